@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+// The best of several runs, in milliseconds: the machines are shared, so the fastest run is
+// the one least disturbed by others.
+inline double bestMs(const std::function<void()> &run, int repeats = 5) {
+    double best = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+// One line per figure: the measured time, the baseline's, and their ratio.
+inline void report(const char *figure, double ms, double baselineMs, const char *goal) {
+    std::printf("%-48s %10.2f ms  baseline %10.2f ms  ratio %6.3f  (goal %s)\n", figure, ms,
+                baselineMs, ms / baselineMs, goal);
+    std::fflush(stdout);
+}

@@ -1,0 +1,37 @@
+#include "Errors.h"
+
+#include <QFileInfo>
+
+PenwispError::PenwispError(QString message)
+    : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+QString UnableToWriteMessage(const QString &path) {
+    return QStringLiteral("Unable to write to %1").arg(path);
+}
+
+QString CannotCreateFileMessage(const QString &path, const QString &reason) {
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+}
+
+QString CannotOpenFileMessage(const QString &path, const QString &reason) {
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+}
+
+QString InvalidIntegerMessage(const QString &value) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+}
+
+QString ApplicationTitleFromPath(const QString &programPath) {
+    const QString name = QFileInfo(programPath).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString &message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}

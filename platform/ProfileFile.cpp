@@ -1,0 +1,241 @@
+#include "ProfileFile.h"
+
+#include "Errors.h"
+#include "TextCodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView Trimmed(QByteArrayView s) {
+    while (!s.isEmpty() && IsBlank(s.front()))
+        s = s.sliced(1);
+    while (!s.isEmpty() && IsBlank(s.back()))
+        s.chop(1);
+    return s;
+}
+
+// The section name of a "[name]" line, or nothing for any other line.
+std::optional<QByteArrayView> SectionName(QByteArrayView line) {
+    line = Trimmed(line);
+    if (line.isEmpty() || line.front() != '[')
+        return std::nullopt;
+    line = line.sliced(1);
+    const qsizetype close = line.indexOf(']');
+    return Trimmed(close < 0 ? line : line.first(close));
+}
+
+// Splits "key=value" into its trimmed key and the raw value; nothing for other lines.
+std::optional<std::pair<QByteArrayView, QByteArrayView>> KeyValue(QByteArrayView line) {
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return std::nullopt;
+    return std::make_pair(Trimmed(line.first(eq)), line.sliced(eq + 1));
+}
+
+bool NameMatches(QByteArrayView stored, QStringView wanted) {
+    return DecodeText(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+QString UnquotedValue(QByteArrayView raw) {
+    QByteArrayView v = Trimmed(raw);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.sliced(1, v.size() - 2);
+    return DecodeText(v);
+}
+
+QByteArray KeyLine(QStringView key, QStringView value) {
+    // A value never adds lines to the file.
+    QString flat = value.toString();
+    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return key.toUtf8() + '=' + flat.toUtf8();
+}
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<int> ParseProfileInteger(QStringView s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+        negative = s[i] == QLatin1Char('-');
+        ++i;
+    }
+    const QStringView rest = s.sliced(i);
+    qsizetype hexStart = -1;
+    if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x')) ||
+        rest.startsWith(QLatin1Char('X')))
+        hexStart = 1;
+    else if (rest.startsWith(QLatin1String("0x")) || rest.startsWith(QLatin1String("0X")))
+        hexStart = 2;
+
+    if (hexStart > 0) {
+        const QStringView digits = rest.sliced(hexStart);
+        if (digits.isEmpty() || digits.size() > 8)
+            return std::nullopt;
+        quint32 value = 0;
+        for (const QChar c : digits) {
+            const int d = HexDigit(c);
+            if (d < 0)
+                return std::nullopt;
+            value = value << 4 | quint32(d);
+        }
+        // Eight digits with the top bit set read as a negative number; the sign then applies
+        // with 32-bit wrap-around.
+        return int(negative ? 0u - value : value);
+    }
+
+    if (rest.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : rest) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > qint64(1) << 31)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return int(value);
+}
+
+ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    m_exists = true;
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    while (start < n) {
+        qsizetype i = start;
+        while (i < n && data[i] != '\r' && data[i] != '\n')
+            ++i;
+        Line line{data.sliced(start, i - start), {}};
+        if (i < n) {
+            const qsizetype eolLength =
+                (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? 2 : 1;
+            line.eol = data.sliced(i, eolLength);
+            i += eolLength;
+        }
+        m_lines.append(std::move(line));
+        start = i;
+    }
+}
+
+std::optional<ProfileFile::Span> ProfileFile::FindSection(QStringView section) const {
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const auto name = SectionName(m_lines[i].text);
+        if (!name || !NameMatches(*name, section))
+            continue;
+        Span span{i, i + 1};
+        while (span.end < m_lines.size() && !SectionName(m_lines[span.end].text))
+            ++span.end;
+        return span;
+    }
+    return std::nullopt;
+}
+
+qsizetype ProfileFile::FindKey(const Span &span, QStringView key) const {
+    for (qsizetype i = span.header + 1; i < span.end; ++i) {
+        const auto kv = KeyValue(m_lines[i].text);
+        if (kv && NameMatches(kv->first, key))
+            return i;
+    }
+    return -1;
+}
+
+QString ProfileFile::ReadString(QStringView section, QStringView key, const QString &def) const {
+    const auto span = FindSection(section);
+    if (!span)
+        return def;
+    const qsizetype at = FindKey(*span, key);
+    if (at < 0)
+        return def;
+    return UnquotedValue(KeyValue(m_lines[at].text)->second);
+}
+
+int ProfileFile::ReadInteger(QStringView section, QStringView key, int def) const {
+    return ParseProfileInteger(ReadString(section, key, QString())).value_or(def);
+}
+
+bool ProfileFile::ReadBool(QStringView section, QStringView key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void ProfileFile::SetString(QStringView section, QStringView key, QStringView value) {
+    const QByteArray keyLine = KeyLine(key, value);
+    const auto span = FindSection(section);
+    if (!span) {
+        if (!m_lines.isEmpty() && m_lines.back().eol.isEmpty())
+            m_lines.back().eol = "\r\n";
+        m_lines.append({'[' + section.toUtf8() + ']', "\r\n"});
+        m_lines.append({keyLine, "\r\n"});
+        return;
+    }
+    if (const qsizetype at = FindKey(*span, key); at >= 0) {
+        m_lines[at].text = keyLine;
+        return;
+    }
+    // After the section's last non-blank line, so blank lines before the next section stay.
+    qsizetype last = span->end - 1;
+    while (last > span->header && Trimmed(m_lines[last].text).isEmpty())
+        --last;
+    if (m_lines[last].eol.isEmpty())
+        m_lines[last].eol = "\r\n";
+    m_lines.insert(last + 1, {keyLine, "\r\n"});
+}
+
+void ProfileFile::SetInteger(QStringView section, QStringView key, int value) {
+    SetString(section, key, QString::number(value));
+}
+
+void ProfileFile::SetBool(QStringView section, QStringView key, bool value) {
+    SetString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ProfileFile::Save() {
+    QByteArray data;
+    for (const Line &line : std::as_const(m_lines))
+        data += line.text + line.eol;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw PenwispError(UnableToWriteMessage(m_path));
+    m_exists = true;
+}
+
+void ProfileFile::WriteString(QStringView section, QStringView key, QStringView value) {
+    SetString(section, key, value);
+    Save();
+}
+
+void ProfileFile::WriteInteger(QStringView section, QStringView key, int value) {
+    SetInteger(section, key, value);
+    Save();
+}
+
+void ProfileFile::WriteBool(QStringView section, QStringView key, bool value) {
+    SetBool(section, key, value);
+    Save();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// An INI-style profile file with the semantics the article and settings files rely on:
+// section and key names match without regard to case, values come back without the blanks
+// around them and without one pair of enclosing quotes, a write replaces one line in place
+// and leaves every other line byte for byte, and the file is replaced atomically.
+//
+// The file is read once, when the object is made; reads then come from memory. Set* change
+// the memory only, Save() writes the whole file; Write* do both for one key.
+class ProfileFile {
+public:
+    explicit ProfileFile(QString path);
+
+    const QString &path() const { return m_path; }
+    bool exists() const { return m_exists; }
+
+    QString ReadString(QStringView section, QStringView key, const QString &def) const;
+    int ReadInteger(QStringView section, QStringView key, int def) const;
+    bool ReadBool(QStringView section, QStringView key, bool def) const;
+
+    void SetString(QStringView section, QStringView key, QStringView value);
+    void SetInteger(QStringView section, QStringView key, int value);
+    void SetBool(QStringView section, QStringView key, bool value);
+
+    // Throws PenwispError("Unable to write to <path>") when the file cannot be replaced.
+    void Save();
+
+    void WriteString(QStringView section, QStringView key, QStringView value);
+    void WriteInteger(QStringView section, QStringView key, int value);
+    void WriteBool(QStringView section, QStringView key, bool value);
+
+private:
+    struct Line {
+        QByteArray text; // without its line end
+        QByteArray eol;  // "\r\n", "\n", "\r" or empty for a last line without a break
+    };
+    struct Span {
+        qsizetype header = -1; // index of the section line
+        qsizetype end = -1;    // one past the section's last line
+    };
+
+    std::optional<Span> FindSection(QStringView section) const;
+    qsizetype FindKey(const Span &span, QStringView key) const;
+
+    QString m_path;
+    bool m_exists = false;
+    QList<Line> m_lines;
+};
+
+// The integer conversion of stored texts: optional blanks, an optional sign, then decimal
+// digits within the signed 32-bit range or at most eight hexadecimal digits after "$", "x",
+// "X", "0x" or "0X". Anything else gives no value.
+std::optional<int> ParseProfileInteger(QStringView text);

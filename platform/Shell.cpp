@@ -1,0 +1,10 @@
+#include "Shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void OpenAddress(const QString &address) {
+    if (address.trimmed().isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+}

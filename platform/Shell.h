@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Opens an address as the user wrote it ("www.example.com" opens in the browser). An empty
+// address does nothing; the answer is not examined.
+void OpenAddress(const QString &address);

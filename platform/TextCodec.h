@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Article files written by single-byte Windows programs hold Windows-1252; everything this
+// program writes is UTF-8. Bytes that are valid UTF-8 are taken as UTF-8, anything else as
+// Windows-1252, so old files open with their accented letters intact.
+QString DecodeText(QByteArrayView bytes);
+
+// A NUL byte ends a stored text: what follows it is ignored.
+QByteArrayView UpToNul(QByteArrayView bytes);
+
+// Lines of a text: CR LF, a lone CR and a lone LF each end a line; a final break adds no
+// empty line and an empty text has none.
+QStringList SplitLines(QStringView text);
+
+// Every CR LF, lone CR and lone LF becomes one "\n", Qt's own line break.
+QString NormalizeLineBreaks(QStringView text);
+
+// "\n" (or any other break) becomes CR LF, the line end of every file written.
+QString ToCrLf(QStringView text);

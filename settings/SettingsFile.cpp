@@ -1,0 +1,38 @@
+#include "SettingsFile.h"
+
+#include "ProfileFile.h"
+
+namespace {
+const QString kWordWrap = QStringLiteral("WordWrap");
+const QString kTaskEddit = QStringLiteral("TaskEddit");
+const QString kPopUp = QStringLiteral("PopUp");
+const QString kInterval = QStringLiteral("Interval");
+const QString kEnable = QStringLiteral("Enable");
+} // namespace
+
+SettingsFile::SettingsFile(const QString &programFolder)
+    : m_path(programFolder + QStringLiteral("Config.cfg")) {}
+
+bool SettingsFile::ReadWordWrap() const {
+    return ProfileFile(m_path).ReadBool(kWordWrap, kTaskEddit, false);
+}
+
+void SettingsFile::WriteWordWrap(bool wrap) const {
+    ProfileFile(m_path).WriteBool(kWordWrap, kTaskEddit, wrap);
+}
+
+int SettingsFile::ReadInterval(int def) const {
+    return ProfileFile(m_path).ReadInteger(kPopUp, kInterval, def);
+}
+
+void SettingsFile::WriteInterval(int minutes) const {
+    ProfileFile(m_path).WriteInteger(kPopUp, kInterval, minutes);
+}
+
+bool SettingsFile::ReadReminderEnabled() const {
+    return ProfileFile(m_path).ReadBool(kPopUp, kEnable, false);
+}
+
+void SettingsFile::WriteReminderEnabled(bool enabled) const {
+    ProfileFile(m_path).WriteBool(kPopUp, kEnable, enabled);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// "Config.cfg" in the program folder. Every call opens the file, reads or writes one key and
+// lets it go; nothing is cached. Writes throw PenwispError("Unable to write to <path>").
+class SettingsFile {
+public:
+    explicit SettingsFile(const QString &programFolder);
+
+    const QString &path() const { return m_path; }
+
+    bool ReadWordWrap() const;
+    void WriteWordWrap(bool wrap) const;
+    int ReadInterval(int def) const;
+    void WriteInterval(int minutes) const;
+    bool ReadReminderEnabled() const;
+    void WriteReminderEnabled(bool enabled) const;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,146 @@
+#include "ArticleStore.h"
+
+#include "Errors.h"
+#include "ProfileFile.h"
+#include "TextFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kTask = QStringLiteral("Task");
+const QString kTitle = QStringLiteral("Title");
+const QString kCompleted = QStringLiteral("Completed");
+const QString kNiche = QStringLiteral("Niche");
+const QString kKeyWords = QStringLiteral("KeyWords");
+const QString kWordCount = QStringLiteral("WordCount");
+
+// Trash first, so an article deleted by a stray key press can be got back; a folder that
+// merely carries the name is left alone, like any entry that cannot be deleted.
+void RemoveFile(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return;
+    if (!QFile::moveToTrash(path))
+        QFile::remove(path);
+}
+
+} // namespace
+
+ArticleStore::ArticleStore(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+
+QString ArticleStore::ArticlesFolder() const {
+    return m_programFolder + QStringLiteral("Articles");
+}
+
+QString ArticleStore::TaskFilePath(const QString &key) const {
+    return ArticlesFolder() + QLatin1Char('/') + key;
+}
+
+QString ArticleStore::BodyFilePath(const QString &key) const {
+    return TaskFilePath(key) + QStringLiteral(".des");
+}
+
+QString ArticleStore::ResourceBoxFilePath(const QString &key) const {
+    return TaskFilePath(key) + QStringLiteral(".des2");
+}
+
+QStringList ArticleStore::ListArticleKeys() const {
+    QStringList keys;
+    QDirIterator it(ArticlesFolder(), {QStringLiteral("*.tsk")},
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        keys.append(it.fileName());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+ListFields ArticleStore::ReadListFields(const QString &key) const {
+    const ProfileFile task(TaskFilePath(key));
+    return {task.ReadBool(kTask, kCompleted, false), task.ReadString(kTask, kTitle, QString()),
+            task.ReadString(kTask, kNiche, QString()),
+            task.ReadString(kTask, kWordCount, QStringLiteral("0"))};
+}
+
+ArticleRecord ArticleStore::ReadArticle(const QString &key) const {
+    const ProfileFile task(TaskFilePath(key));
+    ArticleRecord record;
+    record.key = key;
+    record.title = task.ReadString(kTask, kTitle, QString());
+    record.completed = task.ReadBool(kTask, kCompleted, false);
+    record.niche = task.ReadString(kTask, kNiche, QString());
+    record.keywords = task.ReadString(kTask, kKeyWords, QString());
+    record.wordCount = task.ReadInteger(kTask, kWordCount, 0);
+    record.body = ReadTextFile(BodyFilePath(key));
+    record.resourceBox = ReadTextFile(ResourceBoxFilePath(key));
+    return record;
+}
+
+QString ArticleStore::MakeKey() const {
+    QDateTime stamp = QDateTime::currentDateTime();
+    for (;;) {
+        const QString key = stamp.toString(QStringLiteral("yyyyMMddhhmmsszzz")) + ".tsk";
+        if (!QFileInfo::exists(TaskFilePath(key)) && !QFileInfo::exists(BodyFilePath(key)) &&
+            !QFileInfo::exists(ResourceBoxFilePath(key)))
+            return key;
+        stamp = stamp.addMSecs(1);
+    }
+}
+
+void ArticleStore::SaveArticle(ArticleRecord &record) const {
+    if (record.key.isEmpty())
+        record.key = MakeKey();
+    QDir().mkpath(ArticlesFolder());
+
+    // The task file's keys go in one atomic replacement, so a failure leaves the old file.
+    ProfileFile task(TaskFilePath(record.key));
+    task.SetString(kTask, kTitle, record.title);
+    task.SetBool(kTask, kCompleted, record.completed);
+    task.SetString(kTask, kNiche, record.niche);
+    task.SetString(kTask, kKeyWords, record.keywords);
+    task.SetInteger(kTask, kWordCount, record.wordCount);
+    task.Save();
+
+    WriteTextFile(BodyFilePath(record.key), record.body);
+    WriteTextFile(ResourceBoxFilePath(record.key), record.resourceBox);
+}
+
+void ArticleStore::WriteCompleted(const QString &key, bool completed) const {
+    ProfileFile task(TaskFilePath(key));
+    // An article deleted by other means is not brought back as a ghost holding one key.
+    if (!task.exists())
+        return;
+    // Rewriting an unchanged tick would only cost a disk sync per row.
+    const QString wanted = completed ? QStringLiteral("1") : QStringLiteral("0");
+    if (task.ReadString(kTask, kCompleted, QString()) == wanted)
+        return;
+    task.WriteBool(kTask, kCompleted, completed);
+}
+
+void ArticleStore::DeleteArticle(const QString &key) const {
+    RemoveFile(BodyFilePath(key));
+    RemoveFile(ResourceBoxFilePath(key));
+    RemoveFile(TaskFilePath(key));
+}
+
+QString ArticleStore::ReadBodyForTip(const QString &key) const {
+    const QString path = BodyFilePath(key);
+    if (!QFileInfo::exists(path))
+        return {};
+    QString tip;
+    for (const QString &line : ReadTextFileLines(path))
+        tip += line + QStringLiteral("\r\n");
+    return tip;
+}
+
+QStringList ArticleStore::ReadTextFileLines(const QString &path) {
+    return ::ReadTextFileLines(path);
+}

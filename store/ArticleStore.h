@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One article as the editor loads and saves it. Texts use "\n" between lines in memory;
+// files hold CR LF.
+struct ArticleRecord {
+    QString key;
+    QString title;
+    bool completed = false;
+    QString niche;
+    QString keywords;
+    int wordCount = 0;
+    QString body;
+    QString resourceBox;
+};
+
+// What one row of the article list shows.
+struct ListFields {
+    bool completed = false;
+    QString title;
+    QString niche;
+    QString wordCount;
+};
+
+// The Articles folder beside the program: a task file per article ("<key>", a profile file
+// with section "Task") and two text files named after it ("<key>.des" for the body,
+// "<key>.des2" for the author resource box). Nothing is cached: every call opens, reads or
+// writes, and closes. Failures throw PenwispError with the message to show.
+class ArticleStore {
+public:
+    // programFolder ends with a path separator; every path is formed by concatenation onto it.
+    explicit ArticleStore(QString programFolder);
+
+    QString ArticlesFolder() const;
+    QString TaskFilePath(const QString &key) const;
+    QString BodyFilePath(const QString &key) const;
+    QString ResourceBoxFilePath(const QString &key) const;
+
+    // Every entry named "*.tsk", sub-folders and hidden entries included, sorted by name.
+    QStringList ListArticleKeys() const;
+    ListFields ReadListFields(const QString &key) const;
+    ArticleRecord ReadArticle(const QString &key) const;
+    // Makes the key of a new record first; the key stays in the record even when a later
+    // write fails, so a retry rewrites the same article.
+    void SaveArticle(ArticleRecord &record) const;
+    void WriteCompleted(const QString &key, bool completed) const;
+    void DeleteArticle(const QString &key) const;
+    QString ReadBodyForTip(const QString &key) const;
+
+    static QStringList ReadTextFileLines(const QString &path);
+    // A new key from the local clock, stepped on by a millisecond while it is taken.
+    QString MakeKey() const;
+
+private:
+    QString m_programFolder;
+};

@@ -1,0 +1,5 @@
+#include "Summary.h"
+
+SummaryReport BuildSummaryText(const ArticleStore &) {
+    return {};
+}

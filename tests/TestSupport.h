@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+
+// Runs fn on the next modal widget that appears; a safety net rejects it if fn leaves it
+// open, so no test ever waits on a dialog.
+inline void whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    const QDeadlineTimer deadline(timeoutMs);
+    QWidget *const before = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w && w != before && w->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            fn(w);
+            QTimer::singleShot(2000, w, [w] {
+                if (w->isVisible()) {
+                    qWarning("dialog left open");
+                    if (auto *d = qobject_cast<QDialog *>(w))
+                        d->reject();
+                    else
+                        w->close();
+                }
+            });
+        } else if (deadline.hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+            qWarning("no modal appeared");
+        }
+    });
+    poll->start();
+}
+
+// Answers the next message box with its first button and hands back its text.
+inline void answerMessageBox(QString *text, QString *title = nullptr,
+                             QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+    whenModal([=](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            qWarning("expected a message box, got %s", w->metaObject()->className());
+            static_cast<QDialog *>(w)->reject();
+            return;
+        }
+        if (text)
+            *text = box->text();
+        if (title)
+            *title = box->windowTitle();
+        QAbstractButton *button =
+            answer == QMessageBox::NoButton ? box->buttons().value(0) : box->button(answer);
+        button->click();
+    });
+}
+
+// A temporary program folder, ending with a separator as the program's own does.
+class ProgramFolder {
+public:
+    ProgramFolder() { QVERIFY(m_dir.isValid()); }
+    QString path() const { return m_dir.path() + QLatin1Char('/'); }
+    QString articles() const { return path() + QStringLiteral("Articles/"); }
+    QString file(const QString &name) const { return path() + name; }
+
+    // Writes bytes exactly as given, making folders on the way.
+    void put(const QString &relative, const QByteArray &bytes) const {
+        const QString full = path() + relative;
+        QDir().mkpath(QFileInfo(full).absolutePath());
+        QFile f(full);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray get(const QString &relative) const {
+        QFile f(path() + relative);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
