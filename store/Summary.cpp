@@ -1,5 +1,60 @@
 #include "Summary.h"
 
-SummaryReport BuildSummaryText(const ArticleStore &) {
-    return {};
+#include "Errors.h"
+#include "ProfileFile.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kTask = QStringLiteral("Task");
+
+// A text file's lines, each ended by "\n". Normalising the whole text and closing its last
+// line gives the same lines as splitting it, without a string per line: this runs over
+// every body in the store.
+void AppendTextFileLines(QString &out, const QString &path) {
+    if (!QFileInfo::exists(path))
+        return;
+    const QString text = ReadTextFile(path);
+    out += text;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        out += QLatin1Char('\n');
+}
+
+void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {
+    {
+        const ProfileFile task(store.TaskFilePath(key));
+        const auto field = [&task](QStringView name, const QString &def = QString()) {
+            return task.ReadString(kTask, name, def);
+        };
+        out += QLatin1String("Article Title: ") + field(u"Title") + QLatin1Char('\n');
+        out += task.ReadBool(kTask, u"Completed", false)
+                   ? QLatin1String("Article Status: COMPLETE\n")
+                   : QLatin1String("Article Status: PENDING\n");
+        out += QLatin1String("Article Niche: ") + field(u"Niche") + QLatin1Char('\n');
+        out += QLatin1String("Keywords/Phrases: ") + field(u"KeyWords") + QLatin1Char('\n');
+        out += QLatin1String("WordCount: ") + field(u"WordCount", QStringLiteral("0")) +
+               QLatin1Char('\n');
+    }
+    out += QLatin1String("Author Resource Box:\n");
+    AppendTextFileLines(out, store.ResourceBoxFilePath(key));
+    out += QLatin1String("ArticleBody:\n");
+    AppendTextFileLines(out, store.BodyFilePath(key));
+    out += QLatin1String("********************************************\n\n");
+}
+
+} // namespace
+
+SummaryReport BuildSummaryText(const ArticleStore &store) {
+    SummaryReport report;
+    for (const QString &key : store.ListArticleKeys()) {
+        try {
+            AppendArticle(report.text, store, key);
+        } catch (const PenwispError &e) {
+            report.error = e.message();
+            break;
+        }
+    }
+    return report;
 }

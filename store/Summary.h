@@ -11,5 +11,6 @@ struct SummaryReport {
 };
 
 // The plain-text report of every article in folder order: eleven kinds of line per article,
-// the resource box before the body, an asterisk line and an empty line after each.
+// the resource box before the body, an asterisk line and an empty line after each. A text
+// file that exists but cannot be read ends the report there; the lines so far are kept.
 SummaryReport BuildSummaryText(const ArticleStore &store);

@@ -1,11 +1,72 @@
 #include "UFrmSchedule.h"
+#include "ui_UFrmSchedule.h"
 
-namespace Ui {
-class TFrmSchedule {};
-} // namespace Ui
+#include "ErrorBox.h"
+#include "SettingsFile.h"
+
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+struct Option {
+    const char *text;
+    int minutes;
+};
+
+// Option 0 switches the reminder off.
+constexpr Option kOptions[] = {
+    {"Disable Pop Up", 0},           {"Pop Up Every 15 Minutes", 15},
+    {"Pop Up Every 30 Minutes", 30}, {"Pop Up Every 1 Hour", 60},
+    {"Pop Up Every 6 Hours", 360},   {"Pop Up Every 12 Hours", 720},
+    {"Pop Up Every 24 Hours", 1440},
+};
+
+} // namespace
 
 TFrmSchedule::TFrmSchedule(const QString &programFolder, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TFrmSchedule), m_programFolder(programFolder) {}
+    : QDialog(parent), ui(new Ui::TFrmSchedule), m_programFolder(programFolder) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->BitBtn1->setDefault(true);
+    for (const Option &option : kOptions)
+        ui->ComboBox1->addItem(QString::fromLatin1(option.text), option.minutes);
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSchedule::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+    ui->BitBtn1->setFocus();
+}
+
 TFrmSchedule::~TFrmSchedule() {
     delete ui;
+}
+
+void TFrmSchedule::FormCreate() {
+    ui->ComboBox1->setCurrentIndex(0);
+    Guarded([this] {
+        const int stored = SettingsFile(m_programFolder).ReadInterval(0);
+        // Only an exact match selects an option; any other stored value leaves option 0.
+        const int index = ui->ComboBox1->findData(stored);
+        if (index >= 0)
+            ui->ComboBox1->setCurrentIndex(index);
+    });
+}
+
+void TFrmSchedule::BitBtn1Click() {
+    Guarded([this] {
+        const SettingsFile settings(m_programFolder);
+        settings.WriteInterval(ui->ComboBox1->currentData().toInt());
+        settings.WriteReminderEnabled(ui->ComboBox1->currentIndex() != 0);
+    });
+    // The main window re-reads whatever the file holds, so a failed write still closes.
+    accept();
 }

@@ -1,11 +1,96 @@
 #include "UFrmSummary.h"
+#include "ui_UFrmSummary.h"
 
-namespace Ui {
-class TFrmSummary {};
-} // namespace Ui
+#include "ArticleStore.h"
+#include "ErrorBox.h"
+#include "Summary.h"
+#include "TextFile.h"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
 
 TFrmSummary::TFrmSummary(const QString &programFolder, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TFrmSummary), m_programFolder(programFolder) {}
+    : QDialog(parent), ui(new Ui::TFrmSummary), m_programFolder(programFolder) {
+    ui->setupUi(this);
+
+    // Verdana where it is installed, else its close relative that most Linux desktops carry.
+    QFont memoFont = ui->Memo1->font();
+    memoFont.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    memoFont.setPointSize(8);
+    ui->Memo1->setFont(memoFont);
+
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->BitBtn1->setDefault(true);
+
+    // Enter in the memo already starts a new line; Escape would otherwise reach the dialog
+    // and throw away the writer's edits.
+    ui->Memo1->installEventFilter(this);
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSummary::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmSummary::CheckBox2Click);
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    BuildSummary();
+    ui->Memo1->setFocus();
+}
+
 TFrmSummary::~TFrmSummary() {
     delete ui;
+}
+
+bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->Memo1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmSummary::BuildSummary() {
+    Guarded([this] {
+        const SummaryReport report = BuildSummaryText(ArticleStore(m_programFolder));
+        // One setPlainText: thousands of articles appended line by line would take minutes.
+        ui->Memo1->setPlainText(report.text);
+        if (report.error)
+            throw PenwispError(*report.error);
+    });
+}
+
+void TFrmSummary::BitBtn1Click() {
+    QFileDialog dialog(this, QStringLiteral("Select File Name"));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        // A failed save keeps the window, and with it the writer's edits, for another try.
+        if (!Guarded([&] { WriteTextFile(path, MemoText()); }))
+            return;
+    }
+    accept();
+}
+
+void TFrmSummary::CheckBox2Click() {
+    const bool wrap = ui->CheckBox2->isChecked();
+    ui->Memo1->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    ui->Memo1->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+}
+
+QString TFrmSummary::MemoText() const {
+    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every
+    // character and only marks line ends with the Unicode separators.
+    QString text = ui->Memo1->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
 }

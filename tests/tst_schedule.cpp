@@ -1,0 +1,228 @@
+#include "TestSupport.h"
+
+#include "ProfileFile.h"
+#include "UFrmSchedule.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+template <typename T> T *Child(QWidget &w, const char *name) {
+    auto *child = w.findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+QComboBox *Options(QWidget &w) {
+    return Child<QComboBox>(w, "ComboBox1");
+}
+
+void saveScreenshot(QWidget &w, const QString &name) {
+    const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(w.grab().save(dir + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestSchedule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsStoredChoice_data() {
+        QTest::addColumn<QByteArray>("config"); // empty: no settings file
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("no settings file") << QByteArray() << "Disable Pop Up";
+        QTest::newRow("no Interval key")
+            << QByteArray("[PopUp]\r\nEnable=1\r\n") << "Disable Pop Up";
+        QTest::newRow("15") << QByteArray("[PopUp]\r\nInterval=15\r\n")
+                            << "Pop Up Every 15 Minutes";
+        QTest::newRow("360") << QByteArray("[PopUp]\r\nInterval=360\r\n") << "Pop Up Every 6 Hours";
+        QTest::newRow("1440, other sections around")
+            << QByteArray(
+                   "[WordWrap]\nTaskEddit=1\n[popup]\ninterval = 1440\n[Other]\nInterval=60\n")
+            << "Pop Up Every 24 Hours";
+        QTest::newRow("hex 0x3C") << QByteArray("[PopUp]\r\nInterval=0x3C\r\n")
+                                  << "Pop Up Every 1 Hour";
+        QTest::newRow("hex $2D0") << QByteArray("[PopUp]\r\nInterval=$2D0\r\n")
+                                  << "Pop Up Every 12 Hours";
+        QTest::newRow("5, not an option")
+            << QByteArray("[PopUp]\r\nInterval=5\r\n") << "Disable Pop Up";
+        QTest::newRow("45") << QByteArray("[PopUp]\r\nInterval=45\r\n") << "Disable Pop Up";
+        QTest::newRow("2000") << QByteArray("[PopUp]\r\nInterval=2000\r\n") << "Disable Pop Up";
+        QTest::newRow("-15") << QByteArray("[PopUp]\r\nInterval=-15\r\n") << "Disable Pop Up";
+        QTest::newRow("abc") << QByteArray("[PopUp]\r\nInterval=abc\r\n") << "Disable Pop Up";
+    }
+
+    void showsStoredChoice() {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, shown);
+        ProgramFolder folder;
+        if (!config.isEmpty())
+            folder.put("Config.cfg", config);
+
+        TFrmSchedule dialog(folder.path());
+        QCOMPARE(Options(dialog)->currentText(), shown);
+    }
+
+    void okStoresChoice_data() {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("enable");
+
+        const QByteArray on5 = "[WordWrap]\r\nTaskEddit=1\r\n[PopUp]\r\nInterval=5\r\nEnable=1\r\n";
+        QTest::newRow("stored 5 becomes off") << on5 << 0 << "0"
+                                              << "0";
+        QTest::newRow("1 hour") << on5 << 3 << "60"
+                                << "1";
+        QTest::newRow("24 hours") << on5 << 6 << "1440"
+                                  << "1";
+        QTest::newRow("15 minutes, new file") << QByteArray() << 1 << "15"
+                                              << "1";
+    }
+
+    void okStoresChoice() {
+        QFETCH(QByteArray, config);
+        QFETCH(int, option);
+        QFETCH(QString, interval);
+        QFETCH(QString, enable);
+        ProgramFolder folder;
+        if (!config.isEmpty())
+            folder.put("Config.cfg", config);
+
+        TFrmSchedule dialog(folder.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Options(dialog)->setCurrentIndex(option);
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ProfileFile stored(folder.file("Config.cfg"));
+        QCOMPARE(stored.ReadString(u"PopUp", u"Interval", "missing"), interval);
+        QCOMPARE(stored.ReadString(u"PopUp", u"Enable", "missing"), enable);
+        if (!config.isEmpty())
+            QCOMPARE(stored.ReadString(u"WordWrap", u"TaskEddit", "missing"), QStringLiteral("1"));
+    }
+
+    // No settings file: OK creates it with the reminder off.
+    void okCreatesFile() {
+        ProgramFolder folder;
+        TFrmSchedule dialog(folder.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(folder.get("Config.cfg"), QByteArray("[PopUp]\r\nInterval=0\r\nEnable=0\r\n"));
+    }
+
+    void cancelStoresNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << "cancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+
+    void cancelStoresNothing() {
+        QFETCH(QString, how);
+        ProgramFolder folder;
+        const QByteArray config = "[PopUp]\nInterval = 0x3C\nEnable=0\n";
+        folder.put("Config.cfg", config);
+
+        TFrmSchedule dialog(folder.path());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(Options(dialog)->currentIndex(), 3);
+        Options(dialog)->setCurrentIndex(6);
+        if (how == "cancel")
+            QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
+        else if (how == "escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QVERIFY(dialog.close());
+
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(folder.get("Config.cfg"), config);
+    }
+
+    void writeFailureShowsErrorAndCloses() {
+        ProgramFolder folder;
+        QVERIFY(QDir().mkpath(folder.file("Config.cfg")));
+        TFrmSchedule dialog(folder.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(Options(dialog)->currentIndex(), 0);
+
+        int boxes = 0;
+        QString boxName, boxText;
+        whenModal([&](QWidget *w) {
+            ++boxes;
+            boxName = w->objectName();
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                boxText = box->text();
+            static_cast<QDialog *>(w)->accept();
+        });
+        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+
+        QCOMPARE(boxes, 1);
+        QCOMPARE(boxName, QStringLiteral("ErrorBox"));
+        QCOMPARE(boxText, "Unable to write to " + folder.file("Config.cfg") + ".");
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(QFileInfo(folder.file("Config.cfg")).isDir());
+    }
+
+    void lookAndTabOrder() {
+        ProgramFolder folder;
+        TFrmSchedule dialog(folder.path());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Schedule Pop Up"));
+        QCOMPARE(dialog.size(), QSize(354, 103));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QComboBox *options = Options(dialog);
+        QVERIFY(!options->isEditable());
+        QStringList texts;
+        for (int i = 0; i < options->count(); ++i)
+            texts << options->itemText(i);
+        QCOMPARE(texts, (QStringList{"Disable Pop Up", "Pop Up Every 15 Minutes",
+                                     "Pop Up Every 30 Minutes", "Pop Up Every 1 Hour",
+                                     "Pop Up Every 6 Hours", "Pop Up Every 12 Hours",
+                                     "Pop Up Every 24 Hours"}));
+        // On Linux a combo box's name is its current text; the label reaches screen readers
+        // through the "labelled by" relation that its buddy sets up.
+        QStringList labels;
+        for (const auto &[other, relation] :
+             QAccessible::queryAccessibleInterface(options)->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{QStringLiteral("Select Option:")});
+        auto *ok = Child<QPushButton>(dialog, "BitBtn1");
+        auto *cancel = Child<QPushButton>(dialog, "BitBtn2");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!ok->icon().isNull());
+        QVERIFY(!cancel->icon().isNull());
+        saveScreenshot(dialog, QStringLiteral("schedule.png"));
+
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cancel);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), options);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+    }
+};
+
+QTEST_MAIN(TestSchedule)
+#include "tst_schedule.moc"

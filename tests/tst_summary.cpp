@@ -1,0 +1,437 @@
+#include "TestSupport.h"
+
+#include "Summary.h"
+#include "UFrmSummary.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+using Files = QList<QPair<QString, QByteArray>>;
+
+const QString kStars = QString(44, QLatin1Char('*'));
+
+// The report's lines for one article, each ended by "\n", as a reader would expect them.
+QString ArticleLines(const QString &title, const QString &status, const QString &niche,
+                     const QString &keywords, const QString &wordCount,
+                     const QStringList &resourceBox, const QStringList &body) {
+    QStringList lines{"Article Title: " + title, "Article Status: " + status,
+                      "Article Niche: " + niche, "Keywords/Phrases: " + keywords,
+                      "WordCount: " + wordCount, "Author Resource Box:"};
+    lines += resourceBox;
+    lines += QStringLiteral("ArticleBody:");
+    lines += body;
+    lines += {kStars, QString()};
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QByteArray TaskFile(const QByteArray &title, const QByteArray &completed = "0") {
+    return "[Task]\r\nTitle=" + title + "\r\nCompleted=" + completed +
+           "\r\nNiche=Health\r\nKeyWords=diet, sleep\r\nWordCount=42\r\n";
+}
+
+void PutAll(const ProgramFolder &folder, const Files &files) {
+    for (const auto &[name, bytes] : files)
+        folder.put(name, bytes);
+}
+
+// Every file under the folder with its bytes, to show that nothing was written.
+QMap<QString, QByteArray> Snapshot(const ProgramFolder &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, folder.get(path.mid(folder.path().size())));
+    }
+    return files;
+}
+
+QPlainTextEdit *Memo(QWidget &w) {
+    return w.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+
+template <typename T> T *Child(QWidget &w, const char *name) {
+    auto *child = w.findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// Answers the save dialog with a file name (or cancels it when name is empty), and records
+// what the dialog looked like.
+struct SaveDialogAnswer {
+    QString title, suffix;
+    QStringList filters;
+    bool saveMode = false, asksBeforeReplacing = true;
+};
+
+void answerSaveDialog(const QString &name, SaveDialogAnswer *seen = nullptr,
+                      std::function<void()> beforeAccept = {}) {
+    whenModal([=](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog) {
+            qWarning("expected a file dialog, got %s", w->metaObject()->className());
+            static_cast<QDialog *>(w)->reject();
+            return;
+        }
+        if (seen) {
+            seen->title = dialog->windowTitle();
+            seen->suffix = dialog->defaultSuffix();
+            seen->filters = dialog->nameFilters();
+            seen->saveMode = dialog->acceptMode() == QFileDialog::AcceptSave;
+            seen->asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        }
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit->setText(name.isEmpty() ? QStringLiteral("not-chosen.txt") : name);
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (beforeAccept)
+            beforeAccept();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+void saveScreenshot(QWidget &w, const QString &name) {
+    const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(w.grab().save(dir + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestSummary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void report_data() {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("expected");
+
+        const QString a = "Articles/20240101120000000.tsk";
+        const QString b = "Articles/20240102120000000.tsk";
+
+        QTest::newRow("empty text files: nine lines")
+            << Files{{a, TaskFile("First")}, {a + ".des", ""}, {a + ".des2", ""}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {});
+        QTest::newRow("no resource box file")
+            << Files{{a, TaskFile("First")}, {a + ".des", "Body line\r\n"}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {"Body line"});
+        QTest::newRow("resource box before body, blank lines kept")
+            << Files{{a, TaskFile("First")},
+                     {a + ".des", "\r\nOne\r\n\r\nTwo"},
+                     {a + ".des2", "By me\r\n"}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {"By me"},
+                            {"", "One", "", "Two"});
+        QTest::newRow("LF-only and CR-only files")
+            << Files{{a, TaskFile("First")},
+                     {a + ".des", "x\ry\r\rz\r"},
+                     {a + ".des2", "left\nright\n\n"}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42",
+                            {"left", "right", ""}, {"x", "y", "", "z"});
+        QTest::newRow("NUL ends the text")
+            << Files{{a, TaskFile("First")},
+                     {a + ".des", QByteArray("one\r\ntwo\0three\r\nfour\r\n", 22)},
+                     {a + ".des2", QByteArray("\0hidden", 7)}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {"one", "two"});
+        QTest::newRow("completed and pending in folder order")
+            << Files{{b, TaskFile("Second", "1")}, {a, TaskFile("First", "0")}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {}) +
+                   ArticleLines("Second", "COMPLETE", "Health", "diet, sleep", "42", {}, {});
+        QTest::newRow("task file without keys")
+            << Files{{a, "[Task]\r\n"}} << ArticleLines("", "PENDING", "", "", "0", {}, {});
+        QTest::newRow("values as stored")
+            << Files{{a, "[task]\r\ntitle=  \"Quoted\"  \r\ncompleted=0x1\r\nWordCount=0x10\r\n"}}
+            << ArticleLines("Quoted", "COMPLETE", "", "", "0x10", {}, {});
+        QTest::newRow("empty Articles folder") << Files{{"Articles/readme.txt", "x"}} << QString();
+        QTest::newRow("no Articles folder") << Files{} << QString();
+    }
+
+    void report() {
+        QFETCH(Files, files);
+        QFETCH(QString, expected);
+        ProgramFolder folder;
+        PutAll(folder, files);
+
+        const SummaryReport report = BuildSummaryText(ArticleStore(folder.path()));
+        QCOMPARE(report.text, expected);
+        QVERIFY(!report.error);
+    }
+
+    // A text file that exists but cannot be read ends the report at its article.
+    void unreadableFileStopsReport_data() {
+        QTest::addColumn<QString>("unreadable");
+        QTest::addColumn<QString>("expectedTail");
+        QTest::newRow("resource box is a folder")
+            << ".des2" << QStringLiteral("WordCount: 42\nAuthor Resource Box:\n");
+        QTest::newRow("body is a folder")
+            << ".des" << QStringLiteral("Author Resource Box:\nBox\nArticleBody:\n");
+    }
+
+    void unreadableFileStopsReport() {
+        QFETCH(QString, unreadable);
+        QFETCH(QString, expectedTail);
+        ProgramFolder folder;
+        const QString a = "Articles/a.tsk", b = "Articles/b.tsk", c = "Articles/c.tsk";
+        PutAll(folder, {{a, TaskFile("First")},
+                        {b, TaskFile("Second")},
+                        {b + ".des", "Body\r\n"},
+                        {b + ".des2", "Box\r\n"},
+                        {c, TaskFile("Third")}});
+        QVERIFY(QFile::remove(folder.path() + b + unreadable));
+        QVERIFY(QDir().mkpath(folder.path() + b + unreadable));
+        const QString first =
+            ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {});
+        const QString expectedError =
+            QStringLiteral("Cannot open file \"%1\". ").arg(folder.path() + b + unreadable);
+
+        const SummaryReport report = BuildSummaryText(ArticleStore(folder.path()));
+        QVERIFY(report.text.startsWith(first + "Article Title: Second\n"));
+        QVERIFY2(report.text.endsWith(expectedTail), qPrintable(report.text));
+        QVERIFY(!report.text.contains("Third"));
+        QVERIFY(report.error);
+        QVERIFY2(report.error->startsWith(expectedError), qPrintable(*report.error));
+        QVERIFY(report.error->size() > expectedError.size()); // the system's reason follows
+
+        // The window shows the error in the standard box, then opens with the lines so far.
+        QString boxText, boxName;
+        whenModal([&](QWidget *w) {
+            boxName = w->objectName();
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                boxText = box->text();
+            static_cast<QDialog *>(w)->accept();
+        });
+        TFrmSummary window(folder.path());
+        QCOMPARE(boxName, QStringLiteral("ErrorBox"));
+        QVERIFY2(boxText.startsWith(expectedError), qPrintable(boxText));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(Memo(window)->toPlainText(), report.text);
+    }
+
+    void windowLook() {
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")},
+                        {"Articles/a.tsk.des", "A body line that is long enough to be seen.\r\n"},
+                        {"Articles/a.tsk.des2", "Written by someone.\r\n"}});
+        const auto before = Snapshot(folder);
+        TFrmSummary window(folder.path());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Articles Summary"));
+        QCOMPARE(window.size(), QSize(488, 382));
+        QVERIFY(window.maximumSize().width() > 488); // resizable
+        QCOMPARE(QApplication::focusWidget(), Memo(window));
+        QVERIFY(!Memo(window)->isReadOnly());
+        QCOMPARE(Child<QWidget>(window, "Panel1")->height(), 41);
+        auto *save = Child<QPushButton>(window, "BitBtn1");
+        auto *close = Child<QPushButton>(window, "BitBtn2");
+        QCOMPARE(save->text(), QStringLiteral("Save"));
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+        QVERIFY(save->isDefault());
+        QVERIFY(!save->icon().isNull());
+        QVERIFY(!close->icon().isNull());
+        // Both buttons keep to the panel's right edge, Close rightmost.
+        QVERIFY(close->geometry().left() > save->geometry().right());
+        QCOMPARE(close->geometry().right(), window.width() - 9);
+        QVERIFY(!Child<QCheckBox>(window, "CheckBox2")->isChecked());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Memo(window))->text(QAccessible::Name),
+                 QStringLiteral("Summary"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Child<QCheckBox>(window, "CheckBox2"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("WordWrap"));
+        saveScreenshot(window, QStringLiteral("summary.png"));
+        QCOMPARE(Snapshot(folder), before); // building the report writes nothing
+    }
+
+    // The saved bytes are the memo's text as it then stands, edits and odd characters kept.
+    void saveWritesMemoText() {
+        ProgramFolder folder;
+        // A non-breaking space and an accented letter: both must survive the round trip.
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("Caf\xc3\xa9")},
+                        {"Articles/a.tsk.des", "50\xc2\xa0kg\r\n"}});
+        folder.put("out/report.txt", "an older report that is longer than the new one...");
+        TFrmSummary window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPlainTextEdit *memo = Memo(window);
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(memo, "Draft");
+        QTest::keyClick(memo, Qt::Key_Return);
+
+        SaveDialogAnswer seen;
+        answerSaveDialog(folder.path() + "out/report", &seen); // the suffix is added
+        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+
+        QCOMPARE(seen.title, QStringLiteral("Select File Name"));
+        QCOMPARE(seen.filters, QStringList{QStringLiteral("Text Files (*.txt)")});
+        QCOMPARE(seen.suffix, QStringLiteral("txt"));
+        QVERIFY(seen.saveMode);
+        QVERIFY(!seen.asksBeforeReplacing);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const QByteArray expected = "Draft\r\n"
+                                    "Article Title: Caf\xc3\xa9\r\n"
+                                    "Article Status: PENDING\r\n"
+                                    "Article Niche: Health\r\n"
+                                    "Keywords/Phrases: diet, sleep\r\n"
+                                    "WordCount: 42\r\n"
+                                    "Author Resource Box:\r\n"
+                                    "ArticleBody:\r\n"
+                                    "50\xc2\xa0kg\r\n" +
+                                    kStars.toLatin1() + "\r\n\r\n";
+        QCOMPARE(folder.get("out/report.txt"), expected);
+    }
+
+    void cancelSaveClosesWithoutWriting() {
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}});
+        const auto before = Snapshot(folder);
+        TFrmSummary window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        answerSaveDialog(QString());
+        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(Snapshot(folder), before);
+        QVERIFY(!QFileInfo::exists("not-chosen.txt"));
+    }
+
+    // A save that fails keeps the window and the edits, so the writer can try elsewhere.
+    void failedSaveKeepsWindowOpen() {
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}, {"blocker", "a regular file"}});
+        TFrmSummary window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPlainTextEdit *memo = Memo(window);
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(memo, "Edited ");
+        const QString edited = memo->toPlainText();
+
+        const QString badPath = folder.path() + "blocker/report.txt";
+        QString error;
+        answerSaveDialog(badPath, nullptr, [&] { answerMessageBox(&error); });
+        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+
+        const QString expectedStart = QStringLiteral("Cannot create file \"%1\". ").arg(badPath);
+        QVERIFY2(error.startsWith(expectedStart), qPrintable(error));
+        QVERIFY(window.isVisible());
+        QCOMPARE(memo->toPlainText(), edited);
+        QVERIFY(QFileInfo(folder.path() + "blocker").isFile());
+
+        answerSaveDialog(folder.path() + "good.txt");
+        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(folder.get("good.txt").startsWith("Edited Article Title: First\r\n"));
+    }
+
+    void keys_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("opensSaveDialog");
+        QTest::addColumn<int>("linesAdded");
+
+        QTest::newRow("Escape in the memo")
+            << "Memo1" << int(Qt::Key_Escape) << true << 0 << false << 0;
+        QTest::newRow("Enter in the memo")
+            << "Memo1" << int(Qt::Key_Return) << true << 0 << false << 1;
+        QTest::newRow("Escape on the check box")
+            << "CheckBox2" << int(Qt::Key_Escape) << false << int(QDialog::Rejected) << false << 0;
+        QTest::newRow("Enter on the check box")
+            << "CheckBox2" << int(Qt::Key_Return) << false << int(QDialog::Accepted) << true << 0;
+    }
+
+    void keys() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, staysOpen);
+        QFETCH(int, result);
+        QFETCH(bool, opensSaveDialog);
+        QFETCH(int, linesAdded);
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}});
+        TFrmSummary window(folder.path());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *target = Child<QWidget>(window, focus.toLatin1().constData());
+        target->setFocus();
+        const int blocks = Memo(window)->blockCount();
+
+        bool dialogSeen = false;
+        whenModal(
+            [&](QWidget *w) {
+                dialogSeen = qobject_cast<QFileDialog *>(w) != nullptr;
+                static_cast<QDialog *>(w)->reject();
+            },
+            500);
+        QTest::keyClick(target, Qt::Key(key));
+        QTest::qWait(opensSaveDialog ? 0 : 600); // lets the poller give up when no dialog came
+
+        QCOMPARE(window.isVisible(), staysOpen);
+        if (!staysOpen)
+            QCOMPARE(window.result(), result);
+        QCOMPARE(dialogSeen, opensSaveDialog);
+        QCOMPARE(Memo(window)->blockCount(), blocks + linesAdded);
+    }
+
+    void closeButtonCancels() {
+        ProgramFolder folder;
+        TFrmSummary window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(Child<QPushButton>(window, "BitBtn2"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
+
+    void wordWrapSwitches() {
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")},
+                        {"Articles/a.tsk.des", QByteArray(2000, 'w') + " end\r\n"}});
+        TFrmSummary window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPlainTextEdit *memo = Memo(window);
+        auto *wrap = Child<QCheckBox>(window, "CheckBox2");
+        const QString text = memo->toPlainText();
+
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(memo->horizontalScrollBar()->maximum() > 0);
+
+        QTest::mouseClick(wrap, Qt::LeftButton, {}, QPoint(5, wrap->height() / 2));
+        QVERIFY(wrap->isChecked());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QTRY_COMPARE(memo->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(memo->toPlainText(), text); // soft wrapping adds no line breaks
+
+        QTest::mouseClick(wrap, Qt::LeftButton, {}, QPoint(5, wrap->height() / 2));
+        QVERIFY(!wrap->isChecked());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QTRY_VERIFY(memo->horizontalScrollBar()->maximum() > 0);
+    }
+};
+
+QTEST_MAIN(TestSummary)
+#include "tst_summary.moc"
