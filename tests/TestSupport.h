@@ -14,6 +14,9 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 // Runs fn on the next modal widget that appears; a safety net rejects it if fn leaves it
 // open, so no test ever waits on a dialog.
 inline void whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
@@ -90,4 +93,22 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A full disk, even for root: writes beyond the limit fail instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
 };
