@@ -19,11 +19,15 @@ struct LinkDescriptor {
     bool strikeOut = false;
     int top = 12;
     int left = 16;
+
+    bool operator==(const LinkDescriptor &) const = default;
 };
 
 struct BrandingOptions {
     QString title;
     std::array<LinkDescriptor, 3> links;
+
+    bool operator==(const BrandingOptions &) const = default;
 };
 
 // The 40-byte block marker, assembled at run time so the program file never holds it whole.
@@ -44,3 +48,7 @@ BrandingOptions DefaultBrandingOptions(const QString &defaultFontName);
 // The "Options" section of the extracted block; an absent key or a value that is no
 // integer where one is expected gives that key's default.
 BrandingOptions ReadBrandingOptions(const QString &iniPath, const QString &defaultFontName);
+
+// A font name as a label may take it: at most 31 characters, never ending in half of a
+// surrogate pair. An empty name means "keep the label's own".
+QString LinkFontName(const QString &name);
