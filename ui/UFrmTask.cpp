@@ -1,29 +1,174 @@
 #include "UFrmTask.h"
+#include "ui_UFrmTask.h"
 
+#include "ArticleStore.h"
+#include "ErrorBox.h"
+#include "SettingsFile.h"
+#include "Shell.h"
+#include "WordCounter.h"
+
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextDocument>
 
-namespace Ui {
-class TFrmTask {};
-} // namespace Ui
+#include <algorithm>
+
+namespace {
+
+// Blanks and control characters around a title do not make it a title.
+bool IsBlankTitle(const QString &title) {
+    return std::all_of(title.cbegin(), title.cend(), [](QChar c) { return c.unicode() <= 32; });
+}
+
+} // namespace
 
 TFrmTask::TFrmTask(const QString &programFolder, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TFrmTask), m_programFolder(programFolder) {
-    new QLabel(this);
+    : QDialog(parent), ui(std::make_unique<Ui::TFrmTask>()), m_programFolder(programFolder) {
+    ui->setupUi(this);
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
+        QFont font = memo->font();
+        font.setPointSize(11);
+        memo->setFont(font);
+        memo->installEventFilter(this);
+    }
+
+    QLabel *link = ui->Link3;
+    QFont linkFont = link->font();
+    linkFont.setUnderline(true);
+    link->setFont(linkFont);
+    QPalette linkPalette = link->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    link->setPalette(linkPalette);
+    link->installEventFilter(this);
+
+    // A label rather than a status message, so screen readers can speak the count.
+    m_wordCount = new QLabel(ui->StatusBar1);
+    m_wordCount->setObjectName(QStringLiteral("WordCount"));
+    m_wordCount->setMinimumWidth(50);
+    ui->StatusBar1->addWidget(m_wordCount);
+
+    // The OK button must not close by itself: a refused or failed save keeps the editor open.
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmTask::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmTask::CheckBox2Click);
+
+    FormCreate();
+
+    // Connected last: only a change of the body itself may fill the panel.
+    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, &TFrmTask::Memo1Change);
 }
-TFrmTask::~TFrmTask() {
-    delete ui;
+
+TFrmTask::~TFrmTask() = default;
+
+void TFrmTask::FormCreate() {
+    ArticleFileName.clear();
+    ui->CheckBox2->setChecked(SettingsFile(m_programFolder).ReadWordWrap());
 }
+
 void TFrmTask::LoadArticle(const QString &key) {
     ArticleFileName = key;
+    const ArticleRecord record = ArticleStore(m_programFolder).ReadArticle(key);
+    ui->Edit1->setText(record.title);
+    ui->CheckBox1->setChecked(record.completed);
+    ui->Edit2->setText(record.niche);
+    ui->Edit3->setText(record.keywords);
+    // An empty body is no change, so such an article opens with a blank panel.
+    if (record.body != MemoText(ui->Memo1))
+        ui->Memo1->setPlainText(record.body);
+    ui->Memo2->setPlainText(record.resourceBox);
 }
+
 QLabel *TFrmTask::Link3() const {
-    return findChild<QLabel *>();
+    return ui->Link3;
 }
+
 void TFrmTask::done(int result) {
+    FormClose();
     QDialog::done(result);
 }
-void TFrmTask::BitBtn1Click() {}
-void TFrmTask::CheckBox2Click() {}
-void TFrmTask::Memo1Change() {}
-void TFrmTask::Link3Click() {}
-void TFrmTask::FormClose() {}
+
+bool TFrmTask::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->Link3) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                ui->Link3->rect().contains(mouse->position().toPoint()))
+                Link3Click();
+        }
+        return false;
+    }
+    // A memo ignores Escape, which would otherwise reach the dialog and cancel it.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmTask::showEvent(QShowEvent *event) {
+    // The opener sets the caption and font without resizing; fit the label to them.
+    ui->Link3->adjustSize();
+    QDialog::showEvent(event);
+}
+
+void TFrmTask::BitBtn1Click() {
+    if (IsBlankTitle(ui->Edit1->text())) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                        QStringLiteral("Please, enter a task title!"), QMessageBox::Ok, this);
+        box.exec();
+        ui->Edit1->setFocus();
+        return;
+    }
+
+    ArticleRecord record;
+    record.key = ArticleFileName;
+    record.title = ui->Edit1->text();
+    record.completed = ui->CheckBox1->isChecked();
+    record.niche = ui->Edit2->text();
+    record.keywords = ui->Edit3->text();
+    record.body = MemoText(ui->Memo1);
+    record.wordCount = static_cast<int>(CountWords(record.body));
+    record.resourceBox = MemoText(ui->Memo2);
+
+    const bool saved = Guarded([&] { ArticleStore(m_programFolder).SaveArticle(record); });
+    // Kept even after a failure, so another OK rewrites this article instead of a new one.
+    ArticleFileName = record.key;
+    if (saved)
+        accept();
+}
+
+void TFrmTask::CheckBox2Click() {
+    const bool wrap = ui->CheckBox2->isChecked();
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
+        memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        memo->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    }
+}
+
+void TFrmTask::Memo1Change() {
+    m_wordCount->setText(QStringLiteral("%1 words").arg(CountWords(MemoText(ui->Memo1))));
+}
+
+void TFrmTask::Link3Click() {
+    OpenAddress(Link3Url);
+}
+
+void TFrmTask::FormClose() {
+    Guarded([&] { SettingsFile(m_programFolder).WriteWordWrap(ui->CheckBox2->isChecked()); });
+}
+
+QString TFrmTask::MemoText(const QPlainTextEdit *memo) {
+    // toPlainText() would turn non-breaking spaces into blanks, changing the text and its count.
+    QString text = memo->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}

@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QLabel;
+class QPlainTextEdit;
 namespace Ui {
 class TFrmTask;
 }
@@ -23,15 +26,25 @@ public:
     QString ArticleFileName; // empty for a new article until its first save
     QString Link3Url;
 
+    // Every way of closing passes here, so the word-wrap choice is stored once for all.
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void FormCreate();
     void BitBtn1Click();
     void CheckBox2Click();
     void Memo1Change();
     void Link3Click();
     void FormClose();
 
-    Ui::TFrmTask *ui;
+    // The memo's text with its non-breaking spaces kept and "\n" between lines.
+    static QString MemoText(const QPlainTextEdit *memo);
+
+    std::unique_ptr<Ui::TFrmTask> ui;
+    QLabel *m_wordCount = nullptr;
     QString m_programFolder;
 };

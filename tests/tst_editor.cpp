@@ -1,0 +1,536 @@
+#include "ArticleStore.h"
+#include "Errors.h"
+#include "ProfileFile.h"
+#include "TestSupport.h"
+#include "UFrmTask.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+template <typename T> T *child(const QWidget &window, const char *name) {
+    T *w = window.findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return w;
+}
+
+QLabel *wordCount(const TFrmTask &editor) {
+    return child<QStatusBar>(editor, "StatusBar1")->findChild<QLabel *>("WordCount");
+}
+
+// What the next message box showed; the box is answered with its first button.
+struct SeenBox {
+    bool seen = false;
+    QString objectName, title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+std::shared_ptr<SeenBox> watchMessageBox() {
+    auto seen = std::make_shared<SeenBox>();
+    whenModal([seen](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box) {
+            qWarning("expected a message box, got %s", w->metaObject()->className());
+            static_cast<QDialog *>(w)->reject();
+            return;
+        }
+        seen->seen = true;
+        seen->objectName = box->objectName();
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = int(box->buttons().size());
+        box->buttons().value(0)->click();
+    });
+    return seen;
+}
+
+QString taskValue(const ProgramFolder &folder, const QString &key, const char *name) {
+    return ProfileFile(folder.articles() + key)
+        .ReadString(u"Task", QString::fromLatin1(name), QStringLiteral("<missing>"));
+}
+
+QStringList keys(const ProgramFolder &folder) {
+    return ArticleStore(folder.path()).ListArticleKeys();
+}
+
+// A stored article, as the program itself would have written it.
+void putArticle(const ProgramFolder &folder, const QString &key, const QByteArray &task,
+                const QByteArray &body, const QByteArray &resourceBox) {
+    folder.put("Articles/" + key, task);
+    folder.put("Articles/" + key + ".des", body);
+    folder.put("Articles/" + key + ".des2", resourceBox);
+}
+
+const QString kKey = QStringLiteral("20200314092653589.tsk");
+
+} // namespace
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestEditor : public QObject {
+    Q_OBJECT
+
+private:
+    // Shown as the main window shows it: modal, so its message boxes nest as they will there.
+    static bool show(TFrmTask &editor) {
+        editor.open();
+        return QTest::qWaitForWindowActive(&editor);
+    }
+
+private slots:
+    void newArticleWritesThreeFiles() {
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), "  Spaced title  ");
+        QTest::mouseClick(child<QCheckBox>(editor, "CheckBox1"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit2"), "Health");
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit3"), "diet, sleep");
+        auto *memo2 = child<QPlainTextEdit>(editor, "Memo2");
+        QTest::keyClicks(memo2, "About me");
+        QTest::keyClick(memo2, Qt::Key_Return);
+        QTest::keyClicks(memo2, "www.example.com");
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        QTest::keyClicks(memo1, "One two, three.");
+        QTest::keyClick(memo1, Qt::Key_Return);
+        QTest::keyClicks(memo1, "Four (five)");
+        QCOMPARE(wordCount(editor)->text(), "5 words");
+
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(keys(folder), QStringList{editor.ArticleFileName});
+        const QString key = editor.ArticleFileName;
+        QVERIFY2(QRegularExpression("^\\d{17}\\.tsk$").match(key).hasMatch(), qPrintable(key));
+        // The profile file drops the blanks around a value on reading; the line keeps them.
+        QVERIFY(folder.get("Articles/" + key).contains("Title=  Spaced title  \r\n"));
+        QCOMPARE(taskValue(folder, key, "Completed"), "1");
+        QCOMPARE(taskValue(folder, key, "Niche"), "Health");
+        QCOMPARE(taskValue(folder, key, "KeyWords"), "diet, sleep");
+        QCOMPARE(taskValue(folder, key, "WordCount"), "5");
+        QCOMPARE(folder.get("Articles/" + key + ".des"), "One two, three.\r\nFour (five)");
+        QCOMPARE(folder.get("Articles/" + key + ".des2"), "About me\r\nwww.example.com");
+        QCOMPARE(folder.get("Config.cfg").contains("TaskEddit=0"), true);
+    }
+
+    void blankTitleIsRefused_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << QStringLiteral("   ");
+        QTest::newRow("blanks and controls") << QStringLiteral(" \t\x01 \x1f");
+    }
+    void blankTitleIsRefused() {
+        QFETCH(QString, title);
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        child<QLineEdit>(editor, "Edit1")->setText(title);
+        QTest::keyClicks(child<QPlainTextEdit>(editor, "Memo1"), "Body kept");
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto box = watchMessageBox();
+            QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+            QVERIFY(box->seen);
+            QCOMPARE(box->title, "Information");
+            QCOMPARE(box->text, "Please, enter a task title!");
+            QCOMPARE(box->icon, QMessageBox::Information);
+            QCOMPARE(box->buttons, 1);
+            QVERIFY(editor.isVisible());
+            QCOMPARE(editor.focusWidget(), child<QLineEdit>(editor, "Edit1"));
+            QVERIFY(!QFileInfo::exists(folder.articles()));
+            QVERIFY(editor.ArticleFileName.isEmpty());
+        }
+        QCOMPARE(child<QPlainTextEdit>(editor, "Memo1")->toPlainText(), "Body kept");
+
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), "T");
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(keys(folder), QStringList{editor.ArticleFileName});
+        QCOMPARE(QDir(folder.articles()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(folder.get("Articles/" + editor.ArticleFileName + ".des"), "Body kept");
+    }
+
+    void editRewritesSameArticle() {
+        ProgramFolder folder;
+        putArticle(folder, kKey,
+                   "[Task]\r\nTitle=Old title\r\nCompleted=1\r\nNiche=Pets\r\n"
+                   "KeyWords=dogs\r\nWordCount=2\r\n",
+                   "old body\nsecond line", "Bio");
+        TFrmTask editor(folder.path());
+        editor.LoadArticle(kKey);
+        QCOMPARE(editor.ArticleFileName, kKey);
+        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), "Old title");
+        QVERIFY(child<QCheckBox>(editor, "CheckBox1")->isChecked());
+        QCOMPARE(child<QLineEdit>(editor, "Edit2")->text(), "Pets");
+        QCOMPARE(child<QLineEdit>(editor, "Edit3")->text(), "dogs");
+        QCOMPARE(child<QPlainTextEdit>(editor, "Memo1")->toPlainText(), "old body\nsecond line");
+        QCOMPARE(child<QPlainTextEdit>(editor, "Memo2")->toPlainText(), "Bio");
+        QCOMPARE(wordCount(editor)->text(), "4 words");
+
+        QVERIFY(show(editor));
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo1, " and more");
+        QTest::mouseClick(child<QCheckBox>(editor, "CheckBox1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(editor.ArticleFileName, kKey);
+        QCOMPARE(keys(folder), QStringList{kKey});
+        QCOMPARE(taskValue(folder, kKey, "Title"), "Old title");
+        QCOMPARE(taskValue(folder, kKey, "Completed"), "0");
+        QCOMPARE(taskValue(folder, kKey, "WordCount"), "6");
+        QCOMPARE(folder.get("Articles/" + kKey + ".des"), "old body\r\nsecond line and more");
+        QCOMPARE(folder.get("Articles/" + kKey + ".des2"), "Bio");
+    }
+
+    void loadedBodyShowsCount_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QByteArray words;
+        const char *separators[] = {" ", ", ", "\r\n", ". ", "\r\n\r\n"};
+        for (int i = 0; i < 250; ++i)
+            words += "word" + QByteArray::number(i) + separators[i % 5];
+        QTest::newRow("250 words") << words << "250 words";
+        QTest::newRow("empty body") << QByteArray() << QString();
+        QTest::newRow("separators only") << QByteArray(" .\r\n") << "0 words";
+    }
+    void loadedBodyShowsCount() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        ProgramFolder folder;
+        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio line");
+        TFrmTask editor(folder.path());
+        editor.LoadArticle(kKey);
+        QCOMPARE(wordCount(editor)->text(), shown);
+
+        if (const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
+            !dir.isEmpty() && !body.isEmpty()) {
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            QVERIFY(editor.grab().save(dir + "/editor-" + QTest::currentDataTag() + ".png"));
+        }
+    }
+
+    void countFollowsTyping_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("wrap off") << false;
+        QTest::newRow("wrap on") << true;
+    }
+    void countFollowsTyping() {
+        QFETCH(bool, wrap);
+        ProgramFolder folder;
+        folder.put("Config.cfg", wrap ? "[WordWrap]\r\nTaskEddit=1\r\n" : "");
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        QCOMPARE(wordCount(editor)->text(), QString());
+        QTest::mouseClick(child<QCheckBox>(editor, "CheckBox2"), Qt::LeftButton);
+        QCOMPARE(wordCount(editor)->text(), QString());
+
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        QTest::keyClicks(memo1, "ab cd");
+        QCOMPARE(wordCount(editor)->text(), "2 words");
+        QTest::keyClick(memo1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo1, Qt::Key_Delete);
+        QCOMPARE(memo1->toPlainText(), QString());
+        QCOMPARE(wordCount(editor)->text(), "0 words");
+    }
+
+    void nonBreakingSpaceJoinsWords() {
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), "Prices");
+        const QString body = QStringLiteral("costs 10\u00a0EUR\nnow");
+        QTest::keyClicks(child<QPlainTextEdit>(editor, "Memo1"), "costs 10\u00a0EUR");
+        QTest::keyClick(child<QPlainTextEdit>(editor, "Memo1"), Qt::Key_Return);
+        QTest::keyClicks(child<QPlainTextEdit>(editor, "Memo1"), "now");
+        QCOMPARE(wordCount(editor)->text(), "3 words");
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+
+        const QString key = editor.ArticleFileName;
+        QCOMPARE(taskValue(folder, key, "WordCount"), "3");
+        QCOMPARE(ArticleStore(folder.path()).ReadArticle(key).body, body);
+    }
+
+    void wordWrapFlagIsKeptOnEveryClose() {
+        ProgramFolder folder;
+        {
+            TFrmTask editor(folder.path());
+            auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+            auto *memo2 = child<QPlainTextEdit>(editor, "Memo2");
+            QVERIFY(!child<QCheckBox>(editor, "CheckBox2")->isChecked());
+            for (auto *memo : {memo1, memo2}) {
+                QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+                QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+                QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            }
+            QVERIFY(show(editor));
+            QTest::mouseClick(child<QCheckBox>(editor, "CheckBox2"), Qt::LeftButton);
+            for (auto *memo : {memo1, memo2}) {
+                QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+                QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+                QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            }
+            QTest::mouseClick(child<QPushButton>(editor, "BitBtn2"), Qt::LeftButton);
+            QCOMPARE(editor.result(), int(QDialog::Rejected));
+        }
+        QVERIFY(!QFileInfo::exists(folder.articles()));
+        QVERIFY(folder.get("Config.cfg").contains("TaskEddit=1"));
+
+        {
+            TFrmTask editor(folder.path());
+            QVERIFY(child<QCheckBox>(editor, "CheckBox2")->isChecked());
+            for (const char *name : {"Memo1", "Memo2"})
+                QCOMPARE(child<QPlainTextEdit>(editor, name)->lineWrapMode(),
+                         QPlainTextEdit::WidgetWidth);
+            QVERIFY(show(editor));
+            QTest::mouseClick(child<QCheckBox>(editor, "CheckBox2"), Qt::LeftButton);
+            QVERIFY(editor.close()); // the title bar's close box
+            QCOMPARE(editor.result(), int(QDialog::Rejected));
+        }
+        QVERIFY(folder.get("Config.cfg").contains("TaskEddit=0"));
+        QVERIFY(!QFileInfo::exists(folder.articles()));
+    }
+
+    void unwritableSettingsStillClose() {
+        ProgramFolder folder;
+        QVERIFY(QDir().mkpath(folder.file("Config.cfg")));
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        const auto box = watchMessageBox();
+        QTest::keyClick(child<QLineEdit>(editor, "Edit1"), Qt::Key_Escape);
+        QVERIFY(box->seen);
+        QCOMPARE(box->objectName, "ErrorBox");
+        QCOMPARE(box->text, "Unable to write to " + folder.file("Config.cfg") + ".");
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+    }
+
+    void failedSaveKeepsEditorOpen_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("blocker"); // relative to the program folder
+        QTest::addColumn<bool>("blockerIsFolder");
+        QTest::addColumn<QString>("message"); // start of the error text; <key> filled in
+        QTest::newRow("Articles is a file")
+            << false << "Articles" << false << "Unable to write to %1Articles/<key>.";
+        QTest::newRow("body file is a folder") << true << "Articles/" + kKey + ".des" << true
+                                               << "Cannot create file \"%1Articles/<key>.des\". ";
+    }
+    void failedSaveKeepsEditorOpen() {
+        QFETCH(bool, existing);
+        QFETCH(QString, blocker);
+        QFETCH(bool, blockerIsFolder);
+        QFETCH(QString, message);
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        if (existing) {
+            putArticle(folder, kKey, "[Task]\r\nTitle=Kept\r\n", "old", "bio");
+            editor.LoadArticle(kKey);
+            QVERIFY(QFile::remove(folder.file(blocker)));
+        }
+        if (blockerIsFolder)
+            QVERIFY(QDir().mkpath(folder.file(blocker)));
+        else
+            folder.put(blocker, "not a folder");
+
+        QVERIFY(show(editor));
+        child<QLineEdit>(editor, "Edit1")->setText("Kept");
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        memo1->selectAll();
+        QTest::keyClicks(memo1, "typed words");
+        const auto box = watchMessageBox();
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+
+        QVERIFY(box->seen);
+        QCOMPARE(box->objectName, "ErrorBox");
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        const QString key = editor.ArticleFileName;
+        QVERIFY(!key.isEmpty());
+        if (existing)
+            QCOMPARE(key, kKey);
+        const QString expected = message.arg(folder.path()).replace("<key>", key);
+        QVERIFY2(box->text.startsWith(expected), qPrintable(box->text));
+        QVERIFY(editor.isVisible());
+        QCOMPARE(memo1->toPlainText(), "typed words");
+        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), "Kept");
+
+        if (blockerIsFolder)
+            QVERIFY(QDir(folder.file(blocker)).removeRecursively());
+        else
+            QVERIFY(QFile::remove(folder.file(blocker)));
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(editor.ArticleFileName, key);
+        QCOMPARE(keys(folder), QStringList{key});
+        QCOMPARE(QDir(folder.articles()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(folder.get("Articles/" + key + ".des"), "typed words");
+        QCOMPARE(taskValue(folder, key, "WordCount"), "2");
+    }
+
+    void missingTextFileIsNotLoaded_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("body") << ".des";
+        QTest::newRow("resource box") << ".des2";
+    }
+    void missingTextFileIsNotLoaded() {
+        QFETCH(QString, missing);
+        ProgramFolder folder;
+        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", "body", "bio");
+        const QString path = folder.articles() + kKey + missing;
+        QVERIFY(QFile::remove(path));
+        TFrmTask editor(folder.path());
+        QString error;
+        try {
+            editor.LoadArticle(kKey);
+        } catch (const PenwispError &e) {
+            error = e.message();
+        }
+        QVERIFY2(error.startsWith("Cannot open file \"" + path + "\". "), qPrintable(error));
+    }
+
+    void enterAndEscape_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result"); // -1: the editor stays open
+        QTest::addColumn<QString>("memo1Text");
+        QTest::newRow("Escape in body") << "Memo1" << int(Qt::Key_Escape) << -1 << "ab";
+        QTest::newRow("Escape in resource box") << "Memo2" << int(Qt::Key_Escape) << -1 << "ab";
+        QTest::newRow("Enter in body") << "Memo1" << int(Qt::Key_Return) << -1 << "ab\n";
+        QTest::newRow("Enter in title")
+            << "Edit1" << int(Qt::Key_Return) << int(QDialog::Accepted) << "ab";
+        QTest::newRow("Enter on check box")
+            << "CheckBox1" << int(Qt::Key_Enter) << int(QDialog::Accepted) << "ab";
+        QTest::newRow("Escape in keywords")
+            << "Edit3" << int(Qt::Key_Escape) << int(QDialog::Rejected) << "ab";
+    }
+    void enterAndEscape() {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QFETCH(QString, memo1Text);
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        child<QLineEdit>(editor, "Edit1")->setText("Title");
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        QTest::keyClicks(memo1, "ab");
+        QWidget *widget = child<QWidget>(editor, qPrintable(target));
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key(key));
+
+        QCOMPARE(editor.isVisible(), result == -1);
+        if (result != -1)
+            QCOMPARE(editor.result(), result);
+        QCOMPARE(memo1->toPlainText(), memo1Text);
+        QCOMPARE(QFileInfo::exists(folder.articles()), result == QDialog::Accepted);
+    }
+
+    void tabOrder() {
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        child<QLineEdit>(editor, "Edit1")->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"Edit1", "CheckBox1", "Edit2", "Edit3", "CheckBox2", "Memo2",
+                                       "Memo1", "BitBtn1", "BitBtn2", "Edit1"}));
+    }
+
+    void windowAndAccessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << "Edit1"
+                               << "Title";
+        QTest::newRow("completed") << "CheckBox1"
+                                   << "Completed";
+        QTest::newRow("niche") << "Edit2"
+                               << "Niche";
+        QTest::newRow("keywords") << "Edit3"
+                                  << "Keyword/Phrases";
+        QTest::newRow("word wrap") << "CheckBox2"
+                                   << "WordWrap";
+        QTest::newRow("resource box") << "Memo2"
+                                      << "Author Resource Box";
+        QTest::newRow("body") << "Memo1"
+                              << "Article Body";
+        QTest::newRow("ok") << "BitBtn1"
+                            << "OK";
+        QTest::newRow("cancel") << "BitBtn2"
+                                << "Cancel";
+    }
+    void windowAndAccessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        ProgramFolder folder;
+        TFrmTask editor(folder.path());
+        QVERIFY(show(editor));
+        QCOMPARE(editor.windowTitle(), "Article Properties");
+        QCOMPARE(editor.size(), QSize(647, 470));
+        QCOMPARE(editor.minimumSize(), editor.maximumSize());
+        QVERIFY(child<QPushButton>(editor, "BitBtn1")->isDefault());
+        QAccessibleInterface *ai =
+            QAccessible::queryAccessibleInterface(child<QWidget>(editor, qPrintable(control)));
+        QVERIFY(ai);
+        QCOMPARE(ai->text(QAccessible::Name), name);
+    }
+
+    void link3OpensItsAddress() {
+        ProgramFolder folder;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        TFrmTask editor(folder.path());
+        QLabel *link = editor.Link3();
+        QCOMPARE(link->parentWidget(), child<QWidget>(editor, "Panel1"));
+        QCOMPARE(link->pos(), QPoint(16, 28));
+        QCOMPARE(link->text(), "Link One, Font, Color, Position will be set by master app");
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+        // As the main window hands the link over before showing the editor.
+        link->setText("Visit the example site for more");
+        QFont font = link->font();
+        font.setPointSize(14);
+        link->setFont(font);
+        link->move(120, 6);
+        editor.Link3Url = "https://example.com/penwisp";
+        QVERIFY(show(editor));
+        QCOMPARE(link->pos(), QPoint(120, 6));
+        QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
+
+        QTest::mouseClick(link, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://example.com/penwisp")});
+        QVERIFY(editor.isVisible());
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
