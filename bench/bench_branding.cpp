@@ -20,8 +20,10 @@ QByteArray RandomLike(const QByteArray &marker) {
         const quint32 r = random.generate();
         buffer[i] = (r & 7) == 0 ? 'a' : char(r >> 8);
     }
-    for (qsizetype at = 0; at + marker.size() < kSize; at += 65536)
+    for (qsizetype at = 0; at + marker.size() < kSize; at += 65536) {
         std::memcpy(buffer.data() + at, marker.constData(), marker.size() - 1);
+        buffer[at + marker.size() - 1] = 'x';
+    }
     return buffer;
 }
 
@@ -48,12 +50,18 @@ double PlainReadMs(const QByteArray &buffer) {
     });
 }
 
+// Rounds of both, taking the best of each: others share the machine, and interleaving
+// spreads their load over the two figures alike.
 void Measure(const char *figure, const QByteArray &buffer) {
     volatile qsizetype found = 0;
-    const double ms = bestMs([&] { found = FindLastMarker(buffer); });
+    double ms = 1e300, baseline = 1e300;
+    for (int round = 0; round < 4; ++round) {
+        ms = std::min(ms, bestMs([&] { found = FindLastMarker(buffer); }));
+        baseline = std::min(baseline, PlainReadMs(buffer));
+    }
     if (found != -1)
         std::printf("unexpected marker at %lld\n", static_cast<long long>(found));
-    report(figure, ms, PlainReadMs(buffer), "<= 2x");
+    report(figure, ms, baseline, "<= 2x");
 }
 
 } // namespace

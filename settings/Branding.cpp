@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -29,17 +30,6 @@ const volatile unsigned char kUnflip = kFlip;
 const QByteArray &Marker() {
     static const QByteArray marker = BlockMarker();
     return marker;
-}
-
-const void *LastByte(const char *data, char byte, size_t size) {
-#if defined(__GLIBC__)
-    return memrchr(data, byte, size);
-#else
-    for (size_t i = size; i-- > 0;)
-        if (data[i] == byte)
-            return data + i;
-    return nullptr;
-#endif
 }
 
 const QString kOptions = QStringLiteral("Options");
@@ -68,19 +58,59 @@ bool MarkerAt(QByteArrayView program, qsizetype offset) {
 qsizetype FindLastMarker(QByteArrayView program) {
     if (program.size() < kMarkerSize)
         return -1;
-    const char *data = program.data();
-    const char *marker = Marker().constData();
-    // Candidates lie in [0, end); only their first byte is looked at until one matches it.
+    const auto *data = reinterpret_cast<const unsigned char *>(program.data());
+    const auto *marker = reinterpret_cast<const unsigned char *>(Marker().constData());
+    const auto startsAt = [&](qsizetype at) {
+        return std::memcmp(data + at, marker, kMarkerSize) == 0;
+    };
+    // Candidates lie in [0, end): a marker cut by the end of the file never matches.
     qsizetype end = program.size() - kMarkerSize + 1;
-    while (end > 0) {
-        const void *hit = LastByte(data, marker[0], size_t(end));
-        if (!hit)
-            return -1;
-        const qsizetype at = static_cast<const char *>(hit) - data;
-        if (std::memcmp(data + at + 1, marker + 1, kMarkerSize - 1) == 0)
-            return at;
-        end = at;
+
+#if defined(__GNUC__)
+    // Sixteen offsets at a time, and the 40 bytes are compared only where the marker's first
+    // three stand. A search for the first byte alone stops far too often: it is a common
+    // letter.
+    using Lanes = unsigned char __attribute__((vector_size(16)));
+    const Lanes first = Lanes{} + marker[0];
+    const Lanes second = Lanes{} + marker[1];
+    const Lanes third = Lanes{} + marker[2];
+    while (end >= 16) {
+        const qsizetype block = end - 16;
+        Lanes at0, at1, at2;
+        std::memcpy(&at0, data + block, 16);
+        std::memcpy(&at1, data + block + 1, 16);
+        std::memcpy(&at2, data + block + 2, 16);
+        const auto hits = (at0 == first) & (at1 == second) & (at2 == third);
+        quint64 words[2];
+        std::memcpy(words, &hits, sizeof words);
+        if ((words[0] | words[1]) == 0) {
+            end = block;
+            continue;
+        }
+        for (int w = 1; w >= 0; --w) {
+            // Each byte of the word is 0xFF at a candidate and 0 elsewhere.
+            for (quint64 bytes = words[w]; bytes != 0;) {
+                int shift, offset;
+                if constexpr (std::endian::native == std::endian::little) {
+                    shift = (63 - std::countl_zero(bytes)) & ~7;
+                    offset = shift / 8;
+                } else {
+                    shift = std::countr_zero(bytes) & ~7;
+                    offset = 7 - shift / 8;
+                }
+                const qsizetype at = block + 8 * w + offset;
+                if (startsAt(at))
+                    return at;
+                bytes &= ~(quint64(0xff) << shift);
+            }
+        }
+        end = block;
     }
+#endif
+
+    for (qsizetype at = end - 1; at >= 0; --at)
+        if (data[at] == marker[0] && startsAt(at))
+            return at;
     return -1;
 }
 
