@@ -10,16 +10,21 @@ namespace {
 
 const QString kTask = QStringLiteral("Task");
 
-// A text file's lines, each ended by "\n". Normalising the whole text and closing its last
-// line gives the same lines as splitting it, without a string per line: this runs over
-// every body in the store.
+// A text file's lines, each ended by "\n"; a missing file adds none. Reading first and asking
+// whether the file exists only when that fails spares a look-up per file of a large store.
 void AppendTextFileLines(QString &out, const QString &path) {
-    if (!QFileInfo::exists(path))
+    QStringList lines;
+    try {
+        lines = ReadTextFileLines(path);
+    } catch (const PenwispError &) {
+        if (QFileInfo::exists(path))
+            throw;
         return;
-    const QString text = ReadTextFile(path);
-    out += text;
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+    }
+    for (const QString &line : std::as_const(lines)) {
+        out += line;
         out += QLatin1Char('\n');
+    }
 }
 
 void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {

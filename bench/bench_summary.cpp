@@ -1,0 +1,97 @@
+// Time to build the summary of a large store, against plainly reading the same files.
+#include "BenchSupport.h"
+
+#include "ArticleStore.h"
+#include "Summary.h"
+#include "UFrmSummary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kArticles = 2000;
+
+void Put(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// About 5 KB of body made of the given line, and a three-line resource box.
+void MakeStore(const QString &programFolder, const QByteArray &bodyLine) {
+    const QString articles = programFolder + "Articles/";
+    QDir().mkpath(articles);
+    QByteArray body;
+    while (body.size() < 5 * 1024)
+        body += bodyLine + "\r\n";
+    const QByteArray box = "About the author: a writer of many things.\r\n"
+                           "Visit the site for more.\r\nThanks for reading.\r\n";
+    for (int i = 0; i < kArticles; ++i) {
+        const QString key = QStringLiteral("2024010112%1.tsk").arg(i, 7, 10, QLatin1Char('0'));
+        Put(articles + key, "[Task]\r\nTitle=Article number " + QByteArray::number(i) +
+                                "\r\nCompleted=" + QByteArray::number(i % 2) +
+                                "\r\nNiche=Health\r\nKeyWords=morning, routine\r\nWordCount=" +
+                                QByteArray::number(900 + i % 50) + "\r\n");
+        Put(articles + key + ".des", body);
+        Put(articles + key + ".des2", box);
+    }
+}
+
+// Reads the three files of every article once, which any summary has to do.
+qint64 PlainRead(const ArticleStore &store) {
+    qint64 bytes = 0;
+    for (const QString &key : store.ListArticleKeys()) {
+        for (const QString &path :
+             {store.TaskFilePath(key), store.ResourceBoxFilePath(key), store.BodyFilePath(key)}) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                bytes += file.readAll().size();
+        }
+    }
+    return bytes;
+}
+
+void Measure(const char *shape, const QByteArray &bodyLine, const QString &only) {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        qFatal("no temporary folder");
+    const QString programFolder = dir.path() + QLatin1Char('/');
+    MakeStore(programFolder, bodyLine);
+    const ArticleStore store(programFolder);
+
+    qint64 read = 0;
+    QString text;
+    const double baseline = bestMs([&] { read = PlainRead(store); });
+    const double builder = bestMs([&] { text = BuildSummaryText(store).text; });
+    std::printf("%s: %d articles, %lld bytes read, report of %lld characters in %lld lines\n",
+                shape, kArticles, static_cast<long long>(read), static_cast<long long>(text.size()),
+                static_cast<long long>(text.count('\n')));
+    report("  summary text (core builder)", builder, baseline, "<= 2x");
+    if (only != QLatin1String("builder")) {
+        const double window = bestMs([&] { TFrmSummary summary(programFolder); }, 3);
+        report("  summary window constructed", window, baseline, "<= 2x");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // "builder" as the argument leaves the window out, for a profiler.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    // A body typed with hard line ends: the most lines, the worst case for the memo.
+    Measure("short lines", "Fresh ideas for a healthy morning routine, with tips readers can use.",
+            only);
+    // A body typed in a wrapping editor: one line per paragraph, a blank line between.
+    QByteArray paragraph;
+    while (paragraph.size() < 600)
+        paragraph += "Fresh ideas for a healthy morning routine, with tips readers can use. ";
+    Measure("paragraph lines", paragraph + "\r\n", only);
+    return 0;
+}
