@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -72,7 +74,7 @@ int HexDigit(QChar c) {
 
 std::optional<int> ParseProfileInteger(QStringView s) {
     qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
+    while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
         ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
@@ -126,7 +128,11 @@ ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
         return;
     const QByteArray data = file.readAll();
     m_exists = true;
-    qsizetype start = 0;
+    // Editors that save UTF-8 with a byte-order mark would otherwise hide the first section;
+    // the mark is kept and written back.
+    if (data.startsWith(kUtf8Bom))
+        m_bom = kUtf8Bom;
+    qsizetype start = m_bom.size();
     const qsizetype n = data.size();
     while (start < n) {
         qsizetype i = start;
@@ -216,7 +222,7 @@ void ProfileFile::SetBool(QStringView section, QStringView key, bool value) {
 }
 
 void ProfileFile::Save() {
-    QByteArray data;
+    QByteArray data = m_bom;
     for (const Line &line : std::as_const(m_lines))
         data += line.text + line.eol;
     QSaveFile file(m_path);

@@ -49,6 +49,7 @@ private:
 
     QString m_path;
     bool m_exists = false;
+    QByteArray m_bom; // a UTF-8 byte-order mark the file began with, if any
     QList<Line> m_lines;
 };
 

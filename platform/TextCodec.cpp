@@ -33,7 +33,10 @@ bool IsAscii(QByteArrayView bytes) {
 QString DecodeText(QByteArrayView bytes) {
     if (IsAscii(bytes))
         return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a stateful decoder keeps an unfinished sequence at the end for a next call
+    // and reports no error, so "caf\xE9" would lose its last letter instead of reading as
+    // Windows-1252.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;

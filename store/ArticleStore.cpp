@@ -133,7 +133,8 @@ void ArticleStore::DeleteArticle(const QString &key) const {
 
 QString ArticleStore::ReadBodyForTip(const QString &key) const {
     const QString path = BodyFilePath(key);
-    if (!QFileInfo::exists(path))
+    // A folder carrying the name is no body: the tip stays empty rather than failing.
+    if (!QFileInfo(path).isFile())
         return {};
     QString tip;
     for (const QString &line : ReadTextFileLines(path))

@@ -1,0 +1,629 @@
+#include "ArticleStore.h"
+#include "Errors.h"
+#include "TestSupport.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kKey = QStringLiteral("20240102030405006.tsk");
+
+QString messageOf(const std::function<void()> &run) {
+    try {
+        run();
+    } catch (const PenwispError &e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+// The files and folders under a folder, with their contents, so a test can tell that nothing
+// changed and nothing was left behind.
+QMap<QString, QByteArray> snapshot(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files.insert(path.mid(folder.size()), it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
+                                                  ? QByteArray("<dir>")
+                                                  : f.readAll());
+    }
+    return files;
+}
+
+ino_t inodeOf(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A small file-size limit, as on a full disk; writing past it fails with EFBIG instead of
+// killing the process. Both are restored when the guard goes.
+class SizeLimitGuard {
+public:
+    explicit SizeLimitGuard(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~SizeLimitGuard() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+ArticleRecord sampleRecord() {
+    ArticleRecord r;
+    r.title = QStringLiteral("  Spaced title  ");
+    r.completed = true;
+    r.niche = QStringLiteral("Gardening");
+    r.keywords = QStringLiteral("roses; pruning, soil");
+    r.wordCount = 42;
+    r.body = QString::fromUtf8("First line\n\nCaf\xC3\xA9 \xE2\x82\xAC\nlast");
+    r.resourceBox = QStringLiteral("About the author\nSite");
+    return r;
+}
+
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void paths();
+    void listArticleKeys();
+    void readListFields_data();
+    void readListFields();
+    void saveWritesFilesAndReadsBack();
+    void saveCreatesFolderWithParents();
+    void resaveKeepsKeyAndOtherLines();
+    void newKeysStepPastTakenOnes();
+    void textConversion_data();
+    void textConversion();
+    void readArticleDecodes_data();
+    void readArticleDecodes();
+    void readArticleNeedsBothTextFiles_data();
+    void readArticleNeedsBothTextFiles();
+    void saveFailures_data();
+    void saveFailures();
+    void fullDiskKeepsEarlierFiles_data();
+    void fullDiskKeepsEarlierFiles();
+    void writeCompleted();
+    void deleteArticle_data();
+    void deleteArticle();
+    void deleteLeavesFoldersOfThatName();
+    void readBodyForTip_data();
+    void readBodyForTip();
+    void readBodyForTipWithoutBody();
+    void readTextFileLines_data();
+    void readTextFileLines();
+    void readTextFileLinesOfMissingFile();
+
+private:
+    QTemporaryDir m_xdg;
+};
+
+void TestStore::initTestCase() {
+    // Deleted articles go to the trash; keep that out of the real one when run by hand.
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
+        QVERIFY(m_xdg.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.path()));
+    }
+}
+
+void TestStore::paths() {
+    const ArticleStore store(QStringLiteral("/p/"));
+    QCOMPARE(store.ArticlesFolder(), QStringLiteral("/p/Articles"));
+    QCOMPARE(store.TaskFilePath(kKey), "/p/Articles/" + kKey);
+    QCOMPARE(store.BodyFilePath(kKey), "/p/Articles/" + kKey + ".des");
+    QCOMPARE(store.ResourceBoxFilePath(kKey), "/p/Articles/" + kKey + ".des2");
+}
+
+void TestStore::listArticleKeys() {
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    QCOMPARE(store.ListArticleKeys(), QStringList()); // no Articles folder
+
+    for (const char *name :
+         {"b.tsk", "a.tsk", ".hidden.tsk", "a.tsk.des", "a.tsk.des2", "notes.txt", "x.tskx", "tsk"})
+        folder.put(QStringLiteral("Articles/") + name, "");
+    QVERIFY(QDir().mkpath(folder.articles() + "sub.tsk"));
+    QVERIFY(QDir().mkpath(folder.articles() + "sub"));
+    folder.put("Articles/sub/deep.tsk", "");
+    QVERIFY(QFile::link(folder.articles() + "nowhere", folder.articles() + "broken.tsk"));
+
+    QCOMPARE(store.ListArticleKeys(),
+             (QStringList{".hidden.tsk", "a.tsk", "b.tsk", "broken.tsk", "sub.tsk"}));
+}
+
+void TestStore::readListFields_data() {
+    QTest::addColumn<QByteArray>("task"); // empty: no task file at all
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("niche");
+    QTest::addColumn<QString>("wordCount");
+
+    QTest::newRow("all keys") << QByteArray("[Task]\r\nTitle= T \r\nCompleted=1\r\nNiche=N\r\n"
+                                            "KeyWords=k\r\nWordCount=120\r\n")
+                              << true << "T"
+                              << "N"
+                              << "120";
+    QTest::newRow("no WordCount") << QByteArray("[Task]\r\nTitle=T\r\nCompleted=0\r\n") << false
+                                  << "T"
+                                  << ""
+                                  << "0";
+    QTest::newRow("WordCount read as text")
+        << QByteArray("[task]\ncompleted=2\nwordcount= 0x10\n") << true << ""
+        << ""
+        << "0x10";
+    QTest::newRow("Completed not a number")
+        << QByteArray("[Task]\r\nCompleted=yes\r\n") << false << ""
+        << ""
+        << "0";
+    QTest::newRow("other section")
+        << QByteArray("[Other]\r\nTitle=T\r\nCompleted=1\r\n") << false << ""
+        << ""
+        << "0";
+    QTest::newRow("no task file") << QByteArray() << false << ""
+                                  << ""
+                                  << "0";
+}
+
+void TestStore::readListFields() {
+    QFETCH(QByteArray, task);
+    QFETCH(bool, completed);
+    QFETCH(QString, title);
+    QFETCH(QString, niche);
+    QFETCH(QString, wordCount);
+    ProgramFolder folder;
+    if (!task.isEmpty())
+        folder.put("Articles/" + kKey, task);
+    const ListFields fields = ArticleStore(folder.path()).ReadListFields(kKey);
+    QCOMPARE(fields.completed, completed);
+    QCOMPARE(fields.title, title);
+    QCOMPARE(fields.niche, niche);
+    QCOMPARE(fields.wordCount, wordCount);
+}
+
+void TestStore::saveWritesFilesAndReadsBack() {
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    ArticleRecord record = sampleRecord();
+    const QString before = QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz");
+    store.SaveArticle(record);
+    const QString after = QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz");
+
+    QVERIFY2(QRegularExpression("^\\d{17}\\.tsk$").match(record.key).hasMatch(),
+             qPrintable(record.key));
+    const QString stamp = record.key.left(17);
+    QVERIFY2(before <= stamp && stamp <= after, qPrintable(stamp));
+    QCOMPARE(store.ListArticleKeys(), QStringList{record.key});
+
+    const QString articles = "Articles/" + record.key;
+    QCOMPARE(folder.get(articles), QByteArray("[Task]\r\nTitle=  Spaced title  \r\nCompleted=1\r\n"
+                                              "Niche=Gardening\r\nKeyWords=roses; pruning, soil\r\n"
+                                              "WordCount=42\r\n"));
+    QCOMPARE(folder.get(articles + ".des"),
+             QByteArray("First line\r\n\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\nlast"));
+    QCOMPARE(folder.get(articles + ".des2"), QByteArray("About the author\r\nSite"));
+
+    const ArticleRecord read = store.ReadArticle(record.key);
+    QCOMPARE(read.key, record.key);
+    QCOMPARE(read.title, QStringLiteral("Spaced title"));
+    QCOMPARE(read.completed, true);
+    QCOMPARE(read.niche, record.niche);
+    QCOMPARE(read.keywords, record.keywords);
+    QCOMPARE(read.body, record.body);
+    QCOMPARE(read.resourceBox, record.resourceBox);
+
+    const ListFields fields = store.ReadListFields(record.key);
+    QCOMPARE(fields.wordCount, QStringLiteral("42"));
+    QCOMPARE(fields.title, QStringLiteral("Spaced title"));
+}
+
+void TestStore::saveCreatesFolderWithParents() {
+    ProgramFolder folder;
+    const ArticleStore store(folder.path() + "not/yet/");
+    ArticleRecord record;
+    store.SaveArticle(record);
+    QVERIFY(QFileInfo(folder.file("not/yet/Articles/" + record.key)).isFile());
+    QCOMPARE(folder.get("not/yet/Articles/" + record.key + ".des"), QByteArray());
+    QCOMPARE(folder.get("not/yet/Articles/" + record.key + ".des2"), QByteArray());
+    QCOMPARE(store.ReadListFields(record.key).wordCount, QStringLiteral("0"));
+}
+
+void TestStore::resaveKeepsKeyAndOtherLines() {
+    ProgramFolder folder;
+    folder.put("Articles/" + kKey, "[Task]\nTitle=Old\nExtra=kept\nWordCount=1\n[Mine]\nX=1\n");
+    folder.put("Articles/" + kKey + ".des", "old body that is longer than the new one");
+    const ArticleStore store(folder.path());
+    ArticleRecord record = sampleRecord();
+    record.key = kKey;
+    record.completed = false;
+    store.SaveArticle(record);
+    QCOMPARE(record.key, kKey);
+    QCOMPARE(store.ListArticleKeys(), QStringList{kKey});
+    QCOMPARE(folder.get("Articles/" + kKey),
+             QByteArray("[Task]\nTitle=  Spaced title  \nExtra=kept\nWordCount=42\n"
+                        "Completed=0\r\nNiche=Gardening\r\nKeyWords=roses; pruning, soil\r\n"
+                        "[Mine]\nX=1\n"));
+    QCOMPARE(store.ReadArticle(kKey).body, record.body);
+}
+
+void TestStore::newKeysStepPastTakenOnes() {
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+
+    // Two saves in a row most likely fall in one millisecond.
+    ArticleRecord first = sampleRecord();
+    ArticleRecord second = sampleRecord();
+    second.title = QStringLiteral("Second");
+    store.SaveArticle(first);
+    store.SaveArticle(second);
+    QVERIFY(first.key != second.key);
+    QCOMPARE(store.ReadArticle(first.key).title, QStringLiteral("Spaced title"));
+    QCOMPARE(store.ReadArticle(second.key).title, QStringLiteral("Second"));
+
+    // Take the keys of the coming 300 ms, each by one file of the three: the new key must
+    // pass all of them, and none of them may be touched.
+    QDir().mkpath(folder.articles());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList suffixes{"", ".des", ".des2"};
+    QStringList taken;
+    for (int ms = 0; ms < 300; ++ms) {
+        const QString key = now.addMSecs(ms).toString("yyyyMMddhhmmsszzz") + ".tsk";
+        taken.append(key);
+        folder.put("Articles/" + key + suffixes[ms % 3], "taken");
+    }
+    ArticleRecord third;
+    store.SaveArticle(third);
+    QVERIFY2(third.key > taken.back(), qPrintable(third.key));
+    for (int ms = 0; ms < 300; ++ms)
+        QCOMPARE(folder.get("Articles/" + taken[ms] + suffixes[ms % 3]), QByteArray("taken"));
+}
+
+// How texts cross between memory ("\n") and disk (CR LF, UTF-8), and how old files decode.
+void TestStore::textConversion_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("LF to CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n") << "a\nb\n";
+    QTest::newRow("CR LF stays one break") << "a\r\nb" << QByteArray("a\r\nb") << "a\nb";
+    QTest::newRow("lone CR") << "a\rb\r" << QByteArray("a\r\nb\r\n") << "a\nb\n";
+    QTest::newRow("blank lines") << "\n\na\n\n" << QByteArray("\r\n\r\na\r\n\r\n") << "\n\na\n\n";
+    QTest::newRow("empty") << "" << QByteArray() << "";
+    QTest::newRow("UTF-8 without mark")
+        << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
+        << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
+        << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+void TestStore::textConversion() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, readBack);
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    ArticleRecord record;
+    record.body = text;
+    record.resourceBox = text;
+    store.SaveArticle(record);
+    QCOMPARE(folder.get("Articles/" + record.key + ".des"), onDisk);
+    QCOMPARE(folder.get("Articles/" + record.key + ".des2"), onDisk);
+    const ArticleRecord read = store.ReadArticle(record.key);
+    QCOMPARE(read.body, readBack);
+    QCOMPARE(read.resourceBox, readBack);
+}
+
+// Files written by older single-byte programs, or edited by hand.
+void TestStore::readArticleDecodes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("mixed breaks") << QByteArray("a\r\nb\rc\nd\r") << "a\nb\nc\nd\n";
+    QTest::newRow("NUL ends text") << QByteArray("ab\0cd", 5) << "ab";
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\n\xA0\x93")
+                                  << QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC\n\xC2\xA0"
+                                                       "\xE2\x80\x9C");
+    QTest::newRow("Windows-1252 last byte")
+        << QByteArray("caf\xE9") << QString::fromUtf8("caf\xC3\xA9");
+    QTest::newRow("UTF-8 mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                      "caf\xC3\xA9")
+                                        << QString::fromUtf8("caf\xC3\xA9");
+}
+
+void TestStore::readArticleDecodes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    ProgramFolder folder;
+    folder.put("Articles/" + kKey + ".des", bytes);
+    folder.put("Articles/" + kKey + ".des2", bytes);
+    const ArticleRecord read = ArticleStore(folder.path()).ReadArticle(kKey);
+    QCOMPARE(read.body, text);
+    QCOMPARE(read.resourceBox, text);
+    QCOMPARE(read.title, QString()); // no task file: defaults
+}
+
+void TestStore::readArticleNeedsBothTextFiles_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("body") << ".des";
+    QTest::newRow("resource box") << ".des2";
+}
+
+void TestStore::readArticleNeedsBothTextFiles() {
+    QFETCH(QString, missing);
+    ProgramFolder folder;
+    folder.put("Articles/" + kKey, "[Task]\r\nTitle=T\r\n");
+    for (const QString suffix : {".des", ".des2"})
+        if (suffix != missing)
+            folder.put("Articles/" + kKey + suffix, "text");
+    const QString path = folder.articles() + kKey + missing;
+    const QString message = messageOf([&] { ArticleStore(folder.path()).ReadArticle(kKey); });
+    const QString prefix = "Cannot open file \"" + path + "\". ";
+    QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+}
+
+void TestStore::saveFailures_data() {
+    QTest::addColumn<QString>("blocker");          // relative to the program folder
+    QTest::addColumn<bool>("blockerIsFolder");     // else a regular file
+    QTest::addColumn<QString>("failingSuffix");    // the file the message names
+    QTest::addColumn<QStringList>("writtenAfter"); // suffixes of the files written anyway
+
+    QTest::newRow("folder at task file") << "Articles/" + kKey << true << "" << QStringList{};
+    QTest::newRow("Articles is a file") << "Articles" << false << "" << QStringList{};
+    QTest::newRow("folder at body file")
+        << "Articles/" + kKey + ".des" << true << ".des" << QStringList{""};
+    QTest::newRow("folder at resource box file")
+        << "Articles/" + kKey + ".des2" << true << ".des2" << QStringList{"", ".des"};
+}
+
+void TestStore::saveFailures() {
+    QFETCH(QString, blocker);
+    QFETCH(bool, blockerIsFolder);
+    QFETCH(QString, failingSuffix);
+    QFETCH(QStringList, writtenAfter);
+    ProgramFolder folder;
+    if (blockerIsFolder)
+        QVERIFY(QDir().mkpath(folder.file(blocker)));
+    else
+        folder.put(blocker, "not a folder");
+    const ArticleStore store(folder.path());
+
+    ArticleRecord record = sampleRecord();
+    record.key = kKey;
+    const QString message = messageOf([&] { store.SaveArticle(record); });
+    const QString path = folder.articles() + kKey + failingSuffix;
+    if (failingSuffix.isEmpty()) {
+        QCOMPARE(message, "Unable to write to " + path);
+    } else {
+        const QString prefix = "Cannot create file \"" + path + "\". ";
+        QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+    }
+    QCOMPARE(record.key, kKey);
+    for (const QString suffix : {"", ".des", ".des2"}) {
+        const QFileInfo file(folder.articles() + kKey + suffix);
+        QVERIFY2(file.isFile() == writtenAfter.contains(suffix), qPrintable(suffix));
+    }
+    QCOMPARE(QFileInfo(folder.file(blocker)).isDir(), blockerIsFolder);
+
+    // A new record gets its key before the failure and keeps it for a retry.
+    if (blocker == "Articles") {
+        ArticleRecord fresh;
+        const QString error = messageOf([&] { store.SaveArticle(fresh); });
+        QVERIFY(!fresh.key.isEmpty());
+        QCOMPARE(error, "Unable to write to " + folder.articles() + fresh.key);
+    }
+}
+
+void TestStore::fullDiskKeepsEarlierFiles_data() {
+    QTest::addColumn<QString>("bigField");
+    QTest::addColumn<QString>("failingSuffix");
+    QTest::newRow("title") << "title"
+                           << "";
+    QTest::newRow("body") << "body"
+                          << ".des";
+    QTest::newRow("resource box") << "resourceBox"
+                                  << ".des2";
+}
+
+void TestStore::fullDiskKeepsEarlierFiles() {
+    QFETCH(QString, bigField);
+    QFETCH(QString, failingSuffix);
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    ArticleRecord record = sampleRecord();
+    store.SaveArticle(record);
+    const auto before = snapshot(folder.path());
+    QCOMPARE(before.size(), 4); // the folder and three files
+
+    const QString big(256 * 1024, QLatin1Char('w'));
+    if (bigField == "title")
+        record.title = big;
+    else if (bigField == "body")
+        record.body = big;
+    else
+        record.resourceBox = big;
+    QString message;
+    {
+        SizeLimitGuard limit(64 * 1024);
+        QVERIFY(limit.ok());
+        message = messageOf([&] { store.SaveArticle(record); });
+    }
+    const QString path = folder.articles() + record.key + failingSuffix;
+    if (failingSuffix.isEmpty())
+        QCOMPARE(message, "Unable to write to " + path);
+    else
+        QVERIFY2(message.startsWith("Cannot create file \"" + path + "\". "), qPrintable(message));
+    // Every file keeps its earlier content and no partial or temporary file is left.
+    QCOMPARE(snapshot(folder.path()), before);
+}
+
+void TestStore::writeCompleted() {
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    const QString task = folder.articles() + kKey;
+
+    // The tick is written in place; every other byte stays.
+    folder.put("Articles/" + kKey, "[Task]\nTitle=T\nCompleted=0\nNiche=N");
+    store.WriteCompleted(kKey, true);
+    QCOMPARE(folder.get("Articles/" + kKey), QByteArray("[Task]\nTitle=T\nCompleted=1\nNiche=N"));
+    QVERIFY(store.ReadListFields(kKey).completed);
+
+    // An unchanged tick is not rewritten: the file is not replaced.
+    const ino_t inode = inodeOf(task);
+    QVERIFY(inode != 0);
+    store.WriteCompleted(kKey, true);
+    QCOMPARE(inodeOf(task), inode);
+    store.WriteCompleted(kKey, false);
+    QVERIFY(inodeOf(task) != inode);
+    QCOMPARE(folder.get("Articles/" + kKey), QByteArray("[Task]\nTitle=T\nCompleted=0\nNiche=N"));
+
+    // A missing key is added.
+    folder.put("Articles/" + kKey, "[Task]\r\nTitle=T\r\n");
+    store.WriteCompleted(kKey, false);
+    QCOMPARE(folder.get("Articles/" + kKey), QByteArray("[Task]\r\nTitle=T\r\nCompleted=0\r\n"));
+
+    // No ghost file for an article gone meanwhile, and a folder of that name is left alone.
+    const QString gone = QStringLiteral("20000101000000000.tsk");
+    store.WriteCompleted(gone, true);
+    QVERIFY(!QFileInfo::exists(folder.articles() + gone));
+    QVERIFY(QDir().mkpath(folder.articles() + "dir.tsk"));
+    store.WriteCompleted(QStringLiteral("dir.tsk"), true);
+    QVERIFY(QFileInfo(folder.articles() + "dir.tsk").isDir());
+    QCOMPARE(store.ListArticleKeys(), (QStringList{kKey, "dir.tsk"}));
+}
+
+void TestStore::deleteArticle_data() {
+    QTest::addColumn<QStringList>("present"); // suffixes of the files there before
+
+    QTest::newRow("all three") << QStringList{"", ".des", ".des2"};
+    QTest::newRow("body missing") << QStringList{"", ".des2"};
+    QTest::newRow("task file only") << QStringList{""};
+    QTest::newRow("text files only") << QStringList{".des", ".des2"};
+    QTest::newRow("nothing") << QStringList{};
+}
+
+void TestStore::deleteArticle() {
+    QFETCH(QStringList, present);
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    for (const QString &suffix : present)
+        folder.put("Articles/" + kKey + suffix, "x");
+    folder.put("Articles/other.tsk", "keep");
+    folder.put("Articles/" + kKey + ".des.bak", "keep");
+
+    // Deleted files can be got back from the trash.
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     "/Trash/files");
+    const auto trashed = [&] {
+        return trash.entryList({kKey + "*"}, QDir::Files | QDir::Hidden).size();
+    };
+    const qsizetype trashedBefore = trashed();
+
+    store.DeleteArticle(kKey);
+    for (const QString suffix : {"", ".des", ".des2"})
+        QVERIFY2(!QFileInfo::exists(folder.articles() + kKey + suffix), qPrintable(suffix));
+    QCOMPARE(trashed() - trashedBefore, present.size());
+    QCOMPARE(folder.get("Articles/other.tsk"), QByteArray("keep"));
+    QCOMPARE(folder.get("Articles/" + kKey + ".des.bak"), QByteArray("keep"));
+}
+
+void TestStore::deleteLeavesFoldersOfThatName() {
+    ProgramFolder folder;
+    for (const QString suffix : {"", ".des", ".des2"})
+        folder.put("Articles/" + kKey + suffix + "/inside", "keep");
+    ArticleStore(folder.path()).DeleteArticle(kKey);
+    for (const QString suffix : {"", ".des", ".des2"})
+        QCOMPARE(folder.get("Articles/" + kKey + suffix + "/inside"), QByteArray("keep"));
+    QCOMPARE(ArticleStore(folder.path()).ListArticleKeys(), QStringList{kKey});
+}
+
+void TestStore::readBodyForTip_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("one line") << QByteArray("a") << "a\r\n";
+    QTest::newRow("final break adds nothing") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
+    QTest::newRow("mixed breaks") << QByteArray("a\rb\nc\r\n\r\nd") << "a\r\nb\r\nc\r\n\r\nd\r\n";
+    QTest::newRow("NUL ends text") << QByteArray("a\nb\0c\nd", 7) << "a\r\nb\r\n";
+    QTest::newRow("empty file") << QByteArray("") << "";
+}
+
+void TestStore::readBodyForTip() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, tip);
+    ProgramFolder folder;
+    folder.put("Articles/" + kKey + ".des", body);
+    QCOMPARE(ArticleStore(folder.path()).ReadBodyForTip(kKey), tip);
+}
+
+void TestStore::readBodyForTipWithoutBody() {
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    folder.put("Articles/" + kKey, "[Task]\r\nTitle=T\r\n");
+    QCOMPARE(store.ReadBodyForTip(kKey), QString());
+    QVERIFY(QDir().mkpath(folder.articles() + kKey + ".des"));
+    QCOMPARE(store.ReadBodyForTip(kKey), QString());
+}
+
+void TestStore::readTextFileLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty") << QByteArray("") << QStringList{};
+    QTest::newRow("no break") << QByteArray("a") << QStringList{"a"};
+    QTest::newRow("final CR LF") << QByteArray("a\r\n") << QStringList{"a"};
+    QTest::newRow("final lone CR") << QByteArray("a\r") << QStringList{"a"};
+    QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("each break kind")
+        << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("blank lines kept") << QByteArray("\n\na\n\n") << QStringList{"", "", "a", ""};
+    QTest::newRow("NUL ends text") << QByteArray("a\nb\0c\nd", 7) << QStringList{"a", "b"};
+    QTest::newRow("NUL first") << QByteArray("\0a\n", 3) << QStringList{};
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n\x80 \x93q\x94")
+                                  << QStringList{QString::fromUtf8("caf\xC3\xA9"),
+                                                 QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cq"
+                                                                   "\xE2\x80\x9D")};
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n\xE2\x82\xAC")
+                           << QStringList{QString::fromUtf8("caf\xC3\xA9"),
+                                          QString::fromUtf8("\xE2\x82\xAC")};
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "a\nb")
+                                     << QStringList{"a", "b"};
+}
+
+void TestStore::readTextFileLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    ProgramFolder folder;
+    folder.put("t.txt", bytes);
+    QCOMPARE(ArticleStore::ReadTextFileLines(folder.file("t.txt")), lines);
+}
+
+void TestStore::readTextFileLinesOfMissingFile() {
+    ProgramFolder folder;
+    const QString path = folder.file("absent.txt");
+    const QString message = messageOf([&] { ArticleStore::ReadTextFileLines(path); });
+    QVERIFY2(message.startsWith("Cannot open file \"" + path + "\". "), qPrintable(message));
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
