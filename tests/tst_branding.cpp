@@ -187,25 +187,28 @@ private slots:
         QTest::addColumn<QByteArray>("program");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("title"); // read back from i.ini; every other key default
         const QByteArray m = BlockMarker();
         const QByteArray prog = Bytes("\x7f"
                                       "ELF\0\0fake\r\n");
         const QByteArray raw = Bytes("\0\r\n\xff\n[Options]\r\r\n");
-        QTest::newRow("no marker") << prog << false << QByteArray();
-        QTest::newRow("only a cut marker") << prog + m.chopped(1) << false << QByteArray();
-        QTest::newRow("marker only, at the end") << prog + m << true << QByteArray("");
+        QTest::newRow("no marker") << prog << false << QByteArray() << "";
+        QTest::newRow("only a cut marker") << prog + m.chopped(1) << false << QByteArray() << "";
+        QTest::newRow("marker only, at the end") << prog + m << true << QByteArray("") << "";
         QTest::newRow("block") << prog + m + "[Options]\r\nTitle=T\r\n"
-                               << true << QByteArray("[Options]\r\nTitle=T\r\n");
-        QTest::newRow("bytes copied unchanged") << prog + m + raw << true << raw;
-        QTest::newRow("three blocks")
-            << prog + m + "A" + m + "B" + m + "C" << true << QByteArray("C");
+                               << true << QByteArray("[Options]\r\nTitle=T\r\n") << "T";
+        QTest::newRow("garbage, copied unchanged") << prog + m + raw << true << raw << "";
+        QTest::newRow("three blocks") << prog + m + "[Options]\r\nTitle=A" + m +
+                                             "[Options]\r\nTitle=B" + m + "[Options]\r\nTitle=C"
+                                      << true << QByteArray("[Options]\r\nTitle=C") << "C";
         QTest::newRow("cut marker after a block")
-            << prog + m + "A" + m.chopped(1) << true << "A" + m.chopped(1);
+            << prog + m + "A" + m.chopped(1) << true << "A" + m.chopped(1) << "";
     }
     void extract() {
         QFETCH(QByteArray, program);
         QFETCH(bool, found);
         QFETCH(QByteArray, ini);
+        QFETCH(QString, title);
         const QByteArray old = "[Options]\r\nTitle=An older and longer block than any here\r\n";
         for (const bool iniExisted : {false, true}) {
             ProgramFolder folder;
@@ -215,6 +218,8 @@ private slots:
             QCOMPARE(ExtractBrandingBlock(folder.file("prog"), folder.file("i.ini")), found);
             if (found) {
                 QCOMPARE(folder.get("i.ini"), ini);
+                QCOMPARE(ReadBrandingOptions(folder.file("i.ini"), kFont),
+                         With([&](BrandingOptions &o) { o.title = title; }));
             } else {
                 QCOMPARE(QFileInfo::exists(folder.file("i.ini")), iniExisted);
                 if (iniExisted)
