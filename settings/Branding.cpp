@@ -1,10 +1,9 @@
 #include "Branding.h"
 
+#include "AtomicFile.h"
 #include "Errors.h"
 #include "ProfileFile.h"
 #include "TextFile.h"
-
-#include <QSaveFile>
 
 #include <bit>
 #include <cstring>
@@ -119,11 +118,8 @@ bool ExtractBrandingBlock(const QString &programPath, const QString &iniPath) {
     const qsizetype at = FindLastMarker(program);
     if (at < 0)
         return false;
-    const QByteArrayView block = QByteArrayView(program).sliced(at + kMarkerSize);
-    QSaveFile file(iniPath);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(block.data(), block.size()) != block.size() || !file.commit())
-        throw PenwispError(CannotCreateFileMessage(iniPath, file.errorString()));
+    if (const auto failure = WriteFileAtomically(iniPath, program.sliced(at + kMarkerSize)))
+        throw PenwispError(CannotCreateFileMessage(iniPath, *failure));
     return true;
 }
 

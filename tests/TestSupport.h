@@ -17,10 +17,22 @@
 #include <csignal>
 #include <sys/resource.h>
 
+// The parent of every armed watcher, so a test can drop the ones it left armed.
+inline QObject *modalWatchers() {
+    static QObject *const watchers = new QObject(qApp);
+    return watchers;
+}
+
+// Drops watchers still waiting: call from cleanup(), so a watcher armed by a failed test
+// cannot answer the next test's dialog with pointers into a finished function.
+inline void cancelModalWatchers() {
+    qDeleteAll(modalWatchers()->children());
+}
+
 // Runs fn on the next modal widget that appears; a safety net rejects it if fn leaves it
 // open, so no test ever waits on a dialog.
 inline void whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
-    auto *poll = new QTimer(qApp);
+    auto *poll = new QTimer(modalWatchers());
     poll->setInterval(10);
     const QDeadlineTimer deadline(timeoutMs);
     QWidget *const before = QApplication::activeModalWidget();

@@ -98,6 +98,7 @@ private:
     }
 
 private slots:
+    void cleanup() { cancelModalWatchers(); }
     void newArticleWritesThreeFiles() {
         ProgramFolder folder;
         TFrmTask editor(folder.path());

@@ -2,6 +2,7 @@
 
 #include "ArticleListModel.h"
 #include "ArticleStore.h"
+#include "Branding.h"
 #include "ReminderTimer.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
@@ -60,8 +61,26 @@ void SetTick(TFrmMain &w, int row, bool ticked) {
                                    ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
 }
 
+// The program file of the window under test: an unbranded one unless the test brands it.
 QString ProgramPath(const ProgramFolder &folder) {
-    return folder.file(QStringLiteral("penwisp"));
+    const QString path = folder.file(QStringLiteral("penwisp"));
+    if (!QFileInfo::exists(path))
+        folder.put(QStringLiteral("penwisp"), "\x7f"
+                                              "ELF without a block");
+    return path;
+}
+
+// A program file carrying branding blocks, each an "Options" section.
+void PutBrandedProgram(const ProgramFolder &folder, const QList<QByteArray> &blocks) {
+    QByteArray program("\x7f"
+                       "ELF program bytes");
+    for (const QByteArray &block : blocks)
+        program += BlockMarker() + "[Options]\r\n" + block;
+    folder.put(QStringLiteral("penwisp"), program);
+}
+
+QLabel *Label(TFrmMain &w, const char *name) {
+    return w.findChild<QLabel *>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -74,6 +93,7 @@ private slots:
         // Sorting follows the user's collation: pin it so the orders below hold anywhere.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
+    void cleanup() { cancelModalWatchers(); }
 
     void listsArticlesInFolderOrderWithDefaults() {
         ProgramFolder folder;
@@ -215,7 +235,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Cannot open file \"") + folder.articles() +
                                  QStringLiteral("a.tsk.des\". ")),
                  qPrintable(text));
-        QCOMPARE(title, QStringLiteral("Tst_mainwindow"));
+        QCOMPARE(title, QStringLiteral("tst_mainwindow"));
         QCOMPARE(w.listModel()->rowCount(), 1);
     }
 
@@ -358,7 +378,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTreeView *list = List(w);
         const QRect first = list->visualRect(list->model()->index(0, 1));
-        QTest::mouseMove(list->viewport(), first.center());
+        // Offscreen has no real pointer: deliver the move the window system would.
+        QMouseEvent move(QEvent::MouseMove, first.center(),
+                         list->viewport()->mapToGlobal(first.center()), Qt::NoButton, {}, {});
+        QApplication::sendEvent(list->viewport(), &move);
         QTRY_COMPARE(list->selectionModel()->selectedRows().value(0).row(), 0);
 
         QHelpEvent help(QEvent::ToolTip, first.center(),
@@ -519,6 +542,120 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
+    }
+
+    void brandingTakesTheLastBlock() {
+        ProgramFolder folder;
+        PutBrandedProgram(folder,
+                          {"Title=First\r\nLink1Text=one\r\n", "Title=Second\r\nLink1Text=two\r\n",
+                           "Title=Third\r\nLink1Text=Visit us\r\nLink2Text=Blog\r\n"
+                           "Link3Text=Help\r\nLink1Link=www.example.com\r\n"
+                           "Link2Link=https://blog.example.com\r\nLink3Link=help\r\n"
+                           "Link2Top=30\r\nLink2Left=200\r\nLink3Top=5\r\n"});
+        TFrmMain w(ProgramPath(folder));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Third"));
+        QCOMPARE(Label(w, "Link1")->text(), QStringLiteral("Visit us"));
+        QCOMPARE(Label(w, "Link2")->text(), QStringLiteral("Blog"));
+        QCOMPARE(w.link3Carrier()->text(), QStringLiteral("Help"));
+        QCOMPARE(w.linkUrl(1), QStringLiteral("www.example.com"));
+        QCOMPARE(w.linkUrl(2), QStringLiteral("https://blog.example.com"));
+        QCOMPARE(w.linkUrl(3), QStringLiteral("help"));
+        QCOMPARE(Label(w, "Link1")->pos(), QPoint(16, 12));
+        QCOMPARE(Label(w, "Link2")->pos(), QPoint(200, 30));
+        QCOMPARE(w.link3Carrier()->pos(), QPoint(16, 5));
+        QVERIFY(!w.link3Carrier()->parent());
+        QVERIFY(!w.link3Carrier()->isVisible());
+        QVERIFY(QFileInfo::exists(folder.file(QStringLiteral("i.ini"))));
+    }
+
+    void brandingFonts() {
+        ProgramFolder folder;
+        PutBrandedProgram(folder, {"Link1FontBold=1\r\nLink1FontUnderline=1\r\n"
+                                   "Link2FontName=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\r\n"
+                                   "Link2FontColor=255\r\nLink2FontSize=20\r\n"
+                                   "Link2FontItalic=1\r\nLink2FontStrick=1\r\n"
+                                   "Link3FontName=\r\nLink3FontColor=-16777211\r\n"
+                                   "Link3FontSize=big\r\n"});
+        TFrmMain w(ProgramPath(folder));
+        const QFont one = Label(w, "Link1")->font();
+        QVERIFY(one.bold());
+        QVERIFY(one.underline());
+        QVERIFY(!one.italic());
+        QVERIFY(!one.strikeOut());
+        QCOMPARE(one.pointSize(), 12);
+        QCOMPARE(one.family(), w.font().family());
+        QCOMPARE(Label(w, "Link1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+        const QFont two = Label(w, "Link2")->font();
+        QCOMPARE(two.family(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"));
+        QCOMPARE(two.pointSize(), 20);
+        QVERIFY(two.italic() && two.strikeOut() && !two.bold() && !two.underline());
+        QCOMPARE(Label(w, "Link2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+        // An empty name keeps the label's font; a negative colour names a system colour.
+        const QLabel *three = w.link3Carrier();
+        QCOMPARE(three->font().family(), QLabel().font().family());
+        QCOMPARE(three->font().pointSize(), 12);
+        QCOMPARE(three->palette().color(QPalette::WindowText),
+                 three->palette().color(QPalette::Base));
+    }
+
+    void noBrandingBlockGivesDefaultsAndWritesNothing() {
+        ProgramFolder folder;
+        folder.put(QStringLiteral("penwisp"), "\x7f"
+                                              "ELF without a block");
+        TFrmMain w(ProgramPath(folder));
+        QCOMPARE(w.windowTitle(), QString());
+        QCOMPARE(Label(w, "Link1")->text(), QString());
+        QCOMPARE(Label(w, "Link2")->text(), QString());
+        QCOMPARE(w.linkUrl(1), QString());
+        QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("i.ini"))));
+    }
+
+    void brandingFailuresKeepBuiltInCaptions_data() {
+        QTest::addColumn<bool>("programUnreadable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("i.ini cannot be written") << false << "Cannot create file \"%1i.ini\". ";
+        QTest::newRow("program cannot be read") << true << "Cannot open file \"%1penwisp\". ";
+    }
+    void brandingFailuresKeepBuiltInCaptions() {
+        QFETCH(bool, programUnreadable);
+        QFETCH(QString, message);
+        ProgramFolder folder;
+        if (programUnreadable) {
+            QVERIFY(QDir().mkpath(folder.file(QStringLiteral("penwisp"))));
+        } else {
+            PutBrandedProgram(folder, {"Title=Branded\r\nLink1Text=x\r\n"});
+            QVERIFY(QDir().mkpath(folder.file(QStringLiteral("i.ini"))));
+        }
+        QString text;
+        answerMessageBox(&text);
+        TFrmMain w(ProgramPath(folder));
+        QVERIFY2(text.startsWith(message.arg(folder.path())),
+                 qPrintable(text + "|" + message.arg(folder.path())));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Will be changed by master app"));
+        QCOMPARE(Label(w, "Link1")->text(),
+                 QStringLiteral("Link One, Font, Color, Position will be set by master app"));
+        QCOMPARE(w.link3Carrier()->text(), QString());
+        QCOMPARE(w.link3Carrier()->pos(), QPoint(0, 0));
+    }
+
+    void passLink3CopiesTheCarrier() {
+        ProgramFolder folder;
+        PutBrandedProgram(folder, {"Link3Text=Get help\r\nLink3Link=www.example.org\r\n"
+                                   "Link3FontBold=1\r\nLink3FontSize=14\r\n"
+                                   "Link3FontColor=32768\r\nLink3Top=20\r\nLink3Left=40\r\n"});
+        TFrmMain w(ProgramPath(folder));
+        TFrmTask editor(folder.path());
+        w.PassLink3(editor);
+        QLabel *link = editor.Link3();
+        QCOMPARE(link->text(), QStringLiteral("Get help"));
+        QCOMPARE(link->font(), w.link3Carrier()->font());
+        QVERIFY(link->font().bold());
+        QCOMPARE(link->font().pointSize(), 14);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(link->pos(), QPoint(40, 20));
+        QCOMPARE(editor.Link3Url, QStringLiteral("www.example.org"));
     }
 };
 

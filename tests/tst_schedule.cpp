@@ -32,6 +32,7 @@ class TestSchedule : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { cancelModalWatchers(); }
     void showsStoredChoice_data() {
         QTest::addColumn<QByteArray>("config"); // empty: no settings file
         QTest::addColumn<QString>("shown");

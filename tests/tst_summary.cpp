@@ -112,6 +112,7 @@ class TestSummary : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { cancelModalWatchers(); }
     void report_data() {
         QTest::addColumn<Files>("files");
         QTest::addColumn<QString>("expected");

@@ -8,6 +8,7 @@
 #include "ReminderTimer.h"
 #include "SettingsFile.h"
 #include "Shell.h"
+#include "TextCodec.h"
 #include "UFrmSchedule.h"
 #include "UFrmSummary.h"
 #include "UFrmTask.h"
@@ -107,7 +108,7 @@ void ApplyLink(QLabel *label, const LinkDescriptor &link) {
     label->setText(link.text);
     QFont font = label->font();
     if (!link.fontName.isEmpty())
-        font.setFamily(link.fontName.left(31));
+        font.setFamily(LinkFontName(link.fontName));
     SetTextColor(label, ColorFromValue(link.color, label->palette()));
     if (link.size > 0)
         font.setPointSize(link.size);
@@ -124,8 +125,8 @@ void ApplyLink(QLabel *label, const LinkDescriptor &link) {
 
 // Tips are plain text: a body that looks like markup is shown as written.
 QString PlainTipHtml(const QString &text) {
-    QString body = text;
-    while (body.endsWith(QLatin1Char('\n')) || body.endsWith(QLatin1Char('\r')))
+    QString body = NormalizeLineBreaks(text);
+    if (body.endsWith(QLatin1Char('\n')))
         body.chop(1);
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + body.toHtmlEscaped() +
            QStringLiteral("</p>");
