@@ -27,6 +27,10 @@ private slots:
     void readsFileOnce();
     void writeFailure_data();
     void writeFailure();
+    void errorBoxText_data();
+    void errorBoxText();
+    void applicationTitle_data();
+    void applicationTitle();
 };
 
 void TestProfileFile::readString_data() {
@@ -318,6 +322,55 @@ void TestProfileFile::writeFailure() {
     const QStringList left =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, blocker.isEmpty() ? QStringList() : QStringList{blocker});
+}
+
+// The texts that reach the error box, this one included.
+void TestProfileFile::errorBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "Unable to write to /p/Config.cfg"
+                            << "Unable to write to /p/Config.cfg.";
+    QTest::newRow("digit") << "Cannot open file \"a\". 2"
+                           << "Cannot open file \"a\". 2.";
+    QTest::newRow("slash sorts after") << "/p/"
+                                       << "/p/.";
+    QTest::newRow("quote sorts before") << "value 'x'"
+                                        << "value 'x'";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("closing parenthesis") << "(x)"
+                                         << "(x)";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("caf\xC3\xA9")
+                               << QString::fromUtf8("caf\xC3\xA9.");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestProfileFile::errorBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void TestProfileFile::applicationTitle_data() {
+    QTest::addColumn<QString>("programPath");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("extension dropped") << "/opt/x.y/PenWISP.exe"
+                                       << "Penwisp";
+    QTest::newRow("up to the first full stop") << "/a/MY.tool.exe"
+                                               << "My";
+    QTest::newRow("first character kept") << "/a/penwisp"
+                                          << "penwisp";
+    QTest::newRow("name starts with a full stop") << "/a/.hidden"
+                                                  << "";
+}
+
+void TestProfileFile::applicationTitle() {
+    QFETCH(QString, programPath);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitleFromPath(programPath), title);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

@@ -138,6 +138,8 @@ void TestStore::listArticleKeys() {
     ProgramFolder folder;
     const ArticleStore store(folder.path());
     QCOMPARE(store.ListArticleKeys(), QStringList()); // no Articles folder
+    QCOMPARE(store.ReadListFields(kKey).wordCount, QStringLiteral("0"));
+    QVERIFY(!QFileInfo::exists(store.ArticlesFolder())); // reading made nothing
 
     for (const char *name :
          {"b.tsk", "a.tsk", ".hidden.tsk", "a.tsk.des", "a.tsk.des2", "notes.txt", "x.tskx", "tsk"})
