@@ -123,13 +123,21 @@ void ApplyLink(QLabel *label, const LinkDescriptor &link) {
     label->adjustSize();
 }
 
-// Tips are plain text: a body that looks like markup is shown as written.
-QString PlainTipHtml(const QString &text) {
+// Tips are plain text: a body that looks like markup is shown as written. Lines keep their
+// breaks and wrap only where they would be wider than maxWidth.
+QString PlainTipHtml(const QString &text, int maxWidth) {
     QString body = NormalizeLineBreaks(text);
     if (body.endsWith(QLatin1Char('\n')))
         body.chop(1);
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + body.toHtmlEscaped() +
-           QStringLiteral("</p>");
+    const QFontMetrics metrics(QToolTip::font());
+    int widest = 0;
+    for (const QStringView line : QStringView(body).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    const int width = std::clamp(widest + metrics.averageCharWidth(), 1, std::max(1, maxWidth));
+    return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                          "<td style=\"white-space:pre-wrap\">%2</td></tr></table>")
+        .arg(width)
+        .arg(body.toHtmlEscaped());
 }
 
 } // namespace
@@ -434,7 +442,9 @@ bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
     }
     const QRect cell = list->visualRect(index);
     const QRect row(0, cell.top(), list->viewport()->width(), cell.height());
-    QToolTip::showText(globalPos, PlainTipHtml(tip), list->viewport(), row);
+    // No wider than the list's client area, less the tip's own frame.
+    const int maxWidth = list->viewport()->width() - 2 * QToolTip::font().pointSize();
+    QToolTip::showText(globalPos, PlainTipHtml(tip, maxWidth), list->viewport(), row);
     return true;
 }
 
