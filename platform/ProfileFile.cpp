@@ -1,10 +1,10 @@
 #include "ProfileFile.h"
 
+#include "AtomicFile.h"
 #include "Errors.h"
 #include "TextCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -225,8 +225,7 @@ void ProfileFile::Save() {
     QByteArray data = m_bom;
     for (const Line &line : std::as_const(m_lines))
         data += line.text + line.eol;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (WriteFileAtomically(m_path, data))
         throw PenwispError(UnableToWriteMessage(m_path));
     m_exists = true;
 }

@@ -1,10 +1,10 @@
 #include "TextFile.h"
 
+#include "AtomicFile.h"
 #include "Errors.h"
 #include "TextCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QByteArray ReadWholeFile(const QString &path) {
     QFile file(path);
@@ -23,7 +23,6 @@ QStringList ReadTextFileLines(const QString &path) {
 
 void WriteTextFile(const QString &path, const QString &text) {
     const QByteArray data = ToCrLf(text).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw PenwispError(CannotCreateFileMessage(path, file.errorString()));
+    if (const auto reason = WriteFileAtomically(path, data))
+        throw PenwispError(CannotCreateFileMessage(path, *reason));
 }

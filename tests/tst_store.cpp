@@ -433,19 +433,24 @@ void TestStore::saveFailures() {
     }
 }
 
+// A file-size limit stands in for a full disk. Texts smaller than Qt's write buffer fail
+// only when the buffer is flushed, bigger ones already in write().
 void TestStore::fullDiskKeepsEarlierFiles_data() {
     QTest::addColumn<QString>("bigField");
+    QTest::addColumn<int>("size");
     QTest::addColumn<QString>("failingSuffix");
-    QTest::newRow("title") << "title"
-                           << "";
-    QTest::newRow("body") << "body"
-                          << ".des";
-    QTest::newRow("resource box") << "resourceBox"
-                                  << ".des2";
+
+    for (const int size : {10 * 1024, 256 * 1024}) {
+        const QByteArray kb = QByteArray::number(size / 1024) + " KB";
+        QTest::addRow("title, %s", kb.constData()) << "title" << size << "";
+        QTest::addRow("body, %s", kb.constData()) << "body" << size << ".des";
+        QTest::addRow("resource box, %s", kb.constData()) << "resourceBox" << size << ".des2";
+    }
 }
 
 void TestStore::fullDiskKeepsEarlierFiles() {
     QFETCH(QString, bigField);
+    QFETCH(int, size);
     QFETCH(QString, failingSuffix);
     ProgramFolder folder;
     const ArticleStore store(folder.path());
@@ -454,7 +459,7 @@ void TestStore::fullDiskKeepsEarlierFiles() {
     const auto before = snapshot(folder.path());
     QCOMPARE(before.size(), 4); // the folder and three files
 
-    const QString big(256 * 1024, QLatin1Char('w'));
+    const QString big(size, QLatin1Char('w'));
     if (bigField == "title")
         record.title = big;
     else if (bigField == "body")
@@ -463,7 +468,7 @@ void TestStore::fullDiskKeepsEarlierFiles() {
         record.resourceBox = big;
     QString message;
     {
-        SizeLimitGuard limit(64 * 1024);
+        SizeLimitGuard limit(size / 4);
         QVERIFY(limit.ok());
         message = messageOf([&] { store.SaveArticle(record); });
     }
