@@ -469,6 +469,8 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(!(w.windowState() & Qt::WindowMinimized));
         QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Penwisp"));
+        QVERIFY(!w.trayIcon()->icon().pixmap(32).isNull());
+        QVERIFY(!w.windowIcon().pixmap(32).isNull());
     }
 
     void quitQuestion_data() {
