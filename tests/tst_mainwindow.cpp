@@ -659,6 +659,20 @@ private slots:
         QCOMPARE(link->pos(), QPoint(40, 20));
         QCOMPARE(editor.Link3Url, QStringLiteral("www.example.org"));
     }
+
+    void linksOpenTheirAddressesAsWritten() {
+        ProgramFolder folder;
+        PutBrandedProgram(folder, {"Link1Text=Visit\r\nLink1Link=www.example.com\r\n"
+                                   "Link2Text=Nowhere\r\n"});
+        TFrmMain w(ProgramPath(folder));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const OpenedUrls opened;
+        QTest::mouseClick(Label(w, "Link1"), Qt::LeftButton);
+        QTest::mouseClick(Label(w, "Link2"), Qt::LeftButton); // no address: nothing opens
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.example.com"))});
+        QCOMPARE(Label(w, "Link1")->cursor().shape(), Qt::PointingHandCursor);
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
