@@ -35,8 +35,10 @@ QString DecodeText(QByteArrayView bytes) {
         return QString::fromLatin1(bytes);
     // Stateless: a stateful decoder keeps an unfinished sequence at the end for a next call
     // and reports no error, so "caf\xE9" would lose its last letter instead of reading as
-    // Windows-1252.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    // Windows-1252. A leading U+FEFF is kept: a name or value that starts with one is text,
+    // and the files that may begin with a byte-order mark drop it themselves.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                  QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;

@@ -13,12 +13,24 @@ QByteArray ReadWholeFile(const QString &path) {
     return file.readAll();
 }
 
+namespace {
+
+// The text of a file: up to its first NUL, without the byte-order mark some editors put first.
+QString DecodeFileText(const QByteArray &data) {
+    QByteArrayView text = UpToNul(data);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    return DecodeText(text);
+}
+
+} // namespace
+
 QString ReadTextFile(const QString &path) {
-    return NormalizeLineBreaks(DecodeText(UpToNul(ReadWholeFile(path))));
+    return NormalizeLineBreaks(DecodeFileText(ReadWholeFile(path)));
 }
 
 QStringList ReadTextFileLines(const QString &path) {
-    return SplitLines(DecodeText(UpToNul(ReadWholeFile(path))));
+    return SplitLines(DecodeFileText(ReadWholeFile(path)));
 }
 
 void WriteTextFile(const QString &path, const QString &text) {

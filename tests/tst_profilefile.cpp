@@ -268,6 +268,8 @@ void TestProfileFile::valueRoundTrip_data() {
                                                << "a  b c d";
     QTest::newRow("semicolon") << "a;b"
                                << "a;b";
+    QTest::newRow("leading zero-width no-break space")
+        << QString::fromUtf8("\xEF\xBB\xBFx") << QString::fromUtf8("\xEF\xBB\xBFx");
     QTest::newRow("non-Latin") << QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x96\x87")
                                << QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x96\x87");
 }

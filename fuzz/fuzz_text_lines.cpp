@@ -1,0 +1,61 @@
+// Any bytes as a text file: decoding, the line splitter and the file readers built on them
+// (body, summary lines, hover tip) against plain references of their rules.
+
+#include "ArticleStore.h"
+#include "Errors.h"
+#include "FuzzSupport.h"
+#include "TextCodec.h"
+#include "TextFile.h"
+
+#include <QDir>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    using namespace fuzz;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const QString decoded = DecodeText(bytes);
+    FUZZ_CHECK(decoded == RefDecode(bytes), "DecodeText differs from the reference",
+               Show(decoded) + " != " + Show(RefDecode(bytes)));
+
+    const QStringList lines = SplitLines(decoded);
+    const QStringList refLines = RefSplitLines(decoded);
+    FUZZ_CHECK(lines == refLines, "SplitLines differs from the reference",
+               Show(lines) + " != " + Show(refLines));
+    FUZZ_CHECK(NormalizeLineBreaks(decoded) ==
+                   RefJoin(refLines, QStringLiteral("\n"),
+                           decoded.endsWith(u'\r') || decoded.endsWith(u'\n')),
+               "NormalizeLineBreaks differs from the reference", Show(decoded));
+    // What the program writes splits into the same lines again.
+    const QString crlf = ToCrLf(decoded);
+    FUZZ_CHECK(SplitLines(crlf) == refLines, "ToCrLf changed the lines", Show(decoded));
+    for (qsizetype i = 0; i < crlf.size(); ++i) {
+        const bool loneCr = crlf[i] == u'\r' && (i + 1 == crlf.size() || crlf[i + 1] != u'\n');
+        const bool loneLf = crlf[i] == u'\n' && (i == 0 || crlf[i - 1] != u'\r');
+        FUZZ_CHECK(!loneCr && !loneLf, "ToCrLf left a lone break", Show(crlf));
+    }
+
+    // The same bytes read from files: a NUL ends the text, a leading byte-order mark goes.
+    static const QString folder = ScratchFolder();
+    static const bool made = QDir().mkpath(folder + QStringLiteral("Articles"));
+    FUZZ_CHECK(made, "no Articles folder");
+    const QString key = QStringLiteral("20240101000000000.tsk");
+    const ArticleStore store(folder);
+    PutFile(store.BodyFilePath(key), bytes);
+    const QString text = RefFileText(bytes);
+    const QStringList fileLines = RefSplitLines(text);
+    try {
+        FUZZ_CHECK(ReadTextFileLines(store.BodyFilePath(key)) == fileLines,
+                   "ReadTextFileLines differs from the reference", Show(fileLines));
+        FUZZ_CHECK(ArticleStore::ReadTextFileLines(store.BodyFilePath(key)) == fileLines,
+                   "ArticleStore::ReadTextFileLines differs from the reference");
+        FUZZ_CHECK(ReadTextFile(store.BodyFilePath(key)) ==
+                       RefJoin(fileLines, QStringLiteral("\n"),
+                               text.endsWith(u'\r') || text.endsWith(u'\n')),
+                   "ReadTextFile differs from the reference", Show(text));
+        FUZZ_CHECK(store.ReadBodyForTip(key) == RefJoin(fileLines, QStringLiteral("\r\n"), true),
+                   "ReadBodyForTip differs from the reference", Show(text));
+    } catch (const PenwispError &e) {
+        Fail("reading failed", e.message());
+    }
+    return 0;
+}
