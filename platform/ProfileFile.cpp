@@ -2,9 +2,12 @@
 
 #include "AtomicFile.h"
 #include "Errors.h"
+#include "QuickRead.h"
 #include "TextCodec.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,12 @@ std::optional<std::pair<QByteArrayView, QByteArrayView>> KeyValue(QByteArrayView
 }
 
 bool NameMatches(QByteArrayView stored, QStringView wanted) {
+    // Names are nearly always ASCII, and those compare as they stand: decoding each name met
+    // on the way to a key would cost more than the rest of a read.
+    if (std::all_of(stored.begin(), stored.end(), [](char c) { return uchar(c) < 0x80; })) {
+        return stored.size() == wanted.size() &&
+               QLatin1StringView(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+    }
     return DecodeText(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
@@ -123,10 +132,15 @@ std::optional<int> ParseProfileInteger(QStringView s) {
 }
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
+    if (std::optional<QByteArray> quick = ReadFileQuickly(m_path)) {
+        m_data = std::move(*quick);
+    } else {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        m_data = file.readAll();
+    }
+    const QByteArray &data = m_data;
     m_exists = true;
     // Editors that save UTF-8 with a byte-order mark would otherwise hide the first section;
     // the mark is kept and written back.
@@ -134,15 +148,18 @@ ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
         m_bom = kUtf8Bom;
     qsizetype start = m_bom.size();
     const qsizetype n = data.size();
+    m_lines.reserve(data.count('\n') + 1);
     while (start < n) {
         qsizetype i = start;
         while (i < n && data[i] != '\r' && data[i] != '\n')
             ++i;
-        Line line{data.sliced(start, i - start), {}};
+        // Lines refer into m_data instead of copying it: a rebuild of the list reads every
+        // task file of the store.
+        Line line{QByteArray::fromRawData(data.constData() + start, i - start), {}};
         if (i < n) {
             const qsizetype eolLength =
                 (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? 2 : 1;
-            line.eol = data.sliced(i, eolLength);
+            line.eol = QByteArray::fromRawData(data.constData() + i, eolLength);
             i += eolLength;
         }
         m_lines.append(std::move(line));

@@ -49,7 +49,8 @@ private:
 
     QString m_path;
     bool m_exists = false;
-    QByteArray m_bom; // a UTF-8 byte-order mark the file began with, if any
+    QByteArray m_bom;  // a UTF-8 byte-order mark the file began with, if any
+    QByteArray m_data; // the file as read; lines read from it point into it
     QList<Line> m_lines;
 };
 

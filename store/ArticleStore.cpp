@@ -9,8 +9,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace {
 
@@ -20,6 +25,7 @@ const QString kCompleted = QStringLiteral("Completed");
 const QString kNiche = QStringLiteral("Niche");
 const QString kKeyWords = QStringLiteral("KeyWords");
 const QString kWordCount = QStringLiteral("WordCount");
+constexpr QStringView kTaskPattern = u"*.tsk";
 
 // Trash first, so an article deleted by a stray key press can be got back; a folder that
 // merely carries the name is left alone, like any entry that cannot be deleted.
@@ -53,12 +59,36 @@ QString ArticleStore::ResourceBoxFilePath(const QString &key) const {
 
 QStringList ArticleStore::ListArticleKeys() const {
     QStringList keys;
-    QDirIterator it(ArticlesFolder(), {QStringLiteral("*.tsk")},
+#ifdef Q_OS_UNIX
+    // The folder read directly: QDirIterator builds a file entry and runs a pattern for every
+    // name, which in a store of 100,000 articles (300,000 files) costs more than reading all
+    // their task files. The names it lists are exactly QDirIterator's: every entry but "."
+    // and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
+    // without regard to case.
+    if (DIR *dir = ::opendir(QFile::encodeName(ArticlesFolder()).constData())) {
+        static const QRegularExpression pattern =
+            QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArrayView name(entry->d_name);
+            if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; })) {
+                if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
+                    keys.append(QString::fromLatin1(name));
+            } else if (name.isValidUtf8()) {
+                const QString decoded = QString::fromUtf8(name);
+                if (pattern.match(decoded).hasMatch())
+                    keys.append(decoded);
+            }
+        }
+        ::closedir(dir);
+    }
+#else
+    QDirIterator it(ArticlesFolder(), {kTaskPattern.toString()},
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
         keys.append(it.fileName());
     }
+#endif
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -136,8 +166,11 @@ QString ArticleStore::ReadBodyForTip(const QString &key) const {
     // A folder carrying the name is no body: the tip stays empty rather than failing.
     if (!QFileInfo(path).isFile())
         return {};
+    // Only the start: a hover must not wait for a body of hundreds of megabytes, and a tip
+    // could not show more than a screenful anyway.
+    constexpr qsizetype kTipBytes = 16 * 1024;
     QString tip;
-    for (const QString &line : ReadTextFileLines(path))
+    for (const QString &line : ReadTextFileHead(path, kTipBytes))
         tip += line + QStringLiteral("\r\n");
     return tip;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A whole file read with plain system calls: QFile spends several more calls per file on
+// look-ups, which dominate when a large store's thousands of small files are read. Nothing
+// comes back when anything goes wrong or the path is not a plain file path; the caller then
+// reads through QFile, which knows the error to report, so results never differ from QFile's.
+std::optional<QByteArray> ReadFileQuickly(const QString &path);
