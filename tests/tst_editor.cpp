@@ -3,6 +3,7 @@
 #include "ProfileFile.h"
 #include "TestSupport.h"
 #include "UFrmTask.h"
+#include "WordCounter.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -11,7 +12,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <memory>
@@ -75,6 +79,53 @@ void putArticle(const ProgramFolder &folder, const QString &key, const QByteArra
 }
 
 const QString kKey = QStringLiteral("20200314092653589.tsk");
+
+// What the panel must show for the body as it stands: the count of the whole text, taken as
+// a save takes it (non-breaking spaces kept, every line break a "\n").
+QString wholeBodyCount(const QPlainTextEdit *memo) {
+    QString text = memo->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return QStringLiteral("%1 words").arg(CountWords(text));
+}
+
+// One step of an edit script: "at N", "select N M", "type TEXT", "paste TEXT" (may hold line
+// breaks), "backspace", "delete", "enter", "shift-enter", "select-all", "undo", "redo".
+void runStep(QPlainTextEdit *memo, const QString &step) {
+    const QString op = step.section(QLatin1Char(' '), 0, 0);
+    const QString arg = step.section(QLatin1Char(' '), 1);
+    QTextCursor cursor = memo->textCursor();
+    if (op == "at") {
+        cursor.setPosition(arg.toInt());
+        memo->setTextCursor(cursor);
+    } else if (op == "select") {
+        cursor.setPosition(arg.section(' ', 0, 0).toInt());
+        cursor.setPosition(arg.section(' ', 1, 1).toInt(), QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+    } else if (op == "type") {
+        QTest::keyClicks(memo, arg);
+    } else if (op == "paste") {
+        memo->insertPlainText(arg);
+    } else if (op == "backspace") {
+        QTest::keyClick(memo, Qt::Key_Backspace);
+    } else if (op == "delete") {
+        QTest::keyClick(memo, Qt::Key_Delete);
+    } else if (op == "enter") {
+        QTest::keyClick(memo, Qt::Key_Return);
+    } else if (op == "shift-enter") {
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    } else if (op == "select-all") {
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    } else if (op == "undo") {
+        memo->undo();
+    } else if (op == "redo") {
+        memo->redo();
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
 
 } // namespace
 
@@ -275,6 +326,120 @@ private slots:
         const QString key = editor.ArticleFileName;
         QCOMPARE(taskValue(folder, key, "WordCount"), "3");
         QCOMPARE(ArticleStore(folder.path()).ReadArticle(key).body, body);
+    }
+
+    // The panel follows each edit of a loaded body: after every step it shows exactly the
+    // count of the whole body.
+    void countFollowsEveryEdit_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown"); // after the last step
+
+        const QByteArray lines = "one two\r\nthree four\r\n\r\nfive";
+        QTest::newRow("letter inside a word")
+            << QByteArray("alpha beta") << QStringList{"at 2", "type x"} << "2 words";
+        QTest::newRow("blank inside a word")
+            << QByteArray("alpha beta") << QStringList{"at 2", "type  "} << "3 words";
+        QTest::newRow("punctuation inside a word")
+            << QByteArray("alpha beta") << QStringList{"at 2", "type ,"} << "3 words";
+        QTest::newRow("word typed into separators")
+            << QByteArray("alpha , beta") << QStringList{"at 6", "type x"} << "3 words";
+        QTest::newRow("backspace joins two words")
+            << QByteArray("alpha beta") << QStringList{"at 6", "backspace"} << "1 words";
+        QTest::newRow("deleting a line break joins two lines")
+            << QByteArray("one\r\ntwo") << QStringList{"at 3", "delete"} << "1 words";
+        QTest::newRow("backspace at a line start joins two lines")
+            << lines << QStringList{"at 8", "backspace"} << "4 words";
+        QTest::newRow("enter splits a word")
+            << QByteArray("alphabeta") << QStringList{"at 5", "enter"} << "2 words";
+        QTest::newRow("line separator splits a word")
+            << QByteArray("alphabeta") << QStringList{"at 5", "shift-enter"} << "2 words";
+        QTest::newRow("non-breaking space joins")
+            << QByteArray("alpha beta") << QStringList{"at 5", "delete", "type \u00a0"}
+            << "1 words";
+        QTest::newRow("multi-line paste inside a word")
+            << QByteArray("start end") << QStringList{"at 2", "paste a b\nc\n\nd e"} << "6 words";
+        QTest::newRow("paste over a selection across lines")
+            << lines << QStringList{"select 4 13", "paste x\ny"} << "5 words";
+        QTest::newRow("deleting a selection across lines")
+            << lines << QStringList{"select 4 19", "delete"} << "2 words";
+        QTest::newRow("undo and redo of a paste")
+            << lines << QStringList{"at 3", "paste \nsix seven\n", "undo", "redo", "undo"}
+            << "5 words";
+        QTest::newRow("undo and redo of a deletion")
+            << lines << QStringList{"select 0 21", "delete", "undo", "redo"} << "1 words";
+        QTest::newRow("select all and type")
+            << lines << QStringList{"select-all", "type a b c"} << "3 words";
+        QTest::newRow("typing at the very end")
+            << lines << QStringList{"at 24", "type  six", "enter", "type seven"} << "7 words";
+        QTest::newRow("backspace at the very start changes nothing")
+            << lines << QStringList{"at 0", "type x", "backspace", "backspace"} << "5 words";
+        QTest::newRow("empty body typed into")
+            << QByteArray() << QStringList{"type a", "enter", "enter", "type b"} << "2 words";
+    }
+    void countFollowsEveryEdit() {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        ProgramFolder folder;
+        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        TFrmTask editor(folder.path());
+        editor.LoadArticle(kKey);
+        QVERIFY(show(editor));
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        for (const QString &step : steps) {
+            runStep(memo1, step);
+            QVERIFY2(wordCount(editor)->text() == wholeBodyCount(memo1),
+                     qPrintable(step + ": shows " + wordCount(editor)->text() + ", body has " +
+                                wholeBodyCount(memo1)));
+        }
+        QCOMPARE(wordCount(editor)->text(), shown);
+    }
+
+    // Hundreds of random edits of a long body, undo and redo among them: the panel never
+    // strays from the count of the whole body.
+    void countSurvivesRandomEdits() {
+        QByteArray body;
+        for (int i = 0; i < 200; ++i)
+            body += "word" + QByteArray::number(i) + (i % 7 == 0 ? "\r\n" : i % 3 ? " " : ", ");
+        ProgramFolder folder;
+        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        TFrmTask editor(folder.path());
+        editor.LoadArticle(kKey);
+        QVERIFY(show(editor));
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        const QStringList pieces = {"x", " ",      "\n",        "ab cd", "\n\nnew line\n",
+                                    ".", "\u00a0", "\u2028end", "q\nr",  "long words here "};
+        QRandomGenerator random(20240501);
+        for (int step = 0; step < 400; ++step) {
+            QTextCursor cursor = memo1->textCursor();
+            const int length = memo1->document()->characterCount() - 1;
+            const int at = int(random.bounded(length + 1));
+            switch (random.bounded(5)) {
+            case 0:
+            case 1:
+                cursor.setPosition(at);
+                cursor.insertText(pieces[random.bounded(int(pieces.size()))]);
+                break;
+            case 2:
+                cursor.setPosition(at);
+                cursor.setPosition(std::min(length, at + int(random.bounded(40))),
+                                   QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                break;
+            case 3:
+                memo1->undo();
+                break;
+            default:
+                memo1->redo();
+                break;
+            }
+            QVERIFY2(wordCount(editor)->text() == wholeBodyCount(memo1),
+                     qPrintable(QStringLiteral("step %1: shows %2, body has %3")
+                                    .arg(step)
+                                    .arg(wordCount(editor)->text(), wholeBodyCount(memo1))));
+        }
+        QVERIFY(memo1->document()->blockCount() > 1);
     }
 
     void wordWrapFlagIsKeptOnEveryClose() {

@@ -13,11 +13,22 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
+
+// The words of one block of the body. A line separator inside a block is a line break of
+// the body (MemoText makes it "\n"), so it separates words like one.
+std::uint64_t BlockWords(const QTextBlock &block) {
+    const QString text = block.text();
+    std::uint64_t words = 0;
+    for (const QStringView line : QStringView(text).split(QChar::LineSeparator))
+        words += CountWords(line);
+    return words;
+}
 
 // Blanks and control characters around a title do not make it a title.
 bool IsBlankTitle(const QString &title) {
@@ -58,6 +69,10 @@ TFrmTask::TFrmTask(const QString &programFolder, QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmTask::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmTask::CheckBox2Click);
+
+    CountAllBodyWords();
+    connect(ui->Memo1->document(), &QTextDocument::contentsChange, this,
+            &TFrmTask::Memo1ContentsChange);
 
     FormCreate();
 
@@ -152,7 +167,46 @@ void TFrmTask::CheckBox2Click() {
 }
 
 void TFrmTask::Memo1Change() {
-    m_wordCount->setText(QStringLiteral("%1 words").arg(CountWords(MemoText(ui->Memo1))));
+    m_wordCount->setText(QStringLiteral("%1 words").arg(m_bodyWords));
+}
+
+void TFrmTask::Memo1ContentsChange(int position, int charsRemoved, int charsAdded) {
+    Q_UNUSED(charsRemoved);
+    const QTextDocument *document = ui->Memo1->document();
+    const QTextBlock first = document->findBlock(position);
+    QTextBlock last = document->findBlock(position + charsAdded);
+    if (!last.isValid())
+        last = document->lastBlock();
+    // Blocks before `first` and after `last` are untouched; the old blocks between them are
+    // as many as are left once the change in the number of blocks is taken off.
+    const int from = first.blockNumber();
+    const int to = last.blockNumber() + 1;
+    const int oldTo = to - (document->blockCount() - int(m_blockWords.size()));
+    if (!first.isValid() || oldTo < from || oldTo > int(m_blockWords.size())) {
+        CountAllBodyWords();
+        return;
+    }
+    for (int i = from; i < oldTo; ++i)
+        m_bodyWords -= m_blockWords[i];
+    m_blockWords.erase(m_blockWords.begin() + from, m_blockWords.begin() + oldTo);
+    std::vector<std::uint64_t> counts;
+    counts.reserve(to - from);
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() < to;
+         block = block.next()) {
+        counts.push_back(BlockWords(block));
+        m_bodyWords += counts.back();
+    }
+    m_blockWords.insert(m_blockWords.begin() + from, counts.begin(), counts.end());
+}
+
+void TFrmTask::CountAllBodyWords() {
+    m_blockWords.clear();
+    m_bodyWords = 0;
+    for (QTextBlock block = ui->Memo1->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+        m_blockWords.push_back(BlockWords(block));
+        m_bodyWords += m_blockWords.back();
+    }
 }
 
 void TFrmTask::Link3Click() {

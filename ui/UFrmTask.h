@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -38,6 +40,10 @@ private:
     void BitBtn1Click();
     void CheckBox2Click();
     void Memo1Change();
+    // Keeps the body's word count up to date from each edit, so a keystroke in a long body
+    // recounts one line rather than the whole text.
+    void Memo1ContentsChange(int position, int charsRemoved, int charsAdded);
+    void CountAllBodyWords();
     void Link3Click();
     void FormClose();
 
@@ -46,5 +52,9 @@ private:
 
     std::unique_ptr<Ui::TFrmTask> ui;
     QLabel *m_wordCount = nullptr;
+    // Words of each block of Memo1's document, in order, and their sum: always the count of
+    // the whole body, as the separators between blocks never join words.
+    std::vector<std::uint64_t> m_blockWords;
+    std::uint64_t m_bodyWords = 0;
     QString m_programFolder;
 };
