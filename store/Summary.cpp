@@ -12,19 +12,20 @@ const QString kTask = QStringLiteral("Task");
 
 // A text file's lines, each ended by "\n"; a missing file adds none. Reading first and asking
 // whether the file exists only when that fails spares a look-up per file of a large store.
+// The file's text with its breaks made "\n" is those lines but for the last one's break, so
+// it is appended whole rather than split into lines and joined again.
 void AppendTextFileLines(QString &out, const QString &path) {
-    QStringList lines;
+    QString text;
     try {
-        lines = ReadTextFileLines(path);
+        text = ReadTextFile(path);
     } catch (const PenwispError &) {
         if (QFileInfo::exists(path))
             throw;
         return;
     }
-    for (const QString &line : std::as_const(lines)) {
-        out += line;
+    out += text;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         out += QLatin1Char('\n');
-    }
 }
 
 void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {
