@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unassigned codes map to
@@ -22,10 +24,11 @@ QString DecodeCp1252(QByteArrayView bytes) {
 }
 
 bool IsAscii(QByteArrayView bytes) {
+    // No early exit: the compiler turns this into a vector loop, which a long body needs.
+    unsigned char any = 0;
     for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 } // namespace
@@ -69,19 +72,21 @@ QStringList SplitLines(QStringView text) {
 }
 
 QString NormalizeLineBreaks(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+    // The runs between CRs are copied whole into a buffer of the text's size, which the result
+    // never exceeds: a character at a time, this was most of the cost of reading a long body.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r')) {
-            out.append(QLatin1Char('\n'));
-            if (i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-        } else {
-            out.append(c);
-        }
+    qsizetype from = 0;
+    for (qsizetype cr; (cr = text.indexOf(QLatin1Char('\r'), from)) >= 0;) {
+        dst = std::copy(text.begin() + from, text.begin() + cr, dst);
+        *dst++ = QLatin1Char('\n');
+        from = cr + 1;
+        if (from < n && text[from] == QLatin1Char('\n'))
+            ++from;
     }
+    dst = std::copy(text.begin() + from, text.end(), dst);
+    out.truncate(dst - out.constData());
     return out;
 }
 

@@ -27,10 +27,9 @@ QString GroupLines(QString text) {
     QChar *const begin = text.data();
     // The last line break stays a block break, so the report's closing empty line is an
     // empty block as before.
-    const qsizetype n = text.size() - 1;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (begin[i] != QLatin1Char('\n'))
-            continue;
+    const qsizetype last = text.size() - 1;
+    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0 && i < last;
+         i = text.indexOf(QLatin1Char('\n'), i + 1)) {
         if (++lines < kLinesPerBlock && i - blockStart < kCharactersPerBlock) {
             begin[i] = QChar::LineSeparator;
         } else {
