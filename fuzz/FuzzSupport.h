@@ -330,23 +330,36 @@ inline QString RefValue(const QByteArray &raw) {
     return RefDecode(v);
 }
 
-// What reading (section, key) gives: the first section of that name counts, and in it the
-// first line of that key.
-inline std::optional<QString> RefRead(const QList<RefLine> &lines, const QString &section,
-                                      const QString &key) {
+// The key lines of the first section of that name, keys decoded, values raw.
+using RefSection = QList<QPair<QString, QByteArray>>;
+inline RefSection RefFindSection(const QList<RefLine> &lines, const QString &section) {
+    RefSection found;
     bool inFirst = false;
     for (const RefLine &line : lines) {
         if (const auto name = RefSectionName(line.text)) {
             if (inFirst)
-                return std::nullopt;
+                break;
             inFirst = RefSameName(RefDecode(*name), section);
             continue;
         }
         const qsizetype eq = line.text.indexOf('=');
-        if (inFirst && eq >= 0 && RefSameName(RefDecode(RefTrim(line.text.left(eq))), key))
-            return RefValue(line.text.mid(eq + 1));
+        if (inFirst && eq >= 0)
+            found.append({RefDecode(RefTrim(line.text.left(eq))), line.text.mid(eq + 1)});
     }
+    return found;
+}
+
+// What reading a key gives: the first line of that key counts.
+inline std::optional<QString> RefRead(const RefSection &section, const QString &key) {
+    for (const auto &[name, raw] : section)
+        if (RefSameName(name, key))
+            return RefValue(raw);
     return std::nullopt;
+}
+
+inline std::optional<QString> RefRead(const QList<RefLine> &lines, const QString &section,
+                                      const QString &key) {
+    return RefRead(RefFindSection(lines, section), key);
 }
 
 inline std::optional<QString> RefRead(const QByteArray &data, const QString &section,

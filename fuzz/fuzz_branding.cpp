@@ -34,12 +34,12 @@ qsizetype NaiveFindLast(const QByteArray &program) {
 }
 
 void CheckOptions(const QByteArray &bytes, const BrandingOptions &o) {
-    const QList<RefLine> ini = RefProfileLines(bytes);
+    const RefSection ini = RefFindSection(RefProfileLines(bytes), QStringLiteral("Options"));
     const auto text = [&](const QString &key, const QString &def) {
-        return RefRead(ini, QStringLiteral("Options"), key).value_or(def);
+        return RefRead(ini, key).value_or(def);
     };
     const auto integer = [&](const QString &key, int def) {
-        const auto v = RefRead(ini, QStringLiteral("Options"), key);
+        const auto v = RefRead(ini, key);
         return v ? RefParseInteger(*v).value_or(def) : def;
     };
     FUZZ_CHECK(o.title == text(QStringLiteral("Title"), QString()), "title differs");

@@ -54,6 +54,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                    "ReadTextFile differs from the reference", Show(text));
         FUZZ_CHECK(store.ReadBodyForTip(key) == RefJoin(fileLines, QStringLiteral("\r\n"), true),
                    "ReadBodyForTip differs from the reference", Show(text));
+
+        // The start of the file within a limit the input chooses: whole lines of the text,
+        // the first one perhaps cut after a whole character.
+        const qsizetype limit = size ? qsizetype(data[0]) * 8 + 4 : 4;
+        const QStringList head = ReadTextFileHead(store.BodyFilePath(key), limit);
+        if (bytes.size() <= limit)
+            FUZZ_CHECK(head == fileLines, "ReadTextFileHead differs within its limit");
+        if (RefUtf8(RefUpToNul(bytes))) {
+            FUZZ_CHECK(!fileLines.isEmpty() || head.isEmpty(), "head of nothing");
+            FUZZ_CHECK(head.size() <= fileLines.size(), "head longer than the text", Show(head));
+            for (qsizetype i = 0; i < head.size(); ++i)
+                FUZZ_CHECK(i + 1 < head.size()
+                               ? head[i] == fileLines[i]
+                               : (head[i].isEmpty() || fileLines[i].startsWith(head[i])),
+                           "head is not the start of the text", Show(head));
+            FUZZ_CHECK(head.join(QStringLiteral("\n")).toUtf8().size() <= limit,
+                       "head beyond its limit", Show(head));
+            // Room for a byte-order mark and the longest character.
+            FUZZ_CHECK(limit < 8 || !head.isEmpty() || fileLines.isEmpty(),
+                       "head empty though a character fits", Show(fileLines));
+        }
     } catch (const PenwispError &e) {
         Fail("reading failed", e.message());
     }

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 QByteArray ReadWholeFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,6 +33,31 @@ QString ReadTextFile(const QString &path) {
 
 QStringList ReadTextFileLines(const QString &path) {
     return SplitLines(DecodeFileText(ReadWholeFile(path)));
+}
+
+QStringList ReadTextFileHead(const QString &path, qsizetype maxBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PenwispError(CannotOpenFileMessage(path, file.errorString()));
+    QByteArray data = file.read(maxBytes + 1);
+    // Cut where the text would not end anyway: a NUL ends it in full.
+    if (data.size() > maxBytes && !data.first(maxBytes).contains('\0')) {
+        data.truncate(maxBytes);
+        const qsizetype lastBreak = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
+        if (lastBreak >= 0) {
+            data.truncate(lastBreak + 1);
+        } else {
+            // A UTF-8 sequence cut in two would make the whole text read as Windows-1252.
+            qsizetype lead = data.size();
+            while (lead > 0 && data.size() - lead < 3 && (uchar(data[lead - 1]) & 0xC0) == 0x80)
+                --lead;
+            const uchar first = lead > 0 ? uchar(data[lead - 1]) : 0;
+            const qsizetype length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (data.size() - (lead - 1) < length)
+                data.truncate(lead - 1);
+        }
+    }
+    return SplitLines(DecodeFileText(data));
 }
 
 void WriteTextFile(const QString &path, const QString &text) {

@@ -11,6 +11,9 @@ QByteArray ReadWholeFile(const QString &path);
 QString ReadTextFile(const QString &path);
 // The file's lines, split on CR LF, CR or LF, cut at the first NUL.
 QStringList ReadTextFileLines(const QString &path);
+// The lines of no more than the file's first maxBytes bytes: a line the limit cuts is left
+// out, unless it is the first, which is then cut after its last whole character.
+QStringList ReadTextFileHead(const QString &path, qsizetype maxBytes);
 // Written as UTF-8 without a byte-order mark, every line break as CR LF; the old file stays
 // whole until the new one is complete.
 void WriteTextFile(const QString &path, const QString &text);
