@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                        RefJoin(fileLines, QStringLiteral("\n"),
                                text.endsWith(u'\r') || text.endsWith(u'\n')),
                    "ReadTextFile differs from the reference", Show(text));
-        FUZZ_CHECK(store.ReadBodyForTip(key) == RefJoin(fileLines, QStringLiteral("\r\n"), true),
+        // Inputs stay within the tip's byte limit; its lines are counted.
+        FUZZ_CHECK(store.ReadBodyForTip(key) ==
+                       RefJoin(fileLines.first(std::min<qsizetype>(fileLines.size(), 100)),
+                               QStringLiteral("\r\n"), true),
                    "ReadBodyForTip differs from the reference", Show(text));
 
         // The start of the file within a limit the input chooses: whole lines of the text,

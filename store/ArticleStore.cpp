@@ -167,11 +167,14 @@ QString ArticleStore::ReadBodyForTip(const QString &key) const {
     if (!QFileInfo(path).isFile())
         return {};
     // Only the start: a hover must not wait for a body of hundreds of megabytes, and a tip
-    // could not show more than a screenful anyway.
-    constexpr qsizetype kTipBytes = 16 * 1024;
+    // cannot show more than a screenful. Laying out each line costs about half a
+    // millisecond, so the lines are counted too.
+    constexpr qsizetype kTipBytes = 8 * 1024;
+    constexpr qsizetype kTipLines = 100;
     QString tip;
-    for (const QString &line : ReadTextFileHead(path, kTipBytes))
-        tip += line + QStringLiteral("\r\n");
+    const QStringList lines = ReadTextFileHead(path, kTipBytes);
+    for (qsizetype i = 0; i < lines.size() && i < kTipLines; ++i)
+        tip += lines[i] + QStringLiteral("\r\n");
     return tip;
 }
 

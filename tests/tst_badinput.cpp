@@ -1,0 +1,301 @@
+// Damaged, odd and huge files: the program lists, opens and summarises what it can, never
+// crashes, stays responsive, and writes nothing to a file it only read.
+
+#include "TestSupport.h"
+
+#include "ArticleListModel.h"
+#include "ArticleStore.h"
+#include "Branding.h"
+#include "Errors.h"
+#include "Summary.h"
+#include "TextFile.h"
+#include "UFrmMain.h"
+#include "UFrmSummary.h"
+#include "UFrmTask.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QToolTip>
+#include <QTreeView>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Garbage(int size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+QByteArray ManyLines(int count, const char *format) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += QByteArray(format).replace("%d", QByteArray::number(i)) + "\r\n";
+    return out;
+}
+
+struct FileState {
+    QByteArray hash;
+    qint64 size = 0;
+    QDateTime modified;
+    bool operator==(const FileState &) const = default;
+};
+
+// Every file under the folder: its content's hash, size and time of last change.
+QMap<QByteArray, FileState> Snapshot(const QString &folder) {
+    QMap<QByteArray, FileState> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(&f);
+        files.insert(QFile::encodeName(path.mid(folder.size())),
+                     {hash.result(), it.fileInfo().size(), it.fileInfo().lastModified()});
+    }
+    return files;
+}
+
+QTreeView *List(TFrmMain &w) {
+    return w.findChild<QTreeView *>(QStringLiteral("TodoList"));
+}
+
+const QString kGarbage = QStringLiteral("20240101000000001.tsk");
+const QString kNul = QStringLiteral("with NUL bytes.tsk");
+const QString kBadUtf8 = QStringLiteral("'quoted' \"invalid UTF-8\".tsk");
+const QString kManyLines =
+    QString::fromUtf8("\xC3\x9Cn\xC3\xAF \xE6\x96\x87\xE7\xAB\xA0 many lines.tsk");
+const QString kLongLine = QStringLiteral("  a 10 MB line  .tsk");
+const QString kBigBody = QStringLiteral("big body.tsk");
+const QByteArray kLatin1Name = "caf\xE9 in Latin-1.tsk"; // not UTF-8: no QString names it
+
+constexpr qint64 kBigBodySize = 200 * 1024 * 1024;
+const QByteArray kBigBodyLine = "The first line of a body of two hundred megabytes.\r\n";
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { cancelModalWatchers(); }
+    void listsEveryArticle();
+    void tipShowsTheStartOfAnyBody();
+    void editorLoadsWhatItCanAndCancels();
+    void summaryReportsWhatItCan();
+    void nothingWasWritten();
+    void fileHead_data();
+    void fileHead();
+
+private:
+    ProgramFolder m_folder;
+    QString m_program;
+    QMap<QByteArray, FileState> m_before;
+    QByteArray m_config;
+    QByteArray m_block;
+};
+
+void TestBadInput::initTestCase() {
+    const ProgramFolder &f = m_folder;
+    const auto article = [&](const QString &key, const QByteArray &task, const QByteArray &body,
+                             const QByteArray &box) {
+        f.put("Articles/" + key, task);
+        f.put("Articles/" + key + ".des", body);
+        f.put("Articles/" + key + ".des2", box);
+    };
+    article(kGarbage, Garbage(4096, 1), Garbage(4096, 2), Garbage(4096, 3));
+    article(kNul,
+            QByteArray("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
+                       "WordCount=4\0\r\n",
+                       70),
+            QByteArray("line one\r\nline\0 two\r\n", 21), QByteArray("\0hidden", 7));
+    article(kBadUtf8,
+            "[Task]\r\nTitle=Caf\xE9 \xC3\x28\r\nNiche=\xFF\xFE\xFD\r\nCompleted=\xC0\xAF\r\n"
+            "WordCount=\xE9\r\n",
+            "\xC0\xAF\xED\xA0\x80 text\r\n\xF8\x88\x80\x80\x80", "\xE9t\xE9");
+    article(kManyLines, "[Task]\r\n" + ManyLines(100000, "Note%d=x") + "Title=Many lines\r\n",
+            ManyLines(100000, "Line %d of the body"), "r");
+    article(kLongLine,
+            "; " + QByteArray(10 * 1024 * 1024, 'x') +
+                "\r\n[Task]\r\nTitle=After a long line\r\n"
+                "KeyWords=" +
+                QByteArray(100000, 'k') + "\r\n",
+            "body", "box");
+    f.put("Articles/" + kBigBody, "[Task]\r\nTitle=Big body\r\nWordCount=9\r\n");
+    {
+        QFile body(f.articles() + kBigBody + ".des");
+        QVERIFY(body.open(QIODevice::WriteOnly));
+        const QByteArray chunk = kBigBodyLine.repeated(1024 * 1024 / kBigBodyLine.size() + 1);
+        for (qint64 written = 0; written < kBigBodySize; written += chunk.size())
+            QCOMPARE(body.write(chunk), chunk.size());
+    }
+    f.put("Articles/" + kBigBody + ".des2", "box");
+    // A name no Qt string can hold: it must be skipped or shown, never crash anything.
+    const QByteArray raw = QFile::encodeName(f.articles()) + kLatin1Name;
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "[Task]\r\nTitle=Latin-1 name\r\n", 28), 28);
+    ::close(fd);
+
+    m_config = Garbage(2048, 4);
+    QVERIFY(!m_config.toLower().contains("[wordwrap"));
+    f.put("Config.cfg", m_config);
+    m_block = Garbage(2048, 5);
+    f.put("penwisp", "\x7f"
+                     "ELF program bytes" +
+                         BlockMarker() + m_block);
+    m_program = f.file("penwisp");
+    m_before = Snapshot(f.path());
+}
+
+void TestBadInput::listsEveryArticle() {
+    QElapsedTimer clock;
+    clock.start();
+    TFrmMain w(m_program);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    qInfo("listed in %lld ms", clock.elapsed());
+
+    QStringList keys, titles;
+    for (const ArticleRow &row : w.listModel()->rows()) {
+        keys.append(row.key);
+        titles.append(row.title);
+    }
+    for (const QString &key : {kGarbage, kNul, kBadUtf8, kManyLines, kLongLine, kBigBody})
+        QVERIFY2(keys.contains(key), qPrintable(key));
+    QCOMPARE(titles[keys.indexOf(kManyLines)], QStringLiteral("Many lines"));
+    QCOMPARE(titles[keys.indexOf(kLongLine)], QStringLiteral("After a long line"));
+    QCOMPARE(titles[keys.indexOf(kBadUtf8)], QString::fromUtf8("Caf\xC3\xA9 \xC3\x83("));
+    // A garbage block gives the defaults.
+    QCOMPARE(w.windowTitle(), QString());
+    for (int link = 1; link <= 3; ++link)
+        QCOMPARE(w.linkUrl(link), QString());
+}
+
+void TestBadInput::tipShowsTheStartOfAnyBody() {
+    TFrmMain w(m_program);
+    w.resize(500, 2000); // every row in view
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTreeView *list = List(w);
+    const auto &rows = w.listModel()->rows();
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 1));
+        QVERIFY(cell.isValid());
+        QHelpEvent help(QEvent::ToolTip, cell.center(),
+                        list->viewport()->mapToGlobal(cell.center()));
+        QElapsedTimer clock;
+        clock.start();
+        QApplication::sendEvent(list->viewport(), &help);
+        const qint64 ms = clock.elapsed();
+        qInfo("tip of %s: %lld ms", qPrintable(rows[row].key), ms);
+        // A moment, even for a body of 200 MB and under the sanitizers.
+        QVERIFY2(ms < 1000, qPrintable(rows[row].key));
+        if (rows[row].key == kBigBody) {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY(QToolTip::text().contains(QString::fromLatin1(kBigBodyLine.trimmed())));
+        }
+    }
+    QToolTip::hideText();
+}
+
+void TestBadInput::editorLoadsWhatItCanAndCancels() {
+    // Not the body of 200 MB: the editor must hold all of it to save it back, which takes
+    // most of a minute and gigabytes of memory.
+    for (const QString &key : {kGarbage, kNul, kBadUtf8, kManyLines, kLongLine}) {
+        TFrmTask editor(m_folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            editor.LoadArticle(key);
+        } catch (const PenwispError &e) {
+            QFAIL(qPrintable(key + ": " + e.message()));
+        }
+        qInfo("editor loaded %s in %lld ms", qPrintable(key), clock.elapsed());
+        editor.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.reject();
+        QVERIFY(!editor.isVisible());
+    }
+    // The editor's one write on closing: its word-wrap flag, added after the garbage.
+    const QByteArray config = m_folder.get("Config.cfg");
+    QVERIFY(config.startsWith(m_config));
+    QCOMPARE(config.mid(m_config.size()).replace("\r\n", "\n").trimmed(),
+             QByteArray("[WordWrap]\nTaskEddit=0"));
+}
+
+void TestBadInput::summaryReportsWhatItCan() {
+    QElapsedTimer clock;
+    clock.start();
+    const SummaryReport report = BuildSummaryText(ArticleStore(m_folder.path()));
+    qInfo("report built in %lld ms, %lld characters", clock.elapsed(), report.text.size());
+    QVERIFY(!report.error);
+    for (const char *line : {"Article Title: Many lines\n", "Article Title: After a long line\n",
+                             "Article Title: Big body\n", "Line 99999 of the body\n"})
+        QVERIFY2(report.text.contains(QLatin1String(line)), line);
+
+    clock.restart();
+    TFrmSummary summary(m_folder.path());
+    summary.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&summary));
+    const auto *memo = summary.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    qInfo("summary window shown in %lld ms, %d blocks", clock.elapsed(),
+          memo->document()->blockCount());
+    QVERIFY(memo->document()->characterCount() > 0);
+    summary.reject();
+}
+
+void TestBadInput::nothingWasWritten() {
+    // The program's own writes: the editor's word-wrap flag (checked above) and the branding
+    // block copied to i.ini at every start.
+    QCOMPARE(m_folder.get("i.ini"), m_block);
+    auto after = Snapshot(m_folder.path());
+    auto before = m_before;
+    for (const char *own : {"Config.cfg", "i.ini"}) {
+        before.remove(own);
+        after.remove(own);
+    }
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), it.key().constData());
+}
+
+// The start of a file, as the hover tip reads it.
+void TestBadInput::fileHead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("within the limit") << QByteArray("a\r\nb\r\n") << 6 << QStringList{"a", "b"};
+    QTest::newRow("cut line left out") << QByteArray("one\r\ntwo\r\n") << 7 << QStringList{"one"};
+    QTest::newRow("cut between CR and LF") << QByteArray("one\r\ntwo") << 4 << QStringList{"one"};
+    QTest::newRow("lone CR and LF") << QByteArray("a\rb\nccc") << 5 << QStringList{"a", "b"};
+    QTest::newRow("first line cut") << QByteArray("abcdef") << 3 << QStringList{"abc"};
+    QTest::newRow("UTF-8 kept whole") << QByteArray("caf\xC3\xA9\xE2\x82\xAC") << 7
+                                      << QStringList{QString::fromUtf8("caf\xC3\xA9")};
+    QTest::newRow("mark and cut character")
+        << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80x") << 6 << QStringList{};
+    QTest::newRow("NUL inside") << QByteArray("ab\0cd\r\nef", 9) << 4 << QStringList{"ab"};
+}
+
+void TestBadInput::fileHead() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, limit);
+    QFETCH(QStringList, lines);
+    ProgramFolder folder;
+    folder.put("t", bytes);
+    QCOMPARE(ReadTextFileHead(folder.file("t"), limit), lines);
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
