@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Errors.h"
+#include "QuickRead.h"
 #include "TextCodec.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 QByteArray ReadWholeFile(const QString &path) {
+    if (std::optional<QByteArray> quick = ReadFileQuickly(path))
+        return std::move(*quick);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PenwispError(CannotOpenFileMessage(path, file.errorString()));
