@@ -31,7 +31,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +140,22 @@ void PlainRead(const QStringList &paths) {
     g_sink = bytes;
 }
 
+// The same with bare system calls, the lowest any reader could go: the list's own read
+// comes close to it, so it is shown beside the QFile loop.
+void PlainReadSystemCalls(const QStringList &paths) {
+    qsizetype bytes = 0;
+    char buffer[4096];
+    for (const QString &path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes += n;
+        ::close(fd);
+    }
+    g_sink = bytes;
+}
+
 // Lets the view lay out and paint what a command changed, as the event loop would.
 void Settle() {
     QCoreApplication::processEvents();
@@ -167,12 +185,13 @@ void MeasureList(int count, int rounds) {
     if (!view || window.listModel()->rowCount() != count)
         qFatal("the list shows %d rows", window.listModel()->rowCount());
 
-    double plain = 1e300, refresh = 1e300;
+    double plain = 1e300, floor = 1e300, refresh = 1e300;
     double sorts[3] = {1e300, 1e300, 1e300};
     const int columns[3] = {ArticleListModel::TitleColumn, ArticleListModel::NicheColumn,
                             ArticleListModel::WordCountColumn};
     for (int round = 0; round < rounds; ++round) {
         plain = std::min(plain, TimeMs([&] { PlainRead(store.taskPaths); }));
+        floor = std::min(floor, TimeMs([&] { PlainReadSystemCalls(store.taskPaths); }));
         refresh = std::min(refresh, TimeMs([&] {
                                window.RefreshList();
                                Settle();
@@ -192,6 +211,8 @@ void MeasureList(int count, int rounds) {
     char figure[96];
     std::snprintf(figure, sizeof figure, "2. RefreshList, %d articles", count);
     report(figure, refresh, plain, "<= 1.5x plain read");
+    std::snprintf(figure, sizeof figure, "   the same against system calls, %d", count);
+    report(figure, refresh, floor, "for comparison");
     const char *names[3] = {"title", "niche", "word count"};
     for (int c = 0; c < 3; ++c) {
         std::snprintf(figure, sizeof figure, "3. sort by %s, %d articles", names[c], count);
