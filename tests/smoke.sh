@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real program in a real X session: a branded copy in a temporary program folder with a
+# few articles is started under a virtual X server and a window manager, found by its
+# branded title, given one tick from the keyboard, and closed the way a user closes it
+# (Alt+F4, then Yes to the quit question). It must exit with 0, leave i.ini holding the
+# block, write back exactly the ticks, and leave every other byte of the articles alone.
+# Usage: tests/smoke.sh PROGRAM BRAND_TOOL
+set -euo pipefail
+[[ -z ${SMOKE_TRACE:-} ]] || set -x
+
+if [[ ${1:-} == --in-session ]]; then
+    # Inside the virtual X server: $2 is the program folder.
+    folder=$2
+    openbox --sm-disable >"$folder/../openbox.log" 2>&1 &
+    wm=$!
+    trap 'kill "$wm" 2>/dev/null || true' EXIT
+    # The window manager is up once it has announced its desktops.
+    for _ in $(seq 100); do
+        xdotool get_num_desktops >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+
+    "$folder/penwisp" >"$folder/../program.log" 2>&1 &
+    program=$!
+    window=$(timeout 60 xdotool search --sync --name '^Penwisp Smoke Test$' | head -n 1) || {
+        echo "no window titled 'Penwisp Smoke Test'" >&2
+        kill "$program"
+        exit 1
+    }
+    xdotool windowactivate --sync "$window"
+    # The list has the focus: tick the last article.
+    xdotool key End space
+    sleep 0.5
+    xdotool key alt+F4
+    confirm=$(timeout 20 xdotool search --sync --name '^Confirm$' | head -n 1) || {
+        echo "no quit question" >&2
+        kill "$program"
+        exit 1
+    }
+    xdotool windowactivate --sync "$confirm"
+    xdotool key Return # Yes is the default button
+    for _ in $(seq 300); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        echo "the program did not end after Yes" >&2
+        kill "$program"
+    fi
+    status=0
+    wait "$program" || status=$?
+    exit "$status"
+fi
+
+program=${1:?usage: smoke.sh PROGRAM BRAND_TOOL}
+brand=${2:?usage: smoke.sh PROGRAM BRAND_TOOL}
+for tool in xvfb-run xdotool openbox; do
+    command -v "$tool" >/dev/null || {
+        echo "smoke.sh needs $tool: tools/setup test installs it" >&2
+        exit 1
+    }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+folder=$work/program
+mkdir -p "$folder/Articles" "$work/runtime"
+chmod 700 "$work/runtime"
+
+article() { # key, task file text
+    printf '%b' "$2" >"$folder/Articles/$1"
+    printf 'Body of %s\r\nsecond line' "$1" >"$folder/Articles/$1.des"
+    printf 'About the author of %s' "$1" >"$folder/Articles/$1.des2"
+}
+article 20240101000000001.tsk '[Task]\r\nTitle=Ticked\r\nCompleted=1\r\nNiche=A\r\nWordCount=4\r\n'
+article 20240101000000002.tsk '[Task]\r\nTitle=No tick stored\r\nNiche=B\r\n'
+article 20240101000000003.tsk '[Task]\r\nTitle=Caf\xc3\xa9 to tick\r\nCompleted=0\r\nWordCount=7\r\n'
+
+"$brand" "$program" "$folder/penwisp" "Title=Penwisp Smoke Test" "Link1Text=Visit us" \
+    "Link1Link=https://example.com/" "Link3Text=Editor link"
+cp -r "$folder/Articles" "$work/before"
+
+session=(xvfb-run -a -s "-screen 0 1024x768x24")
+# A session bus of its own that ends with the session; without one, a bus address that
+# leads nowhere keeps Qt from starting a bus daemon that would outlive the test.
+if command -v dbus-run-session >/dev/null; then
+    session+=(dbus-run-session --)
+else
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+fi
+status=0
+HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
+    XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb \
+    timeout 120 "${session[@]}" bash "${BASH_SOURCE[0]}" --in-session "$folder" || status=$?
+
+fail() {
+    echo "smoke test FAILED: $1" >&2
+    echo "--- program output:" >&2
+    cat "$work/program.log" >&2 || true
+    exit 1
+}
+[[ $status -eq 0 ]] || fail "the session ended with $status"
+
+# i.ini holds the branding block as appended.
+expected_ini=$(printf '[Options]\r\nTitle=Penwisp Smoke Test\r\nLink1Text=Visit us\r\nLink1Link=https://example.com/\r\nLink3Text=Editor link\r\n' | od -An -tx1)
+[[ $(od -An -tx1 "$folder/i.ini") == "$expected_ini" ]] || fail "i.ini does not hold the block"
+
+# Ticks written back: the untouched tick stays byte for byte, a missing one is written as
+# shown, and the one ticked from the keyboard is stored.
+printf '[Task]\r\nTitle=No tick stored\r\nNiche=B\r\nCompleted=0\r\n' >"$work/before/20240101000000002.tsk"
+printf '[Task]\r\nTitle=Caf\xc3\xa9 to tick\r\nCompleted=1\r\nWordCount=7\r\n' \
+    >"$work/before/20240101000000003.tsk"
+diff -r "$work/before" "$folder/Articles" >&2 || fail "the articles are not as expected"
+[[ ! -e $folder/Config.cfg ]] || fail "Config.cfg was written"
+echo "smoke test passed: window found, quit answered Yes, exit code 0, articles intact"
