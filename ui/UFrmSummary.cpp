@@ -19,7 +19,7 @@ namespace {
 // and MemoText turns them back into line breaks, so the text and what Save writes are the
 // same as with a block per line.
 constexpr int kLinesPerBlock = 64;
-constexpr int kCharactersPerBlock = 4096;
+constexpr int kCharactersPerBlock = 16384;
 
 QString GroupLines(QString text) {
     int lines = 0;
