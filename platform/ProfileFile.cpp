@@ -7,8 +7,6 @@
 
 #include <QFile>
 
-#include <algorithm>
-
 namespace {
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
@@ -46,7 +44,7 @@ std::optional<std::pair<QByteArrayView, QByteArrayView>> KeyValue(QByteArrayView
 bool NameMatches(QByteArrayView stored, QStringView wanted) {
     // Names are nearly always ASCII, and those compare as they stand: decoding each name met
     // on the way to a key would cost more than the rest of a read.
-    if (std::all_of(stored.begin(), stored.end(), [](char c) { return uchar(c) < 0x80; })) {
+    if (IsAscii(stored)) {
         return stored.size() == wanted.size() &&
                QLatin1StringView(stored).compare(wanted, Qt::CaseInsensitive) == 0;
     }

@@ -23,6 +23,8 @@ QString DecodeCp1252(QByteArrayView bytes) {
     return out;
 }
 
+} // namespace
+
 bool IsAscii(QByteArrayView bytes) {
     // No early exit: the compiler turns this into a vector loop, which a long body needs.
     unsigned char any = 0;
@@ -30,8 +32,6 @@ bool IsAscii(QByteArrayView bytes) {
         any |= static_cast<unsigned char>(c);
     return any < 0x80;
 }
-
-} // namespace
 
 QString DecodeText(QByteArrayView bytes) {
     if (IsAscii(bytes))

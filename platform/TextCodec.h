@@ -9,6 +9,9 @@
 // Windows-1252, so old files open with their accented letters intact.
 QString DecodeText(QByteArrayView bytes);
 
+// Whether every byte is below 128: such bytes read the same in every encoding.
+bool IsAscii(QByteArrayView bytes);
+
 // A NUL byte ends a stored text: what follows it is ignored.
 QByteArrayView UpToNul(QByteArrayView bytes);
 

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "ProfileFile.h"
+#include "TextCodec.h"
 #include "TextFile.h"
 
 #include <QDateTime>
@@ -70,7 +71,7 @@ QStringList ArticleStore::ListArticleKeys() const {
             QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
         while (const dirent *entry = ::readdir(dir)) {
             const QByteArrayView name(entry->d_name);
-            if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; })) {
+            if (IsAscii(name)) {
                 if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
                     keys.append(QString::fromLatin1(name));
             } else if (name.isValidUtf8()) {
