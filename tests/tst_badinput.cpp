@@ -34,6 +34,11 @@ QByteArray Garbage(int size, quint32 seed) {
     return bytes;
 }
 
+// Every byte of a literal, NUL bytes included.
+template <qsizetype N> QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
 QByteArray ManyLines(int count, const char *format) {
     QByteArray out;
     for (int i = 0; i < count; ++i)
@@ -103,6 +108,7 @@ private:
     QMap<QByteArray, FileState> m_before;
     QByteArray m_config;
     QByteArray m_block;
+    qsizetype m_bigBodyLines = 0;
 };
 
 void TestBadInput::initTestCase() {
@@ -115,10 +121,9 @@ void TestBadInput::initTestCase() {
     };
     article(kGarbage, Garbage(4096, 1), Garbage(4096, 2), Garbage(4096, 3));
     article(kNul,
-            QByteArray("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
-                       "WordCount=4\0\r\n",
-                       70),
-            QByteArray("line one\r\nline\0 two\r\n", 21), QByteArray("\0hidden", 7));
+            Bytes("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
+                  "WordCount=4\0\r\n"),
+            Bytes("line one\r\nline\0 two\r\n"), Bytes("\0hidden"));
     article(kBadUtf8,
             "[Task]\r\nTitle=Caf\xE9 \xC3\x28\r\nNiche=\xFF\xFE\xFD\r\nCompleted=\xC0\xAF\r\n"
             "WordCount=\xE9\r\n",
@@ -136,8 +141,10 @@ void TestBadInput::initTestCase() {
         QFile body(f.articles() + kBigBody + ".des");
         QVERIFY(body.open(QIODevice::WriteOnly));
         const QByteArray chunk = kBigBodyLine.repeated(1024 * 1024 / kBigBodyLine.size() + 1);
-        for (qint64 written = 0; written < kBigBodySize; written += chunk.size())
+        for (qint64 written = 0; written < kBigBodySize; written += chunk.size()) {
             QCOMPARE(body.write(chunk), chunk.size());
+            m_bigBodyLines += chunk.size() / kBigBodyLine.size();
+        }
     }
     f.put("Articles/" + kBigBody + ".des2", "box");
     // A name no Qt string can hold: it must be skipped or shown, never crash anything.
@@ -234,6 +241,9 @@ void TestBadInput::editorLoadsWhatItCanAndCancels() {
              QByteArray("[WordWrap]\nTaskEddit=0"));
 }
 
+// The report keeps every line, even of a body of 200 MB: it is what the writer saves as the
+// record of all articles, and a cut one would be incomplete without saying so. Such a body
+// costs seconds (measured here), an ordinary store none.
 void TestBadInput::summaryReportsWhatItCan() {
     QElapsedTimer clock;
     clock.start();
@@ -243,6 +253,8 @@ void TestBadInput::summaryReportsWhatItCan() {
     for (const char *line : {"Article Title: Many lines\n", "Article Title: After a long line\n",
                              "Article Title: Big body\n", "Line 99999 of the body\n"})
         QVERIFY2(report.text.contains(QLatin1String(line)), line);
+    QCOMPARE(report.text.count(QString::fromLatin1(kBigBodyLine.trimmed()) + u'\n'),
+             m_bigBodyLines);
 
     clock.restart();
     TFrmSummary summary(m_folder.path());
@@ -285,7 +297,7 @@ void TestBadInput::fileHead_data() {
                                       << QStringList{QString::fromUtf8("caf\xC3\xA9")};
     QTest::newRow("mark and cut character")
         << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80x") << 6 << QStringList{};
-    QTest::newRow("NUL inside") << QByteArray("ab\0cd\r\nef", 9) << 4 << QStringList{"ab"};
+    QTest::newRow("NUL inside") << Bytes("ab\0cd\r\nef") << 4 << QStringList{"ab"};
 }
 
 void TestBadInput::fileHead() {

@@ -107,6 +107,10 @@ void TestReliability::killedSavesLoseNothing() {
     const ArticleStore store(folder.path());
     ArticleRecord versions[2] = {Version(0), Version(1)};
     store.SaveArticle(versions[0]);
+    // Where the system lacks unnamed temporary files, a killed save leaves a named one
+    // beside its target: such names must not list, nor stop the article from loading.
+    folder.put("Articles/" + kKey + ".Ab12Cd", expected[1][""].left(100));
+    folder.put("Articles/" + kKey + ".des.xY34zW", expected[1][".des"].left(100));
 
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
@@ -143,13 +147,17 @@ void TestReliability::killedSavesLoseNothing() {
     }
 
     // Whatever temporary files the killed writers left do not end in ".tsk".
-    const QStringList left =
+    QStringList strays =
         QDir(folder.articles()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &own :
+         {kKey, kKey + ".des", kKey + ".des2", kKey + ".Ab12Cd", kKey + ".des.xY34zW"})
+        QVERIFY(strays.removeOne(own));
     qInfo("%d kills, %d of them during a save, %d saves completed, body left as version B "
-          "%d times, %lld temporary files left, save time %lld ms, seed %u",
-          kKills, midSave, completedSaves, versionB, left.size() - 3, saveMs, seed);
-    for (const QString &name : left)
-        QVERIFY2(!name.endsWith(QLatin1String(".tsk")) || name == kKey, qPrintable(name));
+          "%d times, save time %lld ms, seed %u; temporary files left: %s",
+          kKills, midSave, completedSaves, versionB, saveMs, seed,
+          qPrintable(strays.join(QStringLiteral(", "))));
+    for (const QString &name : std::as_const(strays))
+        QVERIFY2(!name.endsWith(QLatin1String(".tsk"), Qt::CaseInsensitive), qPrintable(name));
     // The kills struck while files were being written, not only between saves.
     QVERIFY2(midSave >= kKills * 9 / 10, qPrintable(QString::number(midSave)));
     QVERIFY(versionB > 0 && versionB < kKills);
