@@ -32,7 +32,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -88,9 +87,9 @@ void Put(const QString &path, const QByteArray &bytes) {
 }
 
 QString Key(int i) {
-    // Keys as the program makes them: 17 digits of date and time.
-    return QStringLiteral("2019%1.tsk")
-        .arg(i * 7919 % 10000000 + 10000000LL * (i % 97), 13, 10, QLatin1Char('0'));
+    // Keys as the program makes them, 17 digits of date and time, so later articles have later
+    // names, the gaps between them uneven.
+    return QStringLiteral("2019%1.tsk").arg(i * 7919LL + i % 97, 13, 10, QLatin1Char('0'));
 }
 
 // A program folder with `count` articles as the program writes them: a task file of five
@@ -227,6 +226,19 @@ struct ChildResult {
     long maxRssKb = 0;
 };
 
+// The peak resident size of this process image. Not getrusage's ru_maxrss: Linux carries that
+// over from the parent through fork and exec, so a child would report the benchmark's own.
+long PeakRssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
 // The child: from creating the application to the main window shown and painted.
 int StartupChild(int argc, char **argv) {
     QElapsedTimer timer;
@@ -243,9 +255,7 @@ int StartupChild(int argc, char **argv) {
         Settle();
         const double ms = timer.nsecsElapsed() / 1e6;
         rows = window.listModel()->rowCount();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("%.3f %ld %d\n", ms, long(usage.ru_maxrss), rows);
+        std::printf("%.3f %ld %d\n", ms, PeakRssKb(), rows);
         std::fflush(stdout);
     }
     return 0;
