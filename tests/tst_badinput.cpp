@@ -93,6 +93,7 @@ class TestBadInput : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup() { cancelModalWatchers(); }
     void listsEveryArticle();
     void tipShowsTheStartOfAnyBody();
@@ -163,6 +164,11 @@ void TestBadInput::initTestCase() {
                          BlockMarker() + m_block);
     m_program = f.file("penwisp");
     m_before = Snapshot(f.path());
+}
+
+void TestBadInput::cleanupTestCase() {
+    // Qt cannot name this file to remove it with the folder.
+    ::unlink((QFile::encodeName(m_folder.articles()) + kLatin1Name).constData());
 }
 
 void TestBadInput::listsEveryArticle() {
