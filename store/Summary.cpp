@@ -6,9 +6,18 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTask = QStringLiteral("Task");
+
+// Room for `more` characters at the end of the report, by doubling its capacity: left to
+// QString's own growth, appending a report of many megabytes took ten times as long.
+void MakeRoom(QString &out, qsizetype more) {
+    if (out.capacity() - out.size() < more)
+        out.reserve(std::max(2 * out.capacity(), out.size() + more));
+}
 
 // A text file's lines, each ended by "\n"; a missing file adds none. Reading first and asking
 // whether the file exists only when that fails spares a look-up per file of a large store.
@@ -23,12 +32,14 @@ void AppendTextFileLines(QString &out, const QString &path) {
             throw;
         return;
     }
+    MakeRoom(out, text.size() + 1);
     out += text;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         out += QLatin1Char('\n');
 }
 
 void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {
+    MakeRoom(out, 1024);
     {
         const ProfileFile task(store.TaskFilePath(key));
         const auto field = [&task](QStringView name, const QString &def = QString()) {
