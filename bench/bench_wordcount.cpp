@@ -12,18 +12,6 @@
 
 namespace {
 
-// A fixed sequence, so every run measures the same text.
-struct SplitMix {
-    std::uint64_t state = 0x9E3779B97F4A7C15u;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    unsigned below(unsigned n) { return unsigned(next() % n); }
-};
-
 QByteArray makeProse(qsizetype minimumBytes) {
     static const char *const words[] = {"the",
                                         "of",

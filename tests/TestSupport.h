@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Errors.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -112,19 +116,51 @@ private:
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
 
 private:
     rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+    bool m_ok = false;
 };
+
+// The message of the error a call throws, or "<no error>".
+inline QString messageOf(const std::function<void()> &run) {
+    try {
+        run();
+    } catch (const PenwispError &e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+// The files and folders under a folder, with their contents, so a test can tell that nothing
+// changed and nothing was left behind.
+inline QMap<QString, QByteArray> snapshot(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files.insert(path.mid(folder.size()), it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
+                                                  ? QByteArray("<dir>")
+                                                  : f.readAll());
+    }
+    return files;
+}
 
 // Catches the addresses the program asks the desktop to open, instead of a browser.
 class OpenedUrls : public QObject {

@@ -52,30 +52,6 @@ ArticleRecord Version(int which) {
     }
 }
 
-QString messageOf(const std::function<void()> &run) {
-    try {
-        run();
-    } catch (const PenwispError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-// Every entry under a folder with its bytes.
-QMap<QString, QByteArray> snapshot(const QString &folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        files.insert(path.mid(folder.size()), it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
-                                                  ? QByteArray("<dir>")
-                                                  : f.readAll());
-    }
-    return files;
-}
-
 } // namespace
 
 class TestReliability : public QObject {

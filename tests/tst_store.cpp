@@ -13,58 +13,10 @@ namespace {
 
 const QString kKey = QStringLiteral("20240102030405006.tsk");
 
-QString messageOf(const std::function<void()> &run) {
-    try {
-        run();
-    } catch (const PenwispError &e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-// The files and folders under a folder, with their contents, so a test can tell that nothing
-// changed and nothing was left behind.
-QMap<QString, QByteArray> snapshot(const QString &folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        files.insert(path.mid(folder.size()), it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
-                                                  ? QByteArray("<dir>")
-                                                  : f.readAll());
-    }
-    return files;
-}
-
 ino_t inodeOf(const QString &path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
-
-// A small file-size limit, as on a full disk; writing past it fails with EFBIG instead of
-// killing the process. Both are restored when the guard goes.
-class SizeLimitGuard {
-public:
-    explicit SizeLimitGuard(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~SizeLimitGuard() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 ArticleRecord sampleRecord() {
     ArticleRecord r;
@@ -468,7 +420,7 @@ void TestStore::fullDiskKeepsEarlierFiles() {
         record.resourceBox = big;
     QString message;
     {
-        SizeLimitGuard limit(size / 4);
+        FileSizeLimit limit(size / 4);
         QVERIFY(limit.ok());
         message = messageOf([&] { store.SaveArticle(record); });
     }

@@ -12,6 +12,7 @@
 #include "UFrmSchedule.h"
 #include "UFrmSummary.h"
 #include "UFrmTask.h"
+#include "WidgetSupport.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -203,8 +204,7 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TFrmMain::CommitData);
 
     resize(533, 479);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     FormCreate();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ErrorBox.h"
 #include "SettingsFile.h"
+#include "WidgetSupport.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -39,8 +40,7 @@ TFrmSchedule::TFrmSchedule(const QString &programFolder, QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSchedule::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 
     FormCreate();
     ui->BitBtn1->setFocus();

@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "Summary.h"
 #include "TextFile.h"
+#include "WidgetSupport.h"
 
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -56,16 +57,13 @@ TFrmSummary::TFrmSummary(const QString &programFolder, QWidget *parent)
     ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     ui->BitBtn1->setDefault(true);
 
-    // Enter in the memo already starts a new line; Escape would otherwise reach the dialog
-    // and throw away the writer's edits.
-    ui->Memo1->installEventFilter(this);
+    IgnoreEscape(ui->Memo1);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSummary::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmSummary::CheckBox2Click);
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 
     BuildSummary();
     ui->Memo1->setFocus();
@@ -73,13 +71,6 @@ TFrmSummary::TFrmSummary(const QString &programFolder, QWidget *parent)
 
 TFrmSummary::~TFrmSummary() {
     delete ui;
-}
-
-bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ui->Memo1 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-        return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmSummary::BuildSummary() {
@@ -103,7 +94,7 @@ void TFrmSummary::BitBtn1Click() {
     if (dialog.exec() == QDialog::Accepted) {
         const QString path = dialog.selectedFiles().value(0);
         // A failed save keeps the window, and with it the writer's edits, for another try.
-        if (!Guarded([&] { WriteTextFile(path, MemoText()); }))
+        if (!Guarded([&] { WriteTextFile(path, MemoText(ui->Memo1)); }))
             return;
     }
     accept();
@@ -111,17 +102,5 @@ void TFrmSummary::BitBtn1Click() {
 
 void TFrmSummary::CheckBox2Click() {
     const bool wrap = ui->CheckBox2->isChecked();
-    ui->Memo1->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    ui->Memo1->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-}
-
-QString TFrmSummary::MemoText() const {
-    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every
-    // character and only marks line ends with the Unicode separators.
-    QString text = ui->Memo1->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    }
-    return text;
+    SetMemoWrap(ui->Memo1, wrap);
 }

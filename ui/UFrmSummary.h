@@ -16,14 +16,11 @@ public:
     ~TFrmSummary() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void BuildSummary();
     void BitBtn1Click();
     void CheckBox2Click();
     // The memo's text exactly as the writer sees it, with "\n" between lines.
-    QString MemoText() const;
 
     Ui::TFrmSummary *ui;
     QString m_programFolder;

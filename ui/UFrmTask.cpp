@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "SettingsFile.h"
 #include "Shell.h"
+#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ TFrmTask::TFrmTask(const QString &programFolder, QWidget *parent)
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
-        memo->installEventFilter(this);
+        IgnoreEscape(memo);
     }
 
     QLabel *link = ui->Link3;
@@ -119,10 +120,6 @@ bool TFrmTask::eventFilter(QObject *watched, QEvent *event) {
         }
         return false;
     }
-    // A memo ignores Escape, which would otherwise reach the dialog and cancel it.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -160,10 +157,8 @@ void TFrmTask::BitBtn1Click() {
 
 void TFrmTask::CheckBox2Click() {
     const bool wrap = ui->CheckBox2->isChecked();
-    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
-        memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        memo->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    }
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+        SetMemoWrap(memo, wrap);
 }
 
 void TFrmTask::Memo1Change() {
@@ -215,14 +210,4 @@ void TFrmTask::Link3Click() {
 
 void TFrmTask::FormClose() {
     Guarded([&] { SettingsFile(m_programFolder).WriteWordWrap(ui->CheckBox2->isChecked()); });
-}
-
-QString TFrmTask::MemoText(const QPlainTextEdit *memo) {
-    // toPlainText() would turn non-breaking spaces into blanks, changing the text and its count.
-    QString text = memo->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    }
-    return text;
 }

@@ -48,7 +48,6 @@ private:
     void FormClose();
 
     // The memo's text with its non-breaking spaces kept and "\n" between lines.
-    static QString MemoText(const QPlainTextEdit *memo);
 
     std::unique_ptr<Ui::TFrmTask> ui;
     QLabel *m_wordCount = nullptr;
