@@ -87,6 +87,41 @@ void Measure(const char *shape, const QByteArray &bodyLine, const QString &only)
         report("  summary window constructed", window, baseline, "<= 2x");
 }
 
+// Opening the summary (built, shown and painted) with one body far past what the report shows
+// of a file, against one body just at that size: the rest must cost next to nothing.
+void MeasureHugeBody() {
+    const QByteArray line = "The first line of a body of two hundred megabytes.\r\n";
+    const auto open = [](const QString &programFolder) {
+        TFrmSummary summary(programFolder);
+        summary.show();
+        QApplication::processEvents();
+        summary.grab();
+    };
+    double ms[2];
+    for (int huge = 0; huge < 2; ++huge) {
+        QTemporaryDir dir;
+        if (!dir.isValid())
+            qFatal("no temporary folder");
+        const QString programFolder = dir.path() + QLatin1Char('/');
+        const QString key = programFolder + QStringLiteral("Articles/20240101120000000.tsk");
+        QDir().mkpath(programFolder + QStringLiteral("Articles"));
+        Put(key, "[Task]\r\nTitle=Body\r\n");
+        Put(key + ".des2", "box\r\n");
+        QFile body(key + ".des");
+        if (!body.open(QIODevice::WriteOnly))
+            qFatal("cannot write the body");
+        const QByteArray chunk = line.repeated(kSummaryShownBytes / line.size());
+        for (qint64 size = 0; size < (huge ? 200 * 1024 * 1024 : chunk.size());
+             size += chunk.size())
+            body.write(chunk);
+        body.close();
+        ms[huge] = bestMs([&] { open(programFolder); });
+    }
+    std::printf("one body of 200 MB against one of %lld KB, the most the report shows\n",
+                static_cast<long long>(kSummaryShownBytes / 1024));
+    report("  summary window opened and painted", ms[1], ms[0], "<= 2x");
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -104,5 +139,7 @@ int main(int argc, char *argv[]) {
     while (paragraph.size() < 600)
         paragraph += "Fresh ideas for a healthy morning routine, with tips readers can use. ";
     Measure("paragraph lines", paragraph + "\r\n", only);
+    if (only.isEmpty())
+        MeasureHugeBody();
     return 0;
 }

@@ -61,9 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         // The start of the file within a limit the input chooses: whole lines of the text,
         // the first one perhaps cut after a whole character.
         const qsizetype limit = size ? qsizetype(data[0]) * 8 + 4 : 4;
-        const QStringList head = ReadTextFileHead(store.BodyFilePath(key), limit);
+        const TextFileStart start = ReadTextFileStart(store.BodyFilePath(key), limit);
+        const QStringList head = SplitLines(start.text);
+        FUZZ_CHECK(start.whole == (bytes.size() <= limit || bytes.first(limit).contains('\0')),
+                   "ReadTextFileStart wrong about the rest");
         if (bytes.size() <= limit)
-            FUZZ_CHECK(head == fileLines, "ReadTextFileHead differs within its limit");
+            FUZZ_CHECK(start.text == ReadTextFile(store.BodyFilePath(key)),
+                       "ReadTextFileStart differs from ReadTextFile within its limit");
         if (RefUtf8(RefUpToNul(bytes))) {
             FUZZ_CHECK(!fileLines.isEmpty() || head.isEmpty(), "head of nothing");
             FUZZ_CHECK(head.size() <= fileLines.size(), "head longer than the text", Show(head));

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -9,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-std::optional<QByteArray> ReadFileQuickly(const QString &path) {
+std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes) {
 #ifdef Q_OS_UNIX
     // Resource paths and names holding a NUL mean something else to QFile.
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || path.contains(QChar(0)))
@@ -24,13 +26,16 @@ std::optional<QByteArray> ReadFileQuickly(const QString &path) {
     char buffer[16384];
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const size_t want = size_t(std::min<qsizetype>(maxBytes - data.size(), sizeof buffer));
+        if (want == 0)
+            break;
+        const ssize_t n = ::read(fd, buffer, want);
         if (n > 0) {
             // A file larger than the buffer is sized once rather than grown piece by piece.
             if (data.isEmpty() && n == ssize_t(sizeof buffer)) {
                 struct stat info;
                 if (::fstat(fd, &info) == 0 && info.st_size > n)
-                    data.reserve(qsizetype(info.st_size));
+                    data.reserve(std::min<qsizetype>(info.st_size, maxBytes));
             }
             data.append(buffer, n);
         } else if (n == 0) {
@@ -46,6 +51,7 @@ std::optional<QByteArray> ReadFileQuickly(const QString &path) {
     return data;
 #else
     Q_UNUSED(path);
+    Q_UNUSED(maxBytes);
     return std::nullopt;
 #endif
 }

@@ -9,16 +9,16 @@
 
 #include <algorithm>
 
-QByteArray ReadWholeFile(const QString &path) {
-    if (std::optional<QByteArray> quick = ReadFileQuickly(path))
+namespace {
+
+QByteArray ReadFileStart(const QString &path, qsizetype maxBytes) {
+    if (std::optional<QByteArray> quick = ReadFileQuickly(path, maxBytes))
         return std::move(*quick);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PenwispError(CannotOpenFileMessage(path, file.errorString()));
-    return file.readAll();
+    return maxBytes == kWholeFile ? file.readAll() : file.read(maxBytes);
 }
-
-namespace {
 
 // The text of a file: up to its first NUL, without the byte-order mark some editors put first.
 QString DecodeFileText(const QByteArray &data) {
@@ -30,6 +30,10 @@ QString DecodeFileText(const QByteArray &data) {
 
 } // namespace
 
+QByteArray ReadWholeFile(const QString &path) {
+    return ReadFileStart(path, kWholeFile);
+}
+
 QString ReadTextFile(const QString &path) {
     return NormalizeLineBreaks(DecodeFileText(ReadWholeFile(path)));
 }
@@ -38,13 +42,12 @@ QStringList ReadTextFileLines(const QString &path) {
     return SplitLines(DecodeFileText(ReadWholeFile(path)));
 }
 
-QStringList ReadTextFileHead(const QString &path, qsizetype maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PenwispError(CannotOpenFileMessage(path, file.errorString()));
-    QByteArray data = file.read(maxBytes + 1);
+TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes) {
+    QByteArray data = ReadFileStart(path, maxBytes + 1);
+    bool whole = true;
     // Cut where the text would not end anyway: a NUL ends it in full.
     if (data.size() > maxBytes && !data.first(maxBytes).contains('\0')) {
+        whole = false;
         data.truncate(maxBytes);
         const qsizetype lastBreak = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
         if (lastBreak >= 0) {
@@ -60,7 +63,7 @@ QStringList ReadTextFileHead(const QString &path, qsizetype maxBytes) {
                 data.truncate(lead - 1);
         }
     }
-    return SplitLines(DecodeFileText(data));
+    return {NormalizeLineBreaks(DecodeFileText(data)), whole};
 }
 
 void WriteTextFile(const QString &path, const QString &text) {

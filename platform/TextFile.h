@@ -11,9 +11,15 @@ QByteArray ReadWholeFile(const QString &path);
 QString ReadTextFile(const QString &path);
 // The file's lines, split on CR LF, CR or LF, cut at the first NUL.
 QStringList ReadTextFileLines(const QString &path);
-// The lines of no more than the file's first maxBytes bytes: a line the limit cuts is left
-// out, unless it is the first, which is then cut after its last whole character.
-QStringList ReadTextFileHead(const QString &path, qsizetype maxBytes);
+
+// The text of no more than the file's first maxBytes bytes, as ReadTextFile gives it: a line
+// the limit cuts is left out, unless it is the first, which is then cut after its last whole
+// character.
+struct TextFileStart {
+    QString text;
+    bool whole = true; // false when the file goes on past the limit
+};
+TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes);
 // Written as UTF-8 without a byte-order mark, every line break as CR LF; the old file stays
 // whole until the new one is complete.
 void WriteTextFile(const QString &path, const QString &text);

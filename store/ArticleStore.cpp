@@ -173,7 +173,7 @@ QString ArticleStore::ReadBodyForTip(const QString &key) const {
     constexpr qsizetype kTipBytes = 8 * 1024;
     constexpr qsizetype kTipLines = 100;
     QString tip;
-    const QStringList lines = ReadTextFileHead(path, kTipBytes);
+    const QStringList lines = SplitLines(ReadTextFileStart(path, kTipBytes).text);
     for (qsizetype i = 0; i < lines.size() && i < kTipLines; ++i)
         tip += lines[i] + QStringLiteral("\r\n");
     return tip;

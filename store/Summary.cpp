@@ -5,6 +5,7 @@
 #include "TextFile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -21,21 +22,26 @@ void MakeRoom(QString &out, qsizetype more) {
 
 // A text file's lines, each ended by "\n"; a missing file adds none. Reading first and asking
 // whether the file exists only when that fails spares a look-up per file of a large store.
-// The file's text with its breaks made "\n" is those lines but for the last one's break, so
-// it is appended whole rather than split into lines and joined again.
+// A file cut at the limit is followed by a line that says so, so neither the window nor the
+// saved report passes for the whole file.
 void AppendTextFileLines(QString &out, const QString &path) {
-    QString text;
+    TextFileStart start;
     try {
-        text = ReadTextFile(path);
+        start = ReadTextFileStart(path, kSummaryShownBytes);
     } catch (const PenwispError &) {
         if (QFileInfo::exists(path))
             throw;
         return;
     }
-    MakeRoom(out, text.size() + 1);
+    const QString &text = start.text;
+    MakeRoom(out, text.size() + 128);
     out += text;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         out += QLatin1Char('\n');
+    if (!start.whole)
+        out += QStringLiteral("[The rest of this file is not shown: %1 in all.]\n")
+                   .arg(QLocale::c().formattedDataSize(QFileInfo(path).size(), 1,
+                                                       QLocale::DataSizeTraditionalFormat));
 }
 
 void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {

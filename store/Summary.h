@@ -10,7 +10,15 @@ struct SummaryReport {
     std::optional<QString> error; // why the report stopped early, if it did
 };
 
+// Text files are shown up to this size. Qt's text box takes most of a second to lay out a
+// line of a quarter megabyte and seconds for a longer one, while an article, even of 40,000
+// words, stays below it; a body of hundreds of megabytes would freeze the window for seconds
+// and fill gigabytes of memory with a report nobody could read.
+inline constexpr qsizetype kSummaryShownBytes = 256 * 1024;
+
 // The plain-text report of every article in folder order: eleven kinds of line per article,
 // the resource box before the body, an asterisk line and an empty line after each. A text
 // file that exists but cannot be read ends the report there; the lines so far are kept.
+// A text file longer than kSummaryShownBytes shows its start and a line saying the rest is
+// not shown.
 SummaryReport BuildSummaryText(const ArticleStore &store);

@@ -8,10 +8,12 @@
 #include "Branding.h"
 #include "Errors.h"
 #include "Summary.h"
+#include "TextCodec.h"
 #include "TextFile.h"
 #include "UFrmMain.h"
 #include "UFrmSummary.h"
 #include "UFrmTask.h"
+#include "WidgetSupport.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -100,8 +103,8 @@ private slots:
     void editorLoadsWhatItCanAndCancels();
     void summaryReportsWhatItCan();
     void nothingWasWritten();
-    void fileHead_data();
-    void fileHead();
+    void fileStart_data();
+    void fileStart();
 
 private:
     ProgramFolder m_folder;
@@ -210,13 +213,12 @@ void TestBadInput::tipShowsTheStartOfAnyBody() {
         QElapsedTimer clock;
         clock.start();
         QApplication::sendEvent(list->viewport(), &help);
-        const qint64 ms = clock.elapsed();
-        qInfo("tip of %s: %lld ms", qPrintable(rows[row].key), ms);
-        // A moment, even for a body of 200 MB and under the sanitizers.
-        QVERIFY2(ms < 1000, qPrintable(rows[row].key));
+        qInfo("tip of %s: %lld ms", qPrintable(rows[row].key), clock.elapsed());
         if (rows[row].key == kBigBody) {
             QTRY_VERIFY(QToolTip::isVisible());
             QVERIFY(QToolTip::text().contains(QString::fromLatin1(kBigBodyLine.trimmed())));
+            // Only the start, however large the body: a screenful, quickly laid out.
+            QVERIFY(QToolTip::text().size() < 16 * 1024);
         }
     }
     QToolTip::hideText();
@@ -247,20 +249,29 @@ void TestBadInput::editorLoadsWhatItCanAndCancels() {
              QByteArray("[WordWrap]\nTaskEddit=0"));
 }
 
-// The report keeps every line, even of a body of 200 MB: it is what the writer saves as the
-// record of all articles, and a cut one would be incomplete without saying so. Such a body
-// costs seconds (measured here), an ordinary store none.
+// A body of 200 MB would freeze the summary window for seconds and take gigabytes: the
+// report shows the start of a file past its limit, cut at a line end, and says so.
 void TestBadInput::summaryReportsWhatItCan() {
     QElapsedTimer clock;
     clock.start();
     const SummaryReport report = BuildSummaryText(ArticleStore(m_folder.path()));
     qInfo("report built in %lld ms, %lld characters", clock.elapsed(), report.text.size());
     QVERIFY(!report.error);
-    for (const char *line : {"Article Title: Many lines\n", "Article Title: After a long line\n",
-                             "Article Title: Big body\n", "Line 99999 of the body\n"})
+    for (const char *line :
+         {"Article Title: Many lines\n", "Article Title: After a long line\n",
+          "Article Title: Big body\n", "ArticleBody:\nline one\nline\n", "Line 0 of the body\n"})
         QVERIFY2(report.text.contains(QLatin1String(line)), line);
-    QCOMPARE(report.text.count(QString::fromLatin1(kBigBodyLine.trimmed()) + u'\n'),
-             m_bigBodyLines);
+    QVERIFY(!report.text.contains(QLatin1String("Line 99999 of the body")));
+    const QString bigLine = QString::fromLatin1(kBigBodyLine.trimmed()) + u'\n';
+    QCOMPARE(report.text.count(bigLine), kSummaryShownBytes / kBigBodyLine.size());
+    QVERIFY(report.text.contains(
+        bigLine + QLatin1String("[The rest of this file is not shown: 200.0 MB in all.]\n"
+                                "********************************************\n")));
+    QVERIFY(report.text.contains(QRegularExpression(
+        QStringLiteral("\nLine \\d+ of the body\n\\[The rest of this file is not shown: "
+                       "2\\.\\d MB in all\\.\\]\n\\*"))));
+    // Two cut bodies and the 100,000-character keywords line: little to lay out.
+    QVERIFY(report.text.size() < 3 * kSummaryShownBytes);
 
     clock.restart();
     TFrmSummary summary(m_folder.path());
@@ -269,7 +280,7 @@ void TestBadInput::summaryReportsWhatItCan() {
     const auto *memo = summary.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     qInfo("summary window shown in %lld ms, %d blocks", clock.elapsed(),
           memo->document()->blockCount());
-    QVERIFY(memo->document()->characterCount() > 0);
+    QCOMPARE(MemoText(memo), report.text);
     summary.reject();
 }
 
@@ -288,31 +299,40 @@ void TestBadInput::nothingWasWritten() {
         QVERIFY2(after.value(it.key()) == it.value(), it.key().constData());
 }
 
-// The start of a file, as the hover tip reads it.
-void TestBadInput::fileHead_data() {
+// The start of a file, as the hover tip and the summary read it.
+void TestBadInput::fileStart_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("whole");
 
-    QTest::newRow("within the limit") << QByteArray("a\r\nb\r\n") << 6 << QStringList{"a", "b"};
-    QTest::newRow("cut line left out") << QByteArray("one\r\ntwo\r\n") << 7 << QStringList{"one"};
-    QTest::newRow("cut between CR and LF") << QByteArray("one\r\ntwo") << 4 << QStringList{"one"};
-    QTest::newRow("lone CR and LF") << QByteArray("a\rb\nccc") << 5 << QStringList{"a", "b"};
-    QTest::newRow("first line cut") << QByteArray("abcdef") << 3 << QStringList{"abc"};
+    QTest::newRow("within the limit")
+        << QByteArray("a\r\nb\r\n") << 6 << QStringList{"a", "b"} << true;
+    QTest::newRow("at the limit") << QByteArray("abc") << 3 << QStringList{"abc"} << true;
+    QTest::newRow("cut line left out")
+        << QByteArray("one\r\ntwo\r\n") << 7 << QStringList{"one"} << false;
+    QTest::newRow("cut between CR and LF")
+        << QByteArray("one\r\ntwo") << 4 << QStringList{"one"} << false;
+    QTest::newRow("lone CR and LF")
+        << QByteArray("a\rb\nccc") << 5 << QStringList{"a", "b"} << false;
+    QTest::newRow("first line cut") << QByteArray("abcdef") << 3 << QStringList{"abc"} << false;
     QTest::newRow("UTF-8 kept whole") << QByteArray("caf\xC3\xA9\xE2\x82\xAC") << 7
-                                      << QStringList{QString::fromUtf8("caf\xC3\xA9")};
+                                      << QStringList{QString::fromUtf8("caf\xC3\xA9")} << false;
     QTest::newRow("mark and cut character")
-        << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80x") << 6 << QStringList{};
-    QTest::newRow("NUL inside") << Bytes("ab\0cd\r\nef") << 4 << QStringList{"ab"};
+        << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80x") << 6 << QStringList{} << false;
+    QTest::newRow("NUL inside") << Bytes("ab\0cd\r\nef") << 4 << QStringList{"ab"} << true;
 }
 
-void TestBadInput::fileHead() {
+void TestBadInput::fileStart() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, limit);
     QFETCH(QStringList, lines);
+    QFETCH(bool, whole);
     ProgramFolder folder;
     folder.put("t", bytes);
-    QCOMPARE(ReadTextFileHead(folder.file("t"), limit), lines);
+    const TextFileStart start = ReadTextFileStart(folder.file("t"), limit);
+    QCOMPARE(SplitLines(start.text), lines);
+    QCOMPARE(start.whole, whole);
 }
 
 QTEST_MAIN(TestBadInput)

@@ -15,12 +15,10 @@ public:
     explicit TFrmSummary(const QString &programFolder, QWidget *parent = nullptr);
     ~TFrmSummary() override;
 
-protected:
 private:
     void BuildSummary();
     void BitBtn1Click();
     void CheckBox2Click();
-    // The memo's text exactly as the writer sees it, with "\n" between lines.
 
     Ui::TFrmSummary *ui;
     QString m_programFolder;
