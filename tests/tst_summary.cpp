@@ -152,6 +152,24 @@ private slots:
         QTest::newRow("values as stored")
             << Files{{a, "[task]\r\ntitle=  \"Quoted\"  \r\ncompleted=0x1\r\nWordCount=0x10\r\n"}}
             << ArticleLines("Quoted", "COMPLETE", "", "", "0x10", {}, {});
+        // 4,096 lines of 64 bytes: exactly the most the report shows of a file.
+        const QByteArray line = QByteArray(62, 'w') + "\r\n";
+        const QByteArray full = line.repeated(kSummaryShownBytes / line.size());
+        const QStringList fullLines(kSummaryShownBytes / line.size(), QString(62, u'w'));
+        QTest::newRow("text file at the limit shown whole")
+            << Files{{a, TaskFile("First")}, {a + ".des", full}, {a + ".des2", full}}
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", fullLines,
+                            fullLines);
+        QTest::newRow("text files past the limit: their whole lines, then a notice")
+            << Files{{a, TaskFile("First")},
+                     {a + ".des", full + "last line\r\n"},
+                     {a + ".des2", "xx" + full}}
+            << ArticleLines(
+                   "First", "PENDING", "Health", "diet, sleep", "42",
+                   QStringList{"xx" + fullLines[0]} + fullLines.mid(1, 4094) +
+                       QStringList{"[The rest of this file is not shown: 256.0 kB in all.]"},
+                   fullLines +
+                       QStringList{"[The rest of this file is not shown: 256.0 kB in all.]"});
         QTest::newRow("empty Articles folder") << Files{{"Articles/readme.txt", "x"}} << QString();
         QTest::newRow("no Articles folder") << Files{} << QString();
     }
