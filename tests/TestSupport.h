@@ -162,6 +162,13 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder) {
     return files;
 }
 
+// Saves a picture of the window when PENWISP_SCREENSHOT_DIR names a folder, to look at.
+inline void saveScreenshot(QWidget &w, const QString &name) {
+    const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(w.grab().save(dir + QLatin1Char('/') + name));
+}
+
 // Catches the addresses the program asks the desktop to open, instead of a browser.
 class OpenedUrls : public QObject {
     Q_OBJECT

@@ -279,11 +279,10 @@ private slots:
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), shown);
 
-        if (const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
-            !dir.isEmpty() && !body.isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("PENWISP_SCREENSHOT_DIR") && !body.isEmpty()) {
             editor.show();
             QVERIFY(QTest::qWaitForWindowExposed(&editor));
-            QVERIFY(editor.grab().save(dir + "/editor-" + QTest::currentDataTag() + ".png"));
+            saveScreenshot(editor, QStringLiteral("editor-%1.png").arg(QTest::currentDataTag()));
         }
     }
 

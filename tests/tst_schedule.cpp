@@ -20,12 +20,6 @@ QComboBox *Options(QWidget &w) {
     return Child<QComboBox>(w, "ComboBox1");
 }
 
-void saveScreenshot(QWidget &w, const QString &name) {
-    const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(w.grab().save(dir + QLatin1Char('/') + name));
-}
-
 } // namespace
 
 class TestSchedule : public QObject {

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,17 +39,6 @@ QByteArray TaskFile(const QByteArray &title, const QByteArray &completed = "0") 
 void PutAll(const ProgramFolder &folder, const Files &files) {
     for (const auto &[name, bytes] : files)
         folder.put(name, bytes);
-}
-
-// Every file under the folder with its bytes, to show that nothing was written.
-QMap<QString, QByteArray> Snapshot(const ProgramFolder &folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, folder.get(path.mid(folder.path().size())));
-    }
-    return files;
 }
 
 QPlainTextEdit *Memo(QWidget &w) {
@@ -98,12 +86,6 @@ void answerSaveDialog(const QString &name, SaveDialogAnswer *seen = nullptr,
             beforeAccept();
         static_cast<QDialog *>(dialog)->accept();
     });
-}
-
-void saveScreenshot(QWidget &w, const QString &name) {
-    const QString dir = qEnvironmentVariable("PENWISP_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(w.grab().save(dir + QLatin1Char('/') + name));
 }
 
 } // namespace
@@ -241,7 +223,7 @@ private slots:
         PutAll(folder, {{"Articles/a.tsk", TaskFile("First")},
                         {"Articles/a.tsk.des", "A body line that is long enough to be seen.\r\n"},
                         {"Articles/a.tsk.des2", "Written by someone.\r\n"}});
-        const auto before = Snapshot(folder);
+        const auto before = snapshot(folder.path());
         TFrmSummary window(folder.path());
         window.show();
         window.activateWindow();
@@ -270,7 +252,7 @@ private slots:
                      ->text(QAccessible::Name),
                  QStringLiteral("WordWrap"));
         saveScreenshot(window, QStringLiteral("summary.png"));
-        QCOMPARE(Snapshot(folder), before); // building the report writes nothing
+        QCOMPARE(snapshot(folder.path()), before); // building the report writes nothing
     }
 
     // The saved bytes are the memo's text as it then stands, edits and odd characters kept.
@@ -315,7 +297,7 @@ private slots:
     void cancelSaveClosesWithoutWriting() {
         ProgramFolder folder;
         PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}});
-        const auto before = Snapshot(folder);
+        const auto before = snapshot(folder.path());
         TFrmSummary window(folder.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -325,7 +307,7 @@ private slots:
 
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(Snapshot(folder), before);
+        QCOMPARE(snapshot(folder.path()), before);
         QVERIFY(!QFileInfo::exists("not-chosen.txt"));
     }
 
