@@ -1,11 +1,11 @@
 // The figures a writer with years of articles notices: the list, its sorting, start-up,
-// typing into a long body and memory. Each is measured against a baseline taken in the same
-// run, rounds of both interleaved and the best of each kept, so a busy machine shifts both.
-// The word counter, the summary and the branding scan have benchmarks of their own; this one
-// runs them too, so one command prints every figure.
+// typing into a long body, opening a stray huge body, and memory. Each is measured against a
+// baseline taken in the same run, rounds of both interleaved and the best of each kept, so a busy
+// machine shifts both. The word counter, the summary and the branding scan have benchmarks of their
+// own; this one runs them too, so one command prints every figure.
 //
 //   bench_perf                 every figure
-//   bench_perf list|startup|typing|others   one group
+//   bench_perf list|startup|typing|huge|others   one group
 // Fixtures go to the temporary folder; TMPDIR=/dev/shm makes the 100,000 quicker to make.
 #include "BenchSupport.h"
 
@@ -373,6 +373,44 @@ void MeasureTyping(bool wrap, int rounds) {
            baseline, "<= 1.3x bare memo");
 }
 
+// ---- Figure 8: opening an article with a body of 200 MB ----
+
+// A stray file, not an article: short lines make the most blocks. The editor must hold all of
+// it to save it back; the floor is reading it as the store does.
+void MeasureHugeBody(int rounds) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QDir().mkpath(folder + "Articles");
+    const QString key = QStringLiteral("20240101120000000.tsk");
+    Put(folder + "Articles/" + key, "[Task]\r\nTitle=Huge\r\n");
+    Put(folder + "Articles/" + key + ".des2", "Bio\r\n");
+    {
+        QFile body(folder + "Articles/" + key + ".des");
+        const QByteArray chunk =
+            QByteArray("The first line of a body of two hundred megabytes.\r\n").repeated(20000);
+        if (!body.open(QIODevice::WriteOnly))
+            qFatal("cannot write the body");
+        for (int i = 0; i < 200; ++i)
+            body.write(chunk);
+    }
+    const ArticleStore store(folder);
+    double baseline = 1e300, ms = 1e300;
+    int blocks = 0;
+    for (int round = 0; round < rounds; ++round) {
+        baseline = std::min(baseline, TimeMs([&] { store.ReadArticle(key); }));
+        ms = std::min(
+            ms, TimeMs([&] {
+                TFrmTask editor(folder);
+                editor.LoadArticle(key);
+                editor.show();
+                editor.grab();
+                blocks = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->blockCount();
+            }));
+    }
+    std::printf("huge body: 200 MB in 4,000,000 lines, %d blocks in the memo\n", blocks);
+    report("8. editor opened on a body of 200 MB", ms, baseline, "for comparison");
+}
+
 // ---- Figures 1, 6 and 7: the benchmarks beside this one ----
 
 void RunSibling(const char *name, const char *title) {
@@ -419,5 +457,7 @@ int main(int argc, char *argv[]) {
         MeasureTyping(false, 5);
         MeasureTyping(true, 5);
     }
+    if (wanted("huge"))
+        MeasureHugeBody(2);
     return 0;
 }

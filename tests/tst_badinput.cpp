@@ -226,7 +226,7 @@ void TestBadInput::tipShowsTheStartOfAnyBody() {
 
 void TestBadInput::editorLoadsWhatItCanAndCancels() {
     // Not the body of 200 MB: the editor must hold all of it to save it back, which takes
-    // most of a minute and gigabytes of memory.
+    // seconds and over a gigabyte of memory (bench_perf huge measures it).
     for (const QString &key : {kGarbage, kNul, kBadUtf8, kManyLines, kLongLine}) {
         TFrmTask editor(m_folder.path());
         QElapsedTimer clock;

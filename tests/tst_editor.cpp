@@ -397,16 +397,31 @@ private slots:
 
     // Hundreds of random edits of a long body, undo and redo among them: the panel never
     // strays from the count of the whole body.
+    // A long body is shown with many lines to a block, which the count must follow too.
+    void countSurvivesRandomEdits_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("wordsPerLine");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("a block per line") << 200 << 7 << false;
+        QTest::newRow("lines grouped into blocks") << 4200 << 1 << true;
+    }
     void countSurvivesRandomEdits() {
+        QFETCH(int, words);
+        QFETCH(int, wordsPerLine);
+        QFETCH(bool, grouped);
         QByteArray body;
-        for (int i = 0; i < 200; ++i)
-            body += "word" + QByteArray::number(i) + (i % 7 == 0 ? "\r\n" : i % 3 ? " " : ", ");
+        for (int i = 0; i < words; ++i)
+            body += "word" + QByteArray::number(i) +
+                    (i % wordsPerLine == 0 ? "\r\n"
+                     : i % 3               ? " "
+                                           : ", ");
         ProgramFolder folder;
         putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.path());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        QCOMPARE(memo1->blockCount() < words / wordsPerLine / 16, grouped);
         const QStringList pieces = {"x", " ",      "\n",        "ab cd", "\n\nnew line\n",
                                     ".", "\u00a0", "\u2028end", "q\nr",  "long words here "};
         QRandomGenerator random(20240501);
@@ -439,6 +454,40 @@ private slots:
                                     .arg(wordCount(editor)->text(), wholeBodyCount(memo1))));
         }
         QVERIFY(memo1->document()->blockCount() > 1);
+    }
+
+    // Thousands of lines load in a fraction of the time when many share a block; what the
+    // writer sees, counts and saves is the same either way.
+    void longBodyIsKeptExactly_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("a block per line") << 100 << false;
+        QTest::newRow("lines grouped into blocks") << 10000 << true;
+    }
+    void longBodyIsKeptExactly() {
+        QFETCH(int, lines);
+        QFETCH(bool, grouped);
+        QByteArray body;
+        for (int i = 0; i < lines; ++i)
+            body += "line " + QByteArray::number(i) + " has words\r\n";
+        ProgramFolder folder;
+        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        TFrmTask editor(folder.path());
+        editor.LoadArticle(kKey);
+        QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(4 * lines));
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        if (grouped)
+            QVERIFY(memo1->blockCount() <= lines / 32);
+        else
+            QCOMPARE(memo1->blockCount(), lines + 1); // the last break ends in an empty line
+
+        QVERIFY(show(editor));
+        memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo1, "tail");
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(folder.get("Articles/" + kKey + ".des"), body + "tail");
+        QCOMPARE(taskValue(folder, kKey, "WordCount"), QString::number(4 * lines + 1));
     }
 
     void wordWrapFlagIsKeptOnEveryClose() {

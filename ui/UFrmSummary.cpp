@@ -8,40 +8,7 @@
 #include "WidgetSupport.h"
 
 #include <QFileDialog>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QStyle>
-
-namespace {
-
-// A block of the memo's document costs microseconds to make, seconds for the 100,000 lines
-// of a large store's report. Lines are therefore gathered into blocks of up to this many
-// lines or characters, joined by line separators: the memo shows each on a line of its own,
-// and MemoText turns them back into line breaks, so the text and what Save writes are the
-// same as with a block per line.
-constexpr int kLinesPerBlock = 64;
-constexpr int kCharactersPerBlock = 16384;
-
-QString GroupLines(QString text) {
-    int lines = 0;
-    qsizetype blockStart = 0;
-    QChar *const begin = text.data();
-    // The last line break stays a block break, so the report's closing empty line is an
-    // empty block as before.
-    const qsizetype last = text.size() - 1;
-    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0 && i < last;
-         i = text.indexOf(QLatin1Char('\n'), i + 1)) {
-        if (++lines < kLinesPerBlock && i - blockStart < kCharactersPerBlock) {
-            begin[i] = QChar::LineSeparator;
-        } else {
-            lines = 0;
-            blockStart = i + 1;
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 TFrmSummary::TFrmSummary(const QString &programFolder, QWidget *parent)
     : QDialog(parent), ui(new Ui::TFrmSummary), m_programFolder(programFolder) {
@@ -76,8 +43,8 @@ TFrmSummary::~TFrmSummary() {
 void TFrmSummary::BuildSummary() {
     Guarded([this] {
         SummaryReport report = BuildSummaryText(ArticleStore(m_programFolder));
-        // One setPlainText: thousands of articles appended line by line would take minutes.
-        ui->Memo1->setPlainText(GroupLines(std::move(report.text)));
+        // Set at once: thousands of articles appended line by line would take minutes.
+        SetMemoText(ui->Memo1, std::move(report.text));
         if (report.error)
             throw PenwispError(*report.error);
     });

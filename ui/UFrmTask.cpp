@@ -90,15 +90,15 @@ void TFrmTask::FormCreate() {
 
 void TFrmTask::LoadArticle(const QString &key) {
     ArticleFileName = key;
-    const ArticleRecord record = ArticleStore(m_programFolder).ReadArticle(key);
+    ArticleRecord record = ArticleStore(m_programFolder).ReadArticle(key);
     ui->Edit1->setText(record.title);
     ui->CheckBox1->setChecked(record.completed);
     ui->Edit2->setText(record.niche);
     ui->Edit3->setText(record.keywords);
     // An empty body is no change, so such an article opens with a blank panel.
     if (record.body != MemoText(ui->Memo1))
-        ui->Memo1->setPlainText(record.body);
-    ui->Memo2->setPlainText(record.resourceBox);
+        SetMemoText(ui->Memo1, std::move(record.body));
+    SetMemoText(ui->Memo2, std::move(record.resourceBox));
 }
 
 QLabel *TFrmTask::Link3() const {

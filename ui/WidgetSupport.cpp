@@ -17,7 +17,49 @@ public:
     }
 };
 
+// A block of a memo's document costs microseconds to make: seconds for the hundreds of
+// thousands of lines of a large store's report or a huge body. Past this many lines, lines
+// are gathered into blocks of up to kLinesPerBlock lines or kCharactersPerBlock characters,
+// joined by line separators, which the memo shows as line breaks and MemoText turns back
+// into them. A text of ordinary length keeps a block per line, so a triple click selects one.
+constexpr qsizetype kLinesKeptApart = 4096;
+constexpr int kLinesPerBlock = 64;
+constexpr qsizetype kCharactersPerBlock = 16384;
+
+QString GroupLines(QString text) {
+    int lines = 0;
+    qsizetype blockStart = 0;
+    QChar *const begin = text.data();
+    // The last line break stays a block break, so a closing empty line is an empty block.
+    const qsizetype last = text.size() - 1;
+    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0 && i < last;
+         i = text.indexOf(QLatin1Char('\n'), i + 1)) {
+        if (++lines < kLinesPerBlock && i - blockStart < kCharactersPerBlock) {
+            begin[i] = QChar::LineSeparator;
+        } else {
+            lines = 0;
+            blockStart = i + 1;
+        }
+    }
+    return text;
+}
+
+bool HasMoreLinesThan(QStringView text, qsizetype lines) {
+    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0;
+         i = text.indexOf(QLatin1Char('\n'), i + 1)) {
+        if (--lines < 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void SetMemoText(QPlainTextEdit *memo, QString text) {
+    if (HasMoreLinesThan(text, kLinesKeptApart))
+        text = GroupLines(std::move(text));
+    memo->setPlainText(text);
+}
 
 QString MemoText(const QPlainTextEdit *memo) {
     QString text = memo->document()->toRawText();
