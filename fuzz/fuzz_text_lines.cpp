@@ -63,11 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const qsizetype limit = size ? qsizetype(data[0]) * 8 + 4 : 4;
         const TextFileStart start = ReadTextFileStart(store.BodyFilePath(key), limit);
         const QStringList head = SplitLines(start.text);
-        FUZZ_CHECK(start.whole == (bytes.size() <= limit || bytes.first(limit).contains('\0')),
+        FUZZ_CHECK(start.whole == (bytes.size() <= limit || bytes.first(limit).contains('\0') ||
+                                   (bytes.size() == limit + 1 && bytes.endsWith("\r\n"))),
                    "ReadTextFileStart wrong about the rest");
-        if (bytes.size() <= limit)
+        if (start.whole)
             FUZZ_CHECK(start.text == ReadTextFile(store.BodyFilePath(key)),
-                       "ReadTextFileStart differs from ReadTextFile within its limit");
+                       "ReadTextFileStart whole but not the whole text");
         if (RefUtf8(RefUpToNul(bytes))) {
             FUZZ_CHECK(!fileLines.isEmpty() || head.isEmpty(), "head of nothing");
             FUZZ_CHECK(head.size() <= fileLines.size(), "head longer than the text", Show(head));

@@ -43,10 +43,12 @@ QStringList ReadTextFileLines(const QString &path) {
 }
 
 TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes) {
-    QByteArray data = ReadFileStart(path, maxBytes + 1);
+    QByteArray data = ReadFileStart(path, maxBytes + 2);
     bool whole = true;
-    // Cut where the text would not end anyway: a NUL ends it in full.
-    if (data.size() > maxBytes && !data.first(maxBytes).contains('\0')) {
+    // Cut where the text would not end anyway: a NUL ends it in full, and so does a CR LF
+    // whose LF alone lies past the limit at the very end of the file.
+    const bool onlyLfPast = data.size() == maxBytes + 1 && data.endsWith("\r\n");
+    if (data.size() > maxBytes && !onlyLfPast && !data.first(maxBytes).contains('\0')) {
         whole = false;
         data.truncate(maxBytes);
         const qsizetype lastBreak = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));

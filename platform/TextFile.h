@@ -17,7 +17,7 @@ QStringList ReadTextFileLines(const QString &path);
 // character.
 struct TextFileStart {
     QString text;
-    bool whole = true; // false when the file goes on past the limit
+    bool whole = true; // false when the text goes on past the limit
 };
 TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes);
 // Written as UTF-8 without a byte-order mark, every line break as CR LF; the old file stays

@@ -313,6 +313,8 @@ void TestBadInput::fileStart_data() {
         << QByteArray("one\r\ntwo\r\n") << 7 << QStringList{"one"} << false;
     QTest::newRow("cut between CR and LF")
         << QByteArray("one\r\ntwo") << 4 << QStringList{"one"} << false;
+    QTest::newRow("only the LF of the last break past the limit")
+        << QByteArray("one\r\n") << 4 << QStringList{"one"} << true;
     QTest::newRow("lone CR and LF")
         << QByteArray("a\rb\nccc") << 5 << QStringList{"a", "b"} << false;
     QTest::newRow("first line cut") << QByteArray("abcdef") << 3 << QStringList{"abc"} << false;
