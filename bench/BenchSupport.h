@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -26,6 +27,27 @@ inline void report(const char *figure, double ms, double baselineMs, const char 
     std::printf("%-48s %10.2f ms  baseline %10.2f ms  ratio %6.3f  (goal %s)\n", figure, ms,
                 baselineMs, ms / baselineMs, goal);
     std::fflush(stdout);
+}
+
+inline void Put(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A file of `line` as many whole times as fit in `bytes`, written a megabyte at a time.
+inline void PutRepeated(const QString &path, const QByteArray &line, qint64 bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const qint64 lines = bytes / line.size();
+    const qint64 perChunk = std::max<qint64>(1, (1 << 20) / line.size());
+    const QByteArray chunk = line.repeated(perChunk);
+    for (qint64 done = 0; done < lines; done += perChunk) {
+        const QByteArray piece = lines - done >= perChunk ? chunk : line.repeated(lines - done);
+        if (file.write(piece) != piece.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
 }
 
 // A fixed pseudo-random sequence, so every run measures the same fixture.

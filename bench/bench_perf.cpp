@@ -12,6 +12,7 @@
 #include "ArticleListModel.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
+#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QApplication>
@@ -66,12 +67,6 @@ QByteArray Words(SplitMix &random, int count) {
         text += kWords[random.below(kWordCount)];
     }
     return text;
-}
-
-void Put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 QString Key(int i) {
@@ -361,9 +356,7 @@ void MeasureTyping(bool wrap, int rounds) {
         baseline = std::min(baseline, TimeMs([&] { Type(&bare, typed); }));
         ms = std::min(ms, TimeMs([&] { Type(memo, typed); }));
     }
-    QString text = memo->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const QString expected = QStringLiteral("%1 words").arg(CountWords(text));
+    const QString expected = QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
     if (count->text() != expected)
         std::printf("MISMATCH: the editor shows \"%s\", the body has %s\n",
                     qPrintable(count->text()), qPrintable(expected));
@@ -384,15 +377,8 @@ void MeasureHugeBody(int rounds) {
     const QString key = QStringLiteral("20240101120000000.tsk");
     Put(folder + "Articles/" + key, "[Task]\r\nTitle=Huge\r\n");
     Put(folder + "Articles/" + key + ".des2", "Bio\r\n");
-    {
-        QFile body(folder + "Articles/" + key + ".des");
-        const QByteArray chunk =
-            QByteArray("The first line of a body of two hundred megabytes.\r\n").repeated(20000);
-        if (!body.open(QIODevice::WriteOnly))
-            qFatal("cannot write the body");
-        for (int i = 0; i < 200; ++i)
-            body.write(chunk);
-    }
+    const QByteArray line = "The first line of a body of two hundred megabytes.\r\n";
+    PutRepeated(folder + "Articles/" + key + ".des", line, 4'000'000 * qint64(line.size()));
     const ArticleStore store(folder);
     double baseline = 1e300, ms = 1e300;
     int blocks = 0;

@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kArticles = 2000;
 
-void Put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // About 5 KB of body made of the given line, and a three-line resource box.
 void MakeStore(const QString &programFolder, const QByteArray &bodyLine) {
     const QString articles = programFolder + "Articles/";
@@ -107,14 +101,7 @@ void MeasureHugeBody() {
         QDir().mkpath(programFolder + QStringLiteral("Articles"));
         Put(key, "[Task]\r\nTitle=Body\r\n");
         Put(key + ".des2", "box\r\n");
-        QFile body(key + ".des");
-        if (!body.open(QIODevice::WriteOnly))
-            qFatal("cannot write the body");
-        const QByteArray chunk = line.repeated(kSummaryShownBytes / line.size());
-        for (qint64 size = 0; size < (huge ? 200 * 1024 * 1024 : chunk.size());
-             size += chunk.size())
-            body.write(chunk);
-        body.close();
+        PutRepeated(key + ".des", line, huge ? 200 * 1024 * 1024 : kSummaryShownBytes);
         ms[huge] = bestMs([&] { open(programFolder); });
     }
     std::printf("one body of 200 MB against one of %lld KB, the most the report shows\n",

@@ -12,6 +12,9 @@ QString DecodeText(QByteArrayView bytes);
 // Whether every byte is below 128: such bytes read the same in every encoding.
 bool IsAscii(QByteArrayView bytes);
 
+// The byte-order mark some editors put at the start of a UTF-8 file.
+inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
 // A NUL byte ends a stored text: what follows it is ignored.
 QByteArrayView UpToNul(QByteArrayView bytes);
 

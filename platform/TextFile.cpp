@@ -23,8 +23,8 @@ QByteArray ReadFileStart(const QString &path, qsizetype maxBytes) {
 // The text of a file: up to its first NUL, without the byte-order mark some editors put first.
 QString DecodeFileText(const QByteArray &data) {
     QByteArrayView text = UpToNul(data);
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
+    if (text.startsWith(kUtf8Bom))
+        text = text.sliced(sizeof kUtf8Bom - 1);
     return DecodeText(text);
 }
 

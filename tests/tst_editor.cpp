@@ -3,6 +3,7 @@
 #include "ProfileFile.h"
 #include "TestSupport.h"
 #include "UFrmTask.h"
+#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QAccessible>
@@ -83,12 +84,7 @@ const QString kKey = QStringLiteral("20200314092653589.tsk");
 // What the panel must show for the body as it stands: the count of the whole text, taken as
 // a save takes it (non-breaking spaces kept, every line break a "\n").
 QString wholeBodyCount(const QPlainTextEdit *memo) {
-    QString text = memo->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    }
-    return QStringLiteral("%1 words").arg(CountWords(text));
+    return QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
 }
 
 // One step of an edit script: "at N", "select N M", "type TEXT", "paste TEXT" (may hold line

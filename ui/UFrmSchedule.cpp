@@ -5,7 +5,6 @@
 #include "SettingsFile.h"
 #include "WidgetSupport.h"
 
-#include <QScreen>
 #include <QStyle>
 
 namespace {

@@ -8,7 +8,6 @@
 #include "WidgetSupport.h"
 #include "WordCounter.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>

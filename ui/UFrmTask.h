@@ -47,8 +47,6 @@ private:
     void Link3Click();
     void FormClose();
 
-    // The memo's text with its non-breaking spaces kept and "\n" between lines.
-
     std::unique_ptr<Ui::TFrmTask> ui;
     QLabel *m_wordCount = nullptr;
     // Words of each block of Memo1's document, in order, and their sum: always the count of
