@@ -164,8 +164,8 @@ void MeasureList(int count, int rounds) {
     window.show();
     Settle();
     auto *view = window.findChild<QTreeView *>(QStringLiteral("TodoList"));
-    if (!view || window.listModel()->rowCount() != count)
-        qFatal("the list shows %d rows", window.listModel()->rowCount());
+    if (!view || view->model()->rowCount() != count)
+        qFatal("the list shows %d rows", view->model()->rowCount());
 
     double plain = 1e300, floor = 1e300, refresh = 1e300;
     double sorts[3] = {1e300, 1e300, 1e300};
@@ -187,7 +187,7 @@ void MeasureList(int count, int rounds) {
                                     }));
         }
     }
-    if (window.listModel()->rowCount() != count)
+    if (view->model()->rowCount() != count)
         qFatal("the list lost rows");
 
     char figure[96];
@@ -237,7 +237,7 @@ int StartupChild(int argc, char **argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         Settle();
         const double ms = timer.nsecsElapsed() / 1e6;
-        rows = window.listModel()->rowCount();
+        rows = window.findChild<QTreeView *>(QStringLiteral("TodoList"))->model()->rowCount();
         std::printf("%.3f %ld %d\n", ms, PeakRssKb(), rows);
         std::fflush(stdout);
     }
@@ -327,7 +327,9 @@ void MeasureTyping(bool wrap, int rounds) {
     Put(folder + "Articles/" + key + ".des2", "Bio\r\n");
     Put(folder + "Config.cfg", wrap ? "[WordWrap]\r\nTaskEddit=1\r\n" : "");
 
-    TFrmTask editor(folder);
+    const ArticleStore store(folder);
+    const SettingsFile settings(folder);
+    TFrmTask editor(store, settings);
     editor.LoadArticle(key);
     editor.show();
     auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
@@ -380,13 +382,14 @@ void MeasureHugeBody(int rounds) {
     const QByteArray line = "The first line of a body of two hundred megabytes.\r\n";
     PutRepeated(folder + "Articles/" + key + ".des", line, 4'000'000 * qint64(line.size()));
     const ArticleStore store(folder);
+    const SettingsFile settings(folder);
     double baseline = 1e300, ms = 1e300;
     int blocks = 0;
     for (int round = 0; round < rounds; ++round) {
         baseline = std::min(baseline, TimeMs([&] { store.ReadArticle(key); }));
         ms = std::min(
             ms, TimeMs([&] {
-                TFrmTask editor(folder);
+                TFrmTask editor(store, settings);
                 editor.LoadArticle(key);
                 editor.show();
                 editor.grab();

@@ -70,7 +70,7 @@ void Measure(const char *shape, const QByteArray &bodyLine, const QString &only)
         if (withWindow) {
             // Construction only: closing the window is not part of building the summary.
             std::optional<TFrmSummary> summary;
-            window = std::min(window, bestMs([&] { summary.emplace(programFolder); }, 1));
+            window = std::min(window, bestMs([&] { summary.emplace(store); }, 1));
         }
     }
     std::printf("%s: %d articles, %lld bytes read, report of %lld characters in %lld lines\n",
@@ -86,7 +86,8 @@ void Measure(const char *shape, const QByteArray &bodyLine, const QString &only)
 void MeasureHugeBody() {
     const QByteArray line = "The first line of a body of two hundred megabytes.\r\n";
     const auto open = [](const QString &programFolder) {
-        TFrmSummary summary(programFolder);
+        const ArticleStore store(programFolder);
+        TFrmSummary summary(store);
         summary.show();
         QApplication::processEvents();
         summary.grab();

@@ -1,14 +1,9 @@
 #include "ReminderTimer.h"
 
 #include <algorithm>
-#include <climits>
 
-namespace {
-// Well inside QTimer's int milliseconds.
-constexpr qint64 kLongestStep = qint64(INT_MAX) / 2;
-} // namespace
-
-ReminderTimer::ReminderTimer(QObject *parent) : QObject(parent) {
+ReminderTimer::ReminderTimer(QObject *parent, qint64 longestStep)
+    : QObject(parent), m_longestStep(std::max<qint64>(1, longestStep)) {
     m_step.setSingleShot(true);
     m_step.setTimerType(Qt::PreciseTimer);
     connect(&m_step, &QTimer::timeout, this, &ReminderTimer::onStep);
@@ -42,7 +37,7 @@ void ReminderTimer::restart() {
 }
 
 void ReminderTimer::armStep() {
-    m_step.start(int(std::clamp<qint64>(m_deadline.remainingTime(), 0, kLongestStep)));
+    m_step.start(int(std::clamp<qint64>(m_deadline.remainingTime(), 0, m_longestStep)));
 }
 
 void ReminderTimer::onStep() {

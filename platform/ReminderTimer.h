@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <climits>
+
 // A repeating timer whose interval may exceed the 24.8 days a QTimer can hold: it counts
 // towards a deadline and re-arms in steps. Setting the interval or the on/off state to the
 // value it already has leaves a running countdown alone; a new interval, or switching on,
@@ -12,7 +14,10 @@ class ReminderTimer : public QObject {
     Q_OBJECT
 
 public:
-    explicit ReminderTimer(QObject *parent = nullptr);
+    // The countdown re-arms in steps of at most longestStep milliseconds, well inside the
+    // int a QTimer holds; a test may take short steps to see a long interval counted out.
+    static constexpr qint64 kLongestStep = qint64(INT_MAX) / 2;
+    explicit ReminderTimer(QObject *parent = nullptr, qint64 longestStep = kLongestStep);
 
     void setInterval(qint64 ms);
     qint64 interval() const { return m_interval; }
@@ -30,6 +35,7 @@ private:
     void armStep();
     void onStep();
 
+    const qint64 m_longestStep;
     qint64 m_interval = 1000;
     bool m_enabled = true;
     QDeadlineTimer m_deadline;

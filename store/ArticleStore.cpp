@@ -20,12 +20,10 @@
 
 namespace {
 
-const QString kTask = QStringLiteral("Task");
-const QString kTitle = QStringLiteral("Title");
-const QString kCompleted = QStringLiteral("Completed");
-const QString kNiche = QStringLiteral("Niche");
-const QString kKeyWords = QStringLiteral("KeyWords");
-const QString kWordCount = QStringLiteral("WordCount");
+// The task file: one section, its keys in the order a save writes them.
+constexpr QStringView kTask = u"Task";
+constexpr QStringView kTitle = u"Title", kCompleted = u"Completed", kNiche = u"Niche",
+                      kKeyWords = u"KeyWords", kWordCount = u"WordCount";
 constexpr QStringView kTaskPattern = u"*.tsk";
 
 // Trash first, so an article deleted by a stray key press can be got back; a folder that
@@ -39,6 +37,12 @@ void RemoveFile(const QString &path) {
 }
 
 } // namespace
+
+std::optional<quint32> WordCountValue(QStringView stored) {
+    if (const std::optional<int> value = ParseProfileInteger(stored))
+        return quint32(*value);
+    return std::nullopt;
+}
 
 ArticleStore::ArticleStore(QString programFolder) : m_programFolder(std::move(programFolder)) {}
 
@@ -96,8 +100,11 @@ QStringList ArticleStore::ListArticleKeys() const {
 
 ListFields ArticleStore::ReadListFields(const QString &key) const {
     const ProfileFile task(TaskFilePath(key));
-    return {task.ReadBool(kTask, kCompleted, false), task.ReadString(kTask, kTitle, QString()),
+    return {key,
+            task.ReadBool(kTask, kCompleted, false),
+            task.ReadString(kTask, kTitle, QString()),
             task.ReadString(kTask, kNiche, QString()),
+            task.ReadString(kTask, kKeyWords, QString()),
             task.ReadString(kTask, kWordCount, QStringLiteral("0"))};
 }
 

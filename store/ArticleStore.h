@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One article as the editor loads and saves it. Texts use "\n" between lines in memory;
 // files hold CR LF.
 struct ArticleRecord {
@@ -16,13 +18,19 @@ struct ArticleRecord {
     QString resourceBox;
 };
 
-// What one row of the article list shows.
+// An article as the list and the summary show it: its key and what its task file says.
 struct ListFields {
+    QString key;
     bool completed = false;
     QString title;
     QString niche;
-    QString wordCount;
+    QString keywords;
+    QString wordCount; // as stored: the list shows it as written
 };
+
+// A stored word count as the number the list sorts by: the profile file's integer rule, the
+// 32 bits taken as unsigned. Nothing for a text that is no integer.
+std::optional<quint32> WordCountValue(QStringView stored);
 
 // The Articles folder beside the program: a task file per article ("<key>", a profile file
 // with section "Task") and two text files named after it ("<key>.des" for the body,

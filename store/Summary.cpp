@@ -1,7 +1,6 @@
 #include "Summary.h"
 
 #include "Errors.h"
-#include "ProfileFile.h"
 #include "TextFile.h"
 
 #include <QFileInfo>
@@ -10,8 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kTask = QStringLiteral("Task");
 
 // Room for `more` characters at the end of the report, by doubling its capacity: left to
 // QString's own growth, appending a report of many megabytes took ten times as long.
@@ -45,21 +42,14 @@ void AppendTextFileLines(QString &out, const QString &path) {
 }
 
 void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {
+    const ListFields task = store.ReadListFields(key);
     MakeRoom(out, 1024);
-    {
-        const ProfileFile task(store.TaskFilePath(key));
-        const auto field = [&task](QStringView name, const QString &def = QString()) {
-            return task.ReadString(kTask, name, def);
-        };
-        out += QLatin1String("Article Title: ") + field(u"Title") + QLatin1Char('\n');
-        out += task.ReadBool(kTask, u"Completed", false)
-                   ? QLatin1String("Article Status: COMPLETE\n")
-                   : QLatin1String("Article Status: PENDING\n");
-        out += QLatin1String("Article Niche: ") + field(u"Niche") + QLatin1Char('\n');
-        out += QLatin1String("Keywords/Phrases: ") + field(u"KeyWords") + QLatin1Char('\n');
-        out += QLatin1String("WordCount: ") + field(u"WordCount", QStringLiteral("0")) +
-               QLatin1Char('\n');
-    }
+    out += QLatin1String("Article Title: ") + task.title + QLatin1Char('\n');
+    out += task.completed ? QLatin1String("Article Status: COMPLETE\n")
+                          : QLatin1String("Article Status: PENDING\n");
+    out += QLatin1String("Article Niche: ") + task.niche + QLatin1Char('\n');
+    out += QLatin1String("Keywords/Phrases: ") + task.keywords + QLatin1Char('\n');
+    out += QLatin1String("WordCount: ") + task.wordCount + QLatin1Char('\n');
     out += QLatin1String("Author Resource Box:\n");
     AppendTextFileLines(out, store.ResourceBoxFilePath(key));
     out += QLatin1String("ArticleBody:\n");

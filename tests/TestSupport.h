@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ArticleListModel.h"
+#include "ArticleStore.h"
 #include "Errors.h"
+#include "SettingsFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,10 +13,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <QtTest>
 
@@ -21,6 +27,40 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+// Every suite runs with a home and XDG folders of its own, made before the application and
+// removed at exit, so nothing a test does (a delete into the trash, a draft, a setting)
+// reaches the files of the user who runs it.
+inline const bool kUserFoldersIsolated = [] {
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/penwisp-test-home-XXXXXX"));
+    if (!home.isValid())
+        qFatal("no temporary home folder");
+    const QByteArray path = QFile::encodeName(home.path());
+    qputenv("HOME", path);
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_STATE_HOME", path + "/.local/state");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
+    QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return true;
+}();
+
+// A named child widget or object; a missing one ends the test run, as no test can go on.
+template <typename T> T *child(const QObject &parent, const char *name) {
+    T *found = parent.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
+// The rows a window's article list shows, in its order.
+inline ArticleListModel *listModel(const QWidget &window) {
+    auto *model = qobject_cast<ArticleListModel *>(child<QTreeView>(window, "TodoList")->model());
+    if (!model)
+        qFatal("the article list has no model of its own");
+    return model;
+}
 
 // The parent of every armed watcher, so a test can drop the ones it left armed.
 inline QObject *modalWatchers() {
@@ -92,6 +132,9 @@ public:
     QString path() const { return m_dir.path() + QLatin1Char('/'); }
     QString articles() const { return path() + QStringLiteral("Articles/"); }
     QString file(const QString &name) const { return path() + name; }
+    // The folder's store and settings file, as the main window owns them for its windows.
+    const ArticleStore &store() const { return m_store; }
+    const SettingsFile &settings() const { return m_settings; }
 
     // Writes bytes exactly as given, making folders on the way.
     void put(const QString &relative, const QByteArray &bytes) const {
@@ -110,6 +153,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    ArticleStore m_store{path()};
+    SettingsFile m_settings{path()};
 };
 
 // A full disk, even for root: writes beyond the limit fail instead of raising SIGXFSZ.

@@ -183,7 +183,7 @@ void TestBadInput::listsEveryArticle() {
     qInfo("listed in %lld ms", clock.elapsed());
 
     QStringList keys, titles;
-    for (const ArticleRow &row : w.listModel()->rows()) {
+    for (const ListFields &row : listModel(w)->rows()) {
         keys.append(row.key);
         titles.append(row.title);
     }
@@ -194,8 +194,8 @@ void TestBadInput::listsEveryArticle() {
     QCOMPARE(titles[keys.indexOf(kBadUtf8)], QString::fromUtf8("Caf\xC3\xA9 \xC3\x83("));
     // A garbage block gives the defaults.
     QCOMPARE(w.windowTitle(), QString());
-    for (int link = 1; link <= 3; ++link)
-        QCOMPARE(w.linkUrl(link), QString());
+    for (const char *link : {"Link1", "Link2"})
+        QCOMPARE(child<QLabel>(w, link)->text(), QString());
 }
 
 void TestBadInput::tipShowsTheStartOfAnyBody() {
@@ -204,7 +204,7 @@ void TestBadInput::tipShowsTheStartOfAnyBody() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTreeView *list = List(w);
-    const auto &rows = w.listModel()->rows();
+    const auto &rows = listModel(w)->rows();
     for (int row = 0; row < int(rows.size()); ++row) {
         const QRect cell = list->visualRect(list->model()->index(row, 1));
         QVERIFY(cell.isValid());
@@ -228,7 +228,7 @@ void TestBadInput::editorLoadsWhatItCanAndCancels() {
     // Not the body of 200 MB: the editor must hold all of it to save it back, which takes
     // seconds and over a gigabyte of memory (bench_perf huge measures it).
     for (const QString &key : {kGarbage, kNul, kBadUtf8, kManyLines, kLongLine}) {
-        TFrmTask editor(m_folder.path());
+        TFrmTask editor(m_folder.store(), m_folder.settings());
         QElapsedTimer clock;
         clock.start();
         try {
@@ -274,7 +274,7 @@ void TestBadInput::summaryReportsWhatItCan() {
     QVERIFY(report.text.size() < 3 * kSummaryShownBytes);
 
     clock.restart();
-    TFrmSummary summary(m_folder.path());
+    TFrmSummary summary(m_folder.store());
     summary.open();
     QVERIFY(QTest::qWaitForWindowExposed(&summary));
     const auto *memo = summary.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));

@@ -23,13 +23,6 @@
 
 namespace {
 
-template <typename T> T *child(const QWidget &window, const char *name) {
-    T *w = window.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return w;
-}
-
 QLabel *wordCount(const TFrmTask &editor) {
     return child<QStatusBar>(editor, "StatusBar1")->findChild<QLabel *>("WordCount");
 }
@@ -148,7 +141,7 @@ private slots:
     void cleanup() { cancelModalWatchers(); }
     void newArticleWritesThreeFiles() {
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), "  Spaced title  ");
         QTest::mouseClick(child<QCheckBox>(editor, "CheckBox1"), Qt::LeftButton);
@@ -191,7 +184,7 @@ private slots:
     void blankTitleIsRefused() {
         QFETCH(QString, title);
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         child<QLineEdit>(editor, "Edit1")->setText(title);
         QTest::keyClicks(child<QPlainTextEdit>(editor, "Memo1"), "Body kept");
@@ -227,7 +220,7 @@ private slots:
                    "[Task]\r\nTitle=Old title\r\nCompleted=1\r\nNiche=Pets\r\n"
                    "KeyWords=dogs\r\nWordCount=2\r\n",
                    "old body\nsecond line", "Bio");
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(editor.ArticleFileName, kKey);
         QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), "Old title");
@@ -271,7 +264,7 @@ private slots:
         QFETCH(QString, shown);
         ProgramFolder folder;
         putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio line");
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), shown);
 
@@ -291,7 +284,7 @@ private slots:
         QFETCH(bool, wrap);
         ProgramFolder folder;
         folder.put("Config.cfg", wrap ? "[WordWrap]\r\nTaskEddit=1\r\n" : "");
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         QCOMPARE(wordCount(editor)->text(), QString());
         QTest::mouseClick(child<QCheckBox>(editor, "CheckBox2"), Qt::LeftButton);
@@ -308,7 +301,7 @@ private slots:
 
     void nonBreakingSpaceJoinsWords() {
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), "Prices");
         const QString body = QStringLiteral("costs 10\u00a0EUR\nnow");
@@ -378,7 +371,7 @@ private slots:
         QFETCH(QString, shown);
         ProgramFolder folder;
         putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
@@ -413,7 +406,7 @@ private slots:
                                            : ", ");
         ProgramFolder folder;
         putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
@@ -468,7 +461,7 @@ private slots:
             body += "line " + QByteArray::number(i) + " has words\r\n";
         ProgramFolder folder;
         putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(4 * lines));
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
@@ -489,7 +482,7 @@ private slots:
     void wordWrapFlagIsKeptOnEveryClose() {
         ProgramFolder folder;
         {
-            TFrmTask editor(folder.path());
+            TFrmTask editor(folder.store(), folder.settings());
             auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
             auto *memo2 = child<QPlainTextEdit>(editor, "Memo2");
             QVERIFY(!child<QCheckBox>(editor, "CheckBox2")->isChecked());
@@ -512,7 +505,7 @@ private slots:
         QVERIFY(folder.get("Config.cfg").contains("TaskEddit=1"));
 
         {
-            TFrmTask editor(folder.path());
+            TFrmTask editor(folder.store(), folder.settings());
             QVERIFY(child<QCheckBox>(editor, "CheckBox2")->isChecked());
             for (const char *name : {"Memo1", "Memo2"})
                 QCOMPARE(child<QPlainTextEdit>(editor, name)->lineWrapMode(),
@@ -529,7 +522,7 @@ private slots:
     void unwritableSettingsStillClose() {
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.file("Config.cfg")));
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         const auto box = watchMessageBox();
         QTest::keyClick(child<QLineEdit>(editor, "Edit1"), Qt::Key_Escape);
@@ -556,7 +549,7 @@ private slots:
         QFETCH(bool, blockerIsFolder);
         QFETCH(QString, message);
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         if (existing) {
             putArticle(folder, kKey, "[Task]\r\nTitle=Kept\r\n", "old", "bio");
             editor.LoadArticle(kKey);
@@ -614,7 +607,7 @@ private slots:
         putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", "body", "bio");
         const QString path = folder.articles() + kKey + missing;
         QVERIFY(QFile::remove(path));
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QString error;
         try {
             editor.LoadArticle(kKey);
@@ -645,7 +638,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, memo1Text);
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         child<QLineEdit>(editor, "Edit1")->setText("Title");
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
@@ -663,7 +656,7 @@ private slots:
 
     void tabOrder() {
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         child<QLineEdit>(editor, "Edit1")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
@@ -701,7 +694,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         ProgramFolder folder;
-        TFrmTask editor(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
         QVERIFY(show(editor));
         QCOMPARE(editor.windowTitle(), "Article Properties");
         QCOMPARE(editor.size(), QSize(647, 470));
@@ -717,8 +710,8 @@ private slots:
         ProgramFolder folder;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        TFrmTask editor(folder.path());
-        QLabel *link = editor.Link3();
+        TFrmTask editor(folder.store(), folder.settings());
+        QLabel *link = child<QLabel>(editor, "Link3");
         QCOMPARE(link->parentWidget(), child<QWidget>(editor, "Panel1"));
         QCOMPARE(link->pos(), QPoint(16, 28));
         QCOMPARE(link->text(), "Link One, Font, Color, Position will be set by master app");

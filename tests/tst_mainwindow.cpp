@@ -35,9 +35,9 @@ void PutArticle(const ProgramFolder &folder, const QString &key, const QString &
     folder.put(QStringLiteral("Articles/") + key + QStringLiteral(".des2"), "r");
 }
 
-QStringList Column(const TFrmMain &w, QString ArticleRow::*field) {
+QStringList Column(const TFrmMain &w, QString ListFields::*field) {
     QStringList values;
-    for (const ArticleRow &row : w.listModel()->rows())
+    for (const ListFields &row : listModel(w)->rows())
         values.append(row.*field);
     return values;
 }
@@ -57,8 +57,8 @@ void SelectRow(TFrmMain &w, int row) {
 }
 
 void SetTick(TFrmMain &w, int row, bool ticked) {
-    QVERIFY(w.listModel()->setData(w.listModel()->index(row, 0),
-                                   ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(listModel(w)->setData(listModel(w)->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked,
+                                  Qt::CheckStateRole));
 }
 
 // The program file of the window under test: an unbranded one unless the test brands it.
@@ -80,7 +80,23 @@ void PutBrandedProgram(const ProgramFolder &folder, const QList<QByteArray> &blo
 }
 
 QLabel *Label(TFrmMain &w, const char *name) {
-    return w.findChild<QLabel *>(QString::fromLatin1(name));
+    return child<QLabel>(w, name);
+}
+
+// Link 3 as an editor receives it from the main window.
+struct PassedLink {
+    QString text;
+    QFont font;
+    QColor color;
+    QPoint pos;
+    QString url;
+};
+PassedLink PassedLink3(const TFrmMain &w, const ProgramFolder &folder) {
+    TFrmTask editor(folder.store(), folder.settings());
+    w.PassLink3(editor);
+    const QLabel *link = child<QLabel>(editor, "Link3");
+    return {link->text(), link->font(), link->palette().color(QPalette::WindowText), link->pos(),
+            editor.Link3Url};
 }
 
 } // namespace
@@ -104,8 +120,8 @@ private slots:
         folder.put(QStringLiteral("Articles/notes.txt"), "not an article");
 
         TFrmMain w(ProgramPath(folder));
-        const auto &rows = w.listModel()->rows();
-        QCOMPARE(Column(w, &ArticleRow::key),
+        const auto &rows = listModel(w)->rows();
+        QCOMPARE(Column(w, &ListFields::key),
                  QStringList({"20260101000000001.tsk", "20260101000000002.tsk", "folder.tsk"}));
         QCOMPARE(rows[1].completed, true);
         QCOMPARE(rows[1].title, QStringLiteral("Second"));
@@ -122,7 +138,7 @@ private slots:
     void missingArticlesFolderListsNothing() {
         ProgramFolder folder;
         TFrmMain w(ProgramPath(folder));
-        QCOMPARE(w.listModel()->rowCount(), 0);
+        QCOMPARE(listModel(w)->rowCount(), 0);
         QVERIFY(!QFileInfo::exists(folder.articles()));
     }
 
@@ -138,11 +154,11 @@ private slots:
 
         hide->trigger();
         QVERIFY(hide->isChecked());
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"Open"}));
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"Open"}));
         hide->trigger();
         QVERIFY(!hide->isChecked());
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"Done", "Open"}));
-        QCOMPARE(w.listModel()->rows()[0].completed, true);
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"Done", "Open"}));
+        QCOMPARE(listModel(w)->rows()[0].completed, true);
     }
 
     void resizeKeepsTitleWidthAndHidesKey() {
@@ -236,7 +252,7 @@ private slots:
                                  QStringLiteral("a.tsk.des\". ")),
                  qPrintable(text));
         QCOMPARE(title, QStringLiteral("tst_mainwindow"));
-        QCOMPARE(w.listModel()->rowCount(), 1);
+        QCOMPARE(listModel(w)->rowCount(), 1);
     }
 
     void deleteFromEverySource_data() {
@@ -260,7 +276,7 @@ private slots:
         else
             Action(w, source.toLatin1().constData())->trigger();
 
-        QCOMPARE(Column(w, &ArticleRow::key), QStringList({"a.tsk"}));
+        QCOMPARE(Column(w, &ListFields::key), QStringList({"a.tsk"}));
         for (const char *suffix : {"", ".des", ".des2"})
             QVERIFY(!QFileInfo::exists(folder.articles() + "b.tsk" + suffix));
         QVERIFY(QFileInfo::exists(folder.articles() + "a.tsk.des"));
@@ -272,7 +288,7 @@ private slots:
         TFrmMain w(ProgramPath(folder));
         Action(w, "DeleteTask1")->trigger();
         QTest::keyClick(List(w), Qt::Key_Delete);
-        QCOMPARE(w.listModel()->rowCount(), 1);
+        QCOMPARE(listModel(w)->rowCount(), 1);
         QVERIFY(QFileInfo::exists(folder.articles() + "a.tsk.des"));
     }
 
@@ -284,7 +300,7 @@ private slots:
         SetTick(w, 0, true);
         SelectRow(w, 1);
         Action(w, "DeleteTask1")->trigger();
-        QCOMPARE(w.listModel()->rows()[0].completed, false);
+        QCOMPARE(listModel(w)->rows()[0].completed, false);
         QVERIFY(!ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
     }
 
@@ -301,24 +317,24 @@ private slots:
         const auto click = [&](int column) { emit header->sectionClicked(column); };
 
         click(3);
-        QCOMPARE(Column(w, &ArticleRow::wordCount), QStringList({"2", "10", "300"}));
+        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"2", "10", "300"}));
         click(1);
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"Cherry", "Banana", "Apple"}));
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"Cherry", "Banana", "Apple"}));
         click(3);
-        QCOMPARE(Column(w, &ArticleRow::wordCount), QStringList({"300", "10", "2"}));
+        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"300", "10", "2"}));
         click(2);
-        QCOMPARE(Column(w, &ArticleRow::niche), QStringList({"c", "b", "a"}));
+        QCOMPARE(Column(w, &ListFields::niche), QStringList({"c", "b", "a"}));
         click(0);
         click(4);
-        QCOMPARE(Column(w, &ArticleRow::niche), QStringList({"c", "b", "a"}));
+        QCOMPARE(Column(w, &ListFields::niche), QStringList({"c", "b", "a"}));
 
         // A rebuild shows the folder's order; each column goes on with its own alternation.
         Action(w, "HideCompletedTasks1")->trigger();
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"Apple", "Cherry", "Banana"}));
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"Apple", "Cherry", "Banana"}));
         click(1);
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"Apple", "Banana", "Cherry"}));
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"Apple", "Banana", "Cherry"}));
         click(3);
-        QCOMPARE(Column(w, &ArticleRow::wordCount), QStringList({"2", "10", "300"}));
+        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"2", "10", "300"}));
     }
 
     void sortingUsesCollationAndUnsignedCounts() {
@@ -333,10 +349,10 @@ private slots:
         QHeaderView *header = List(w)->header();
         emit header->sectionClicked(1);
         emit header->sectionClicked(1);
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"apple", "\u00c9clair", "Zebra"}));
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"apple", "\u00c9clair", "Zebra"}));
         // -1 is the largest count as an unsigned 32-bit number; hex counts convert too.
         emit header->sectionClicked(3);
-        QCOMPARE(Column(w, &ArticleRow::wordCount), QStringList({"5", "0x10", "-1"}));
+        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"5", "0x10", "-1"}));
     }
 
     void invalidWordCountStopsTheSortWithOneError() {
@@ -352,7 +368,7 @@ private slots:
         answerMessageBox(&text);
         emit List(w)->header()->sectionClicked(3);
         QCOMPARE(text, QStringLiteral("'many' is not a valid integer value."));
-        QCOMPARE(Column(w, &ArticleRow::title), QStringList({"A", "B", "C"}));
+        QCOMPARE(Column(w, &ListFields::title), QStringList({"A", "B", "C"}));
     }
 
     void rowTitledHighIsHighlighted() {
@@ -431,12 +447,12 @@ private slots:
         if (!config.isEmpty())
             folder.put(QStringLiteral("Config.cfg"), config);
         TFrmMain w(ProgramPath(folder));
-        QCOMPARE(w.reminder()->interval(), interval);
-        QCOMPARE(w.reminder()->isCounting(), counting);
+        QCOMPARE(child<ReminderTimer>(w, "Timer1")->interval(), interval);
+        QCOMPARE(child<ReminderTimer>(w, "Timer1")->isCounting(), counting);
         if (counting) {
             // Long intervals are counted in full, not cut to what one QTimer can hold.
-            QVERIFY(w.reminder()->remainingTime() > interval - 60000);
-            QVERIFY(w.reminder()->remainingTime() <= interval);
+            QVERIFY(child<ReminderTimer>(w, "Timer1")->remainingTime() > interval - 60000);
+            QVERIFY(child<ReminderTimer>(w, "Timer1")->remainingTime() <= interval);
         }
     }
 
@@ -446,10 +462,10 @@ private slots:
         TFrmMain w(ProgramPath(folder));
         QTest::qWait(300);
         w.LoadSchedule();
-        QVERIFY(w.reminder()->remainingTime() <= 15 * 60000 - 250);
+        QVERIFY(child<ReminderTimer>(w, "Timer1")->remainingTime() <= 15 * 60000 - 250);
         folder.put(QStringLiteral("Config.cfg"), "[PopUp]\r\nInterval=30\r\nEnable=1\r\n");
         w.LoadSchedule();
-        QVERIFY(w.reminder()->remainingTime() > 30 * 60000 - 250);
+        QVERIFY(child<ReminderTimer>(w, "Timer1")->remainingTime() > 30 * 60000 - 250);
     }
 
     void reminderAndTrayDoubleClickRestoreTheWindow() {
@@ -458,18 +474,18 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.hide();
-        emit w.trayIcon()->activated(QSystemTrayIcon::Trigger);
-        emit w.trayIcon()->activated(QSystemTrayIcon::Context);
+        emit child<QSystemTrayIcon>(w, "TrayIcon")->activated(QSystemTrayIcon::Trigger);
+        emit child<QSystemTrayIcon>(w, "TrayIcon")->activated(QSystemTrayIcon::Context);
         QVERIFY(!w.isVisible());
-        emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+        emit child<QSystemTrayIcon>(w, "TrayIcon")->activated(QSystemTrayIcon::DoubleClick);
         QVERIFY(w.isVisible());
         w.setWindowState(Qt::WindowMinimized);
         w.hide();
-        emit w.reminder()->timeout();
+        emit child<ReminderTimer>(w, "Timer1")->timeout();
         QVERIFY(w.isVisible());
         QVERIFY(!(w.windowState() & Qt::WindowMinimized));
-        QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Penwisp"));
-        QVERIFY(!w.trayIcon()->icon().pixmap(32).isNull());
+        QCOMPARE(child<QSystemTrayIcon>(w, "TrayIcon")->toolTip(), QStringLiteral("Penwisp"));
+        QVERIFY(!child<QSystemTrayIcon>(w, "TrayIcon")->icon().pixmap(32).isNull());
         QVERIFY(!w.windowIcon().pixmap(32).isNull());
     }
 
@@ -496,8 +512,8 @@ private slots:
         QCOMPARE(closed.count(), answerYes ? 1 : 0);
         QCOMPARE(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed,
                  answerYes);
-        QCOMPARE(w.trayIcon()->isVisible(), !answerYes && w.trayIcon()->isVisible());
-        QCOMPARE(w.listModel()->rows()[0].completed, true);
+        QCOMPARE(child<QSystemTrayIcon>(w, "TrayIcon")->isVisible(), !answerYes);
+        QCOMPARE(listModel(w)->rows()[0].completed, true);
     }
 
     void quitQuestionButtons() {
@@ -558,15 +574,19 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Third"));
         QCOMPARE(Label(w, "Link1")->text(), QStringLiteral("Visit us"));
         QCOMPARE(Label(w, "Link2")->text(), QStringLiteral("Blog"));
-        QCOMPARE(w.link3Carrier()->text(), QStringLiteral("Help"));
-        QCOMPARE(w.linkUrl(1), QStringLiteral("www.example.com"));
-        QCOMPARE(w.linkUrl(2), QStringLiteral("https://blog.example.com"));
-        QCOMPARE(w.linkUrl(3), QStringLiteral("help"));
         QCOMPARE(Label(w, "Link1")->pos(), QPoint(16, 12));
         QCOMPARE(Label(w, "Link2")->pos(), QPoint(200, 30));
-        QCOMPARE(w.link3Carrier()->pos(), QPoint(16, 5));
-        QVERIFY(!w.link3Carrier()->parent());
-        QVERIFY(!w.link3Carrier()->isVisible());
+        const PassedLink link3 = PassedLink3(w, folder);
+        QCOMPARE(link3.text, QStringLiteral("Help"));
+        QCOMPARE(link3.pos, QPoint(16, 5));
+        QCOMPARE(link3.url, QStringLiteral("help"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const OpenedUrls opened;
+        QTest::mouseClick(Label(w, "Link1"), Qt::LeftButton);
+        QTest::mouseClick(Label(w, "Link2"), Qt::LeftButton);
+        QCOMPARE(opened.urls, QList<QUrl>({QUrl(QStringLiteral("http://www.example.com")),
+                                           QUrl(QStringLiteral("https://blog.example.com"))}));
         QVERIFY(QFileInfo::exists(folder.file(QStringLiteral("i.ini"))));
     }
 
@@ -595,11 +615,10 @@ private slots:
         QCOMPARE(Label(w, "Link2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
         // An empty name keeps the label's font; a negative colour names a system colour.
-        const QLabel *three = w.link3Carrier();
-        QCOMPARE(three->font().family(), QLabel().font().family());
-        QCOMPARE(three->font().pointSize(), 12);
-        QCOMPARE(three->palette().color(QPalette::WindowText),
-                 three->palette().color(QPalette::Base));
+        const PassedLink three = PassedLink3(w, folder);
+        QCOMPARE(three.font.family(), QLabel().font().family());
+        QCOMPARE(three.font.pointSize(), 12);
+        QCOMPARE(three.color, QLabel().palette().color(QPalette::Base));
     }
 
     void noBrandingBlockGivesDefaultsAndWritesNothing() {
@@ -610,7 +629,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QString());
         QCOMPARE(Label(w, "Link1")->text(), QString());
         QCOMPARE(Label(w, "Link2")->text(), QString());
-        QCOMPARE(w.linkUrl(1), QString());
+        QCOMPARE(PassedLink3(w, folder).text, QString());
         QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("i.ini"))));
     }
 
@@ -638,8 +657,9 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Will be changed by master app"));
         QCOMPARE(Label(w, "Link1")->text(),
                  QStringLiteral("Link One, Font, Color, Position will be set by master app"));
-        QCOMPARE(w.link3Carrier()->text(), QString());
-        QCOMPARE(w.link3Carrier()->pos(), QPoint(0, 0));
+        const PassedLink link3 = PassedLink3(w, folder);
+        QCOMPARE(link3.text, QString());
+        QCOMPARE(link3.pos, QPoint(0, 0));
     }
 
     void passLink3CopiesTheCarrier() {
@@ -648,16 +668,13 @@ private slots:
                                    "Link3FontBold=1\r\nLink3FontSize=14\r\n"
                                    "Link3FontColor=32768\r\nLink3Top=20\r\nLink3Left=40\r\n"});
         TFrmMain w(ProgramPath(folder));
-        TFrmTask editor(folder.path());
-        w.PassLink3(editor);
-        QLabel *link = editor.Link3();
-        QCOMPARE(link->text(), QStringLiteral("Get help"));
-        QCOMPARE(link->font(), w.link3Carrier()->font());
-        QVERIFY(link->font().bold());
-        QCOMPARE(link->font().pointSize(), 14);
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(link->pos(), QPoint(40, 20));
-        QCOMPARE(editor.Link3Url, QStringLiteral("www.example.org"));
+        const PassedLink link = PassedLink3(w, folder);
+        QCOMPARE(link.text, QStringLiteral("Get help"));
+        QVERIFY(link.font.bold());
+        QCOMPARE(link.font.pointSize(), 14);
+        QCOMPARE(link.color, QColor(0, 128, 0));
+        QCOMPARE(link.pos, QPoint(40, 20));
+        QCOMPARE(link.url, QStringLiteral("www.example.org"));
     }
 
     void linksOpenTheirAddressesAsWritten() {

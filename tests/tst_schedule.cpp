@@ -60,7 +60,7 @@ private slots:
         if (!config.isEmpty())
             folder.put("Config.cfg", config);
 
-        TFrmSchedule dialog(folder.path());
+        TFrmSchedule dialog(folder.settings());
         QCOMPARE(Options(dialog)->currentText(), shown);
     }
 
@@ -90,7 +90,7 @@ private slots:
         if (!config.isEmpty())
             folder.put("Config.cfg", config);
 
-        TFrmSchedule dialog(folder.path());
+        TFrmSchedule dialog(folder.settings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Options(dialog)->setCurrentIndex(option);
@@ -108,7 +108,7 @@ private slots:
     // No settings file: OK creates it with the reminder off.
     void okCreatesFile() {
         ProgramFolder folder;
-        TFrmSchedule dialog(folder.path());
+        TFrmSchedule dialog(folder.settings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
@@ -129,7 +129,7 @@ private slots:
         const QByteArray config = "[PopUp]\nInterval = 0x3C\nEnable=0\n";
         folder.put("Config.cfg", config);
 
-        TFrmSchedule dialog(folder.path());
+        TFrmSchedule dialog(folder.settings());
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -150,7 +150,7 @@ private slots:
     void writeFailureShowsErrorAndCloses() {
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.file("Config.cfg")));
-        TFrmSchedule dialog(folder.path());
+        TFrmSchedule dialog(folder.settings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(Options(dialog)->currentIndex(), 0);
@@ -176,7 +176,7 @@ private slots:
 
     void lookAndTabOrder() {
         ProgramFolder folder;
-        TFrmSchedule dialog(folder.path());
+        TFrmSchedule dialog(folder.settings());
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

@@ -210,7 +210,7 @@ private slots:
                 boxText = box->text();
             static_cast<QDialog *>(w)->accept();
         });
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         QCOMPARE(boxName, QStringLiteral("ErrorBox"));
         QVERIFY2(boxText.startsWith(expectedError), qPrintable(boxText));
         window.show();
@@ -224,7 +224,7 @@ private slots:
                         {"Articles/a.tsk.des", "A body line that is long enough to be seen.\r\n"},
                         {"Articles/a.tsk.des2", "Written by someone.\r\n"}});
         const auto before = snapshot(folder.path());
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -262,7 +262,7 @@ private slots:
         PutAll(folder, {{"Articles/a.tsk", TaskFile("Caf\xc3\xa9")},
                         {"Articles/a.tsk.des", "50\xc2\xa0kg\r\n"}});
         folder.put("out/report.txt", "an older report that is longer than the new one...");
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QPlainTextEdit *memo = Memo(window);
@@ -298,7 +298,7 @@ private slots:
         ProgramFolder folder;
         PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}});
         const auto before = snapshot(folder.path());
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -315,7 +315,7 @@ private slots:
     void failedSaveKeepsWindowOpen() {
         ProgramFolder folder;
         PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}, {"blocker", "a regular file"}});
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QPlainTextEdit *memo = Memo(window);
@@ -368,7 +368,7 @@ private slots:
         QFETCH(int, linesAdded);
         ProgramFolder folder;
         PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}});
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -395,7 +395,7 @@ private slots:
 
     void closeButtonCancels() {
         ProgramFolder folder;
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(Child<QPushButton>(window, "BitBtn2"), Qt::LeftButton);
@@ -407,7 +407,7 @@ private slots:
         ProgramFolder folder;
         PutAll(folder, {{"Articles/a.tsk", TaskFile("First")},
                         {"Articles/a.tsk.des", QByteArray(2000, 'w') + " end\r\n"}});
-        TFrmSummary window(folder.path());
+        TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QPlainTextEdit *memo = Memo(window);

@@ -1,33 +1,90 @@
 #include "ArticleListModel.h"
 
+#include "Errors.h"
+
+#include <QCollator>
 #include <QColor>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
+
 // Rows titled exactly "High" stand out on light yellow.
 const QColor kHighlight(246, 255, 102);
+
+// The row order that sorts by the keys, stable; descending reverses each comparison, so equal
+// rows keep their order either way.
+template <typename Key>
+std::vector<int> SortedOrder(const std::vector<Key> &keys, Qt::SortOrder order) {
+    std::vector<int> places(keys.size());
+    std::iota(places.begin(), places.end(), 0);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(places.begin(), places.end(),
+                         [&](int a, int b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(places.begin(), places.end(),
+                         [&](int a, int b) { return keys[b] < keys[a]; });
+    return places;
+}
+
+// Titles and niches by the user's collation, case-sensitive; each text's sort key is made
+// once rather than at every comparison.
+struct CollatedKey {
+    QCollatorSortKey key;
+    bool operator<(const CollatedKey &other) const { return key.compare(other.key) < 0; }
+};
+
+std::vector<int> OrderByText(const std::vector<ListFields> &rows, QString ListFields::*field,
+                             Qt::SortOrder order) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<CollatedKey> keys;
+    keys.reserve(rows.size());
+    for (const ListFields &row : rows)
+        keys.push_back({collator.sortKey(row.*field)});
+    return SortedOrder(keys, order);
+}
+
+std::vector<int> OrderByWordCount(const std::vector<ListFields> &rows, Qt::SortOrder order) {
+    std::vector<quint32> counts;
+    counts.reserve(rows.size());
+    for (const ListFields &row : rows) {
+        const std::optional<quint32> count = WordCountValue(row.wordCount);
+        if (!count)
+            throw PenwispError(InvalidIntegerMessage(row.wordCount));
+        counts.push_back(*count);
+    }
+    return SortedOrder(counts, order);
+}
+
 } // namespace
 
-void ArticleListModel::setRows(std::vector<ArticleRow> rows) {
+void ArticleListModel::setRows(std::vector<ListFields> rows) {
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
 }
 
-void ArticleListModel::sortRows(
-    const std::function<bool(const ArticleRow &, const ArticleRow &)> &lessThan) {
-    std::vector<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return lessThan(m_rows[a], m_rows[b]); });
-    reorder(order);
+void ArticleListModel::sort(int column, Qt::SortOrder order) {
+    switch (column) {
+    case TitleColumn:
+        reorder(OrderByText(m_rows, &ListFields::title, order));
+        break;
+    case NicheColumn:
+        reorder(OrderByText(m_rows, &ListFields::niche, order));
+        break;
+    case WordCountColumn:
+        reorder(OrderByWordCount(m_rows, order));
+        break;
+    default:
+        break;
+    }
 }
 
 void ArticleListModel::reorder(const std::vector<int> &order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<ArticleRow> sorted;
+    std::vector<ListFields> sorted;
     sorted.reserve(m_rows.size());
     std::vector<int> newPlace(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -55,7 +112,7 @@ int ArticleListModel::columnCount(const QModelIndex &parent) const {
 QVariant ArticleListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= int(m_rows.size()))
         return {};
-    const ArticleRow &row = m_rows[index.row()];
+    const ListFields &row = m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {

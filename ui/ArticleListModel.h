@@ -1,22 +1,14 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QString>
+#include "ArticleStore.h"
 
-#include <functional>
+#include <QAbstractTableModel>
+
 #include <vector>
 
-// One row of the article list: its tick and the four texts it shows, the key last.
-struct ArticleRow {
-    bool completed = false;
-    QString title;
-    QString niche;
-    QString wordCount;
-    QString key;
-};
-
-// The rows behind the article list. The list's order is the order of rows here: a rebuild
-// keeps the folder's order and a sort reorders the rows themselves.
+// The rows behind the article list, one per article as the store lists it. The list's order
+// is the order of rows here: a rebuild keeps the folder's order and a sort reorders the rows
+// themselves, the selection following its row.
 class ArticleListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,13 +17,13 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(std::vector<ArticleRow> rows);
-    const std::vector<ArticleRow> &rows() const { return m_rows; }
-    // Reorders the rows so that lessThan holds between neighbours; equal rows keep their
-    // order. The selection follows its row.
-    void sortRows(const std::function<bool(const ArticleRow &, const ArticleRow &)> &lessThan);
-    // Reorders by a permutation: order[i] is the old index of the row that goes to place i.
-    void reorder(const std::vector<int> &order);
+    void setRows(std::vector<ListFields> rows);
+    const std::vector<ListFields> &rows() const { return m_rows; }
+
+    // Sorts by title or niche (the user's collation, case-sensitive) or by word count (as
+    // unsigned 32-bit numbers); equal rows keep their order and other columns do nothing.
+    // Throws PenwispError when a word count is no integer, leaving the order as it was.
+    void sort(int column, Qt::SortOrder order) override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,5 +33,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ArticleRow> m_rows;
+    // Reorders by a permutation: order[i] is the old index of the row that goes to place i.
+    void reorder(const std::vector<int> &order);
+
+    std::vector<ListFields> m_rows;
 };

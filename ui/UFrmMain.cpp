@@ -4,9 +4,8 @@
 #include "ArticleListModel.h"
 #include "Branding.h"
 #include "ErrorBox.h"
-#include "ProfileFile.h"
+#include "LinkLabel.h"
 #include "ReminderTimer.h"
-#include "SettingsFile.h"
 #include "Shell.h"
 #include "TextCodec.h"
 #include "UFrmSchedule.h"
@@ -16,7 +15,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,8 +27,6 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
-
-#include <numeric>
 
 namespace {
 
@@ -55,75 +51,6 @@ public:
     }
 };
 
-int Sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
-// Colours are $00BBGGRR; a negative value names a system colour by its low byte.
-QColor ColorFromValue(int value, const QPalette &palette) {
-    if (value >= 0)
-        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-    static const QPalette::ColorRole kSystemColors[] = {QPalette::Button,
-                                                        QPalette::Window,
-                                                        QPalette::Highlight,
-                                                        QPalette::Mid,
-                                                        QPalette::Window,
-                                                        QPalette::Base,
-                                                        QPalette::Dark,
-                                                        QPalette::WindowText,
-                                                        QPalette::Text,
-                                                        QPalette::HighlightedText,
-                                                        QPalette::Window,
-                                                        QPalette::Window,
-                                                        QPalette::Mid,
-                                                        QPalette::Highlight,
-                                                        QPalette::HighlightedText,
-                                                        QPalette::Button,
-                                                        QPalette::Dark,
-                                                        QPalette::PlaceholderText,
-                                                        QPalette::ButtonText,
-                                                        QPalette::WindowText,
-                                                        QPalette::Light,
-                                                        QPalette::Shadow,
-                                                        QPalette::Midlight,
-                                                        QPalette::ToolTipText,
-                                                        QPalette::ToolTipBase,
-                                                        QPalette::Window,
-                                                        QPalette::Link,
-                                                        QPalette::Highlight,
-                                                        QPalette::Mid,
-                                                        QPalette::Highlight,
-                                                        QPalette::Window};
-    const int index = value & 0xFF;
-    const int count = int(std::size(kSystemColors));
-    return palette.color(index < count ? kSystemColors[index] : QPalette::WindowText);
-}
-
-void SetTextColor(QLabel *label, const QColor &color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
-void ApplyLink(QLabel *label, const LinkDescriptor &link) {
-    label->setText(link.text);
-    QFont font = label->font();
-    if (!link.fontName.isEmpty())
-        font.setFamily(LinkFontName(link.fontName));
-    SetTextColor(label, ColorFromValue(link.color, label->palette()));
-    if (link.size > 0)
-        font.setPointSize(link.size);
-    else if (link.size < 0)
-        font.setPixelSize(-link.size);
-    font.setBold(link.bold);
-    font.setItalic(link.italic);
-    font.setUnderline(link.underline);
-    font.setStrikeOut(link.strikeOut);
-    label->setFont(font);
-    label->move(link.left, link.top);
-    label->adjustSize();
-}
-
 // Tips are plain text: a body that looks like markup is shown as written. Lines keep their
 // breaks and wrap only where they would be wider than maxWidth.
 QString PlainTipHtml(const QString &text, int maxWidth) {
@@ -144,12 +71,13 @@ QString PlainTipHtml(const QString &text, int maxWidth) {
 } // namespace
 
 TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::TFrmMain), m_programPath(programPath),
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
       m_programFolder(QFileInfo(programPath).absolutePath() + QLatin1Char('/')),
-      m_store(m_programFolder), m_model(new ArticleListModel(this)), PopupMenu1(new QMenu(this)),
-      Timer1(new ReminderTimer(this)) {
+      m_store(m_programFolder), m_settings(m_programFolder), m_model(new ArticleListModel(this)),
+      PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)) {
     ui->setupUi(this);
     setWindowIcon(QIcon(kIcon));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
 
     QTreeView *list = ui->TodoList;
     list->setModel(m_model);
@@ -166,14 +94,6 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
     list->setColumnWidth(ArticleListModel::WordCountColumn, 75);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    ui->Link1->installEventFilter(this);
-    ui->Link2->installEventFilter(this);
-    for (QLabel *link : {ui->Link1, ui->Link2}) {
-        SetTextColor(link, Qt::blue);
-        QFont font = link->font();
-        font.setUnderline(true);
-        link->setFont(font);
-    }
 
     auto *viewGroup = new QActionGroup(this);
     viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -200,6 +120,8 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
         ui->TodoList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                                    QItemSelectionModel::Rows);
     });
+    connect(ui->Link1, &LinkLabel::clicked, this, &TFrmMain::Link1Click);
+    connect(ui->Link2, &LinkLabel::clicked, this, &TFrmMain::Link2Click);
     connect(Timer1, &ReminderTimer::timeout, this, &TFrmMain::Timer1Timer);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TFrmMain::CommitData);
 
@@ -208,18 +130,17 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
     FormCreate();
 }
 
-TFrmMain::~TFrmMain() {
-    delete ui;
-}
+TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::FormCreate() {
     // A failing step skips the rest; the window opens all the same.
     Guarded([this] {
         TrayIcon = new QSystemTrayIcon(QIcon(kIcon), this);
+        TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
         TrayIcon->setToolTip(QStringLiteral("Penwisp"));
         connect(TrayIcon, &QSystemTrayIcon::activated, this, &TFrmMain::TrayIconMessage);
         TrayIcon->show();
-        Link3Carrier = std::make_unique<QLabel>();
+        Link3Carrier = std::make_unique<LinkLabel>();
         RefreshList();
         LoadSchedule();
         ApplyBranding();
@@ -229,29 +150,23 @@ void TFrmMain::FormCreate() {
     });
 }
 
-const QString &TFrmMain::linkUrl(int link) const {
-    return link == 1 ? Link1Url : link == 2 ? Link2Url : Link3Url;
-}
-
 // ---- The list ----
 
 void TFrmMain::RefreshList() {
     const bool hideCompleted = ui->HideCompletedTasks1->isChecked();
     const QStringList keys = m_store.ListArticleKeys();
-    std::vector<ArticleRow> rows;
+    std::vector<ListFields> rows;
     rows.reserve(keys.size());
     for (const QString &key : keys) {
         ListFields fields = m_store.ReadListFields(key);
-        if (hideCompleted && fields.completed)
-            continue;
-        rows.push_back({fields.completed, std::move(fields.title), std::move(fields.niche),
-                        std::move(fields.wordCount), key});
+        if (!(hideCompleted && fields.completed))
+            rows.push_back(std::move(fields));
     }
     m_model->setRows(std::move(rows));
 }
 
 void TFrmMain::SaveCompletionStates() {
-    for (const ArticleRow &row : m_model->rows())
+    for (const ListFields &row : m_model->rows())
         m_store.WriteCompleted(row.key, row.completed);
 }
 
@@ -270,13 +185,19 @@ void TFrmMain::FormResize() {
 
 // ---- Commands ----
 
+void TFrmMain::RunEditor(const QString &key) {
+    TFrmTask editor(m_store, m_settings);
+    if (!key.isEmpty())
+        editor.LoadArticle(key);
+    PassLink3(editor);
+    editor.exec();
+    RefreshList();
+}
+
 void TFrmMain::NewTask1Click() {
     Guarded([this] {
         SaveCompletionStates();
-        TFrmTask editor(m_programFolder);
-        PassLink3(editor);
-        editor.exec();
-        RefreshList();
+        RunEditor(QString());
     });
 }
 
@@ -287,14 +208,8 @@ void TFrmMain::asks2Click() {
 void TFrmMain::EditTask1Click() {
     Guarded([this] {
         SaveCompletionStates();
-        const QString key = SelectedKey();
-        if (key.isEmpty())
-            return;
-        TFrmTask editor(m_programFolder);
-        editor.LoadArticle(key);
-        PassLink3(editor);
-        editor.exec();
-        RefreshList();
+        if (const QString key = SelectedKey(); !key.isEmpty())
+            RunEditor(key);
     });
 }
 
@@ -326,7 +241,7 @@ void TFrmMain::HideCompletedTasks1Click() {
 
 void TFrmMain::Summary1Click() {
     Guarded([this] {
-        TFrmSummary summary(m_programFolder);
+        TFrmSummary summary(m_store);
         summary.exec();
     });
 }
@@ -334,7 +249,7 @@ void TFrmMain::Summary1Click() {
 void TFrmMain::Schedule1Click() {
     Guarded([this] {
         {
-            TFrmSchedule schedule(m_programFolder);
+            TFrmSchedule schedule(m_settings);
             schedule.exec();
         }
         LoadSchedule();
@@ -345,48 +260,17 @@ void TFrmMain::Schedule1Click() {
 
 void TFrmMain::TodoListColumnClick(int column) {
     Guarded([this, column] {
-        const std::vector<ArticleRow> &rows = m_model->rows();
-        std::vector<int> order(rows.size());
-        std::iota(order.begin(), order.end(), 0);
-
-        if (column == ArticleListModel::TitleColumn || column == ArticleListModel::NicheColumn) {
-            const bool byTitle = column == ArticleListModel::TitleColumn;
-            bool &flag = byTitle ? TitleSortFlag : NicheSortFlag;
-            const int multiplier = flag ? 1 : -1;
-            QCollator collator;
-            collator.setCaseSensitivity(Qt::CaseSensitive);
-            std::vector<QCollatorSortKey> keys;
-            keys.reserve(rows.size());
-            for (const ArticleRow &row : rows)
-                keys.push_back(collator.sortKey(byTitle ? row.title : row.niche));
-            // CompareTitle / CompareNiche
-            const auto compare = [&](int a, int b) {
-                return multiplier * Sign(keys[a].compare(keys[b]));
-            };
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return compare(a, b) < 0; });
-            m_model->reorder(order);
-            flag = !flag;
-        } else if (column == ArticleListModel::WordCountColumn) {
-            const int multiplier = WordCountSortFlag ? 1 : -1;
-            std::vector<quint32> counts;
-            counts.reserve(rows.size());
-            for (const ArticleRow &row : rows) {
-                const auto count = ParseProfileInteger(row.wordCount);
-                if (!count)
-                    throw PenwispError(InvalidIntegerMessage(row.wordCount));
-                counts.push_back(quint32(*count));
-            }
-            // CompareWordCount: the opposite sense to the text columns.
-            const auto compare = [&](int a, int b) {
-                const int s = counts[a] > counts[b] ? -1 : counts[a] < counts[b] ? 1 : 0;
-                return multiplier * s;
-            };
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return compare(a, b) < 0; });
-            m_model->reorder(order);
-            WordCountSortFlag = !WordCountSortFlag;
-        }
+        bool *flag = column == ArticleListModel::TitleColumn       ? &TitleSortFlag
+                     : column == ArticleListModel::NicheColumn     ? &NicheSortFlag
+                     : column == ArticleListModel::WordCountColumn ? &WordCountSortFlag
+                                                                   : nullptr;
+        if (!flag)
+            return;
+        // A set flag sorts titles and niches A to Z but word counts largest first: the
+        // word-count comparison has the opposite sense to the text ones.
+        const bool ascending = column == ArticleListModel::WordCountColumn ? !*flag : *flag;
+        m_model->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        *flag = !*flag;
     });
 }
 
@@ -413,14 +297,6 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
             const auto *help = static_cast<QHelpEvent *>(event);
             return ShowTip(help->pos(), help->globalPos());
         }
-    } else if ((watched == ui->Link1 || watched == ui->Link2) &&
-               event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == ui->Link1)
-            Link1Click();
-        else
-            Link2Click();
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -465,34 +341,28 @@ void TFrmMain::ApplyBranding() {
                                         ? ReadBrandingOptions(iniPath, fontName)
                                         : DefaultBrandingOptions(fontName);
     setWindowTitle(options.title);
-    ApplyLink(ui->Link1, options.links[0]);
-    ApplyLink(ui->Link2, options.links[1]);
-    ApplyLink(Link3Carrier.get(), options.links[2]);
+    ui->Link1->apply(options.links[0]);
+    ui->Link2->apply(options.links[1]);
+    Link3Carrier->apply(options.links[2]);
     Link1Url = options.links[0].url;
     Link2Url = options.links[1].url;
     Link3Url = options.links[2].url;
 }
 
 void TFrmMain::PassLink3(TFrmTask &editor) const {
-    if (QLabel *link = editor.Link3(); link && Link3Carrier) {
-        link->setText(Link3Carrier->text());
-        link->setFont(Link3Carrier->font());
-        SetTextColor(link, Link3Carrier->palette().color(QPalette::WindowText));
-        link->move(Link3Carrier->pos());
-        link->adjustSize();
-    }
+    if (Link3Carrier)
+        editor.Link3()->copyFrom(*Link3Carrier);
     editor.Link3Url = Link3Url;
 }
 
 // ---- Tray, reminder and closing ----
 
 void TFrmMain::LoadSchedule() {
-    const SettingsFile settings(m_programFolder);
-    const int minutes = settings.ReadInterval(5);
+    const int minutes = m_settings.ReadInterval(5);
     // Intervals a 32-bit millisecond count cannot hold switch the reminder off.
     const bool fits = minutes >= 0 && minutes <= kLongestIntervalMinutes;
     Timer1->setInterval(fits ? qint64(minutes) * 60000 : 0);
-    Timer1->setEnabled(settings.ReadReminderEnabled());
+    Timer1->setEnabled(m_settings.ReadReminderEnabled());
 }
 
 void TFrmMain::Timer1Timer() {

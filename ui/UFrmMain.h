@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArticleStore.h"
+#include "SettingsFile.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <memory>
 
 class ArticleListModel;
-class QLabel;
+class LinkLabel;
 class QMenu;
 class QSessionManager;
 class ReminderTimer;
@@ -32,12 +33,6 @@ public:
     void RefreshList();
     void SaveCompletionStates();
     void LoadSchedule();
-
-    ArticleListModel *listModel() const { return m_model; }
-    ReminderTimer *reminder() const { return Timer1; }
-    QSystemTrayIcon *trayIcon() const { return TrayIcon; }
-    QLabel *link3Carrier() const { return Link3Carrier.get(); }
-    const QString &linkUrl(int link) const;
     void PassLink3(TFrmTask &editor) const;
 
 signals:
@@ -73,19 +68,22 @@ private:
     void Link2Click();
     void CommitData(QSessionManager &manager);
 
+    // New (an empty key) and Edit: the editor, modal, then the rebuilt list.
+    void RunEditor(const QString &key);
     QString SelectedKey() const;
     void RestoreWindow();
     bool ShowTip(const QPoint &pos, const QPoint &globalPos);
 
-    Ui::TFrmMain *ui;
+    std::unique_ptr<Ui::TFrmMain> ui;
     QString m_programPath;
     QString m_programFolder;
     ArticleStore m_store;
+    SettingsFile m_settings;
     ArticleListModel *m_model;
     QMenu *PopupMenu1;
     ReminderTimer *Timer1;
     QSystemTrayIcon *TrayIcon = nullptr;
-    std::unique_ptr<QLabel> Link3Carrier;
+    std::unique_ptr<LinkLabel> Link3Carrier;
     QString Link1Url;
     QString Link2Url;
     QString Link3Url;

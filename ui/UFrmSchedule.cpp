@@ -5,8 +5,6 @@
 #include "SettingsFile.h"
 #include "WidgetSupport.h"
 
-#include <QStyle>
-
 namespace {
 
 struct Option {
@@ -24,20 +22,17 @@ constexpr Option kOptions[] = {
 
 } // namespace
 
-TFrmSchedule::TFrmSchedule(const QString &programFolder, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TFrmSchedule), m_programFolder(programFolder) {
+TFrmSchedule::TFrmSchedule(const SettingsFile &settings, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFrmSchedule>()), m_settings(settings) {
     ui->setupUi(this);
     setFixedSize(size());
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->BitBtn1->setDefault(true);
+    SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
     for (const Option &option : kOptions)
         ui->ComboBox1->addItem(QString::fromLatin1(option.text), option.minutes);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSchedule::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     CenterOnScreen(this);
 
@@ -45,14 +40,12 @@ TFrmSchedule::TFrmSchedule(const QString &programFolder, QWidget *parent)
     ui->BitBtn1->setFocus();
 }
 
-TFrmSchedule::~TFrmSchedule() {
-    delete ui;
-}
+TFrmSchedule::~TFrmSchedule() = default;
 
 void TFrmSchedule::FormCreate() {
     ui->ComboBox1->setCurrentIndex(0);
     Guarded([this] {
-        const int stored = SettingsFile(m_programFolder).ReadInterval(0);
+        const int stored = m_settings.ReadInterval(0);
         // Only an exact match selects an option; any other stored value leaves option 0.
         const int index = ui->ComboBox1->findData(stored);
         if (index >= 0)
@@ -62,9 +55,8 @@ void TFrmSchedule::FormCreate() {
 
 void TFrmSchedule::BitBtn1Click() {
     Guarded([this] {
-        const SettingsFile settings(m_programFolder);
-        settings.WriteInterval(ui->ComboBox1->currentData().toInt());
-        settings.WriteReminderEnabled(ui->ComboBox1->currentIndex() != 0);
+        m_settings.WriteInterval(ui->ComboBox1->currentData().toInt());
+        m_settings.WriteReminderEnabled(ui->ComboBox1->currentIndex() != 0);
     });
     // The main window re-reads whatever the file holds, so a failed write still closes.
     accept();

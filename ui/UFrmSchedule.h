@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
+class SettingsFile;
 namespace Ui {
 class TFrmSchedule;
 }
@@ -12,13 +15,13 @@ class TFrmSchedule : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmSchedule(const QString &programFolder, QWidget *parent = nullptr);
+    explicit TFrmSchedule(const SettingsFile &settings, QWidget *parent = nullptr);
     ~TFrmSchedule() override;
 
 private:
     void FormCreate();
     void BitBtn1Click();
 
-    Ui::TFrmSchedule *ui;
-    QString m_programFolder;
+    std::unique_ptr<Ui::TFrmSchedule> ui;
+    const SettingsFile &m_settings;
 };

@@ -8,11 +8,11 @@
 #include "WidgetSupport.h"
 
 #include <QFileDialog>
-#include <QStyle>
 
-TFrmSummary::TFrmSummary(const QString &programFolder, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TFrmSummary), m_programFolder(programFolder) {
+TFrmSummary::TFrmSummary(const ArticleStore &store, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFrmSummary>()), m_store(store) {
     ui->setupUi(this);
+    CenterOnScreen(this);
 
     // Verdana where it is installed, else its close relative that most Linux desktops carry.
     QFont memoFont = ui->Memo1->font();
@@ -20,29 +20,22 @@ TFrmSummary::TFrmSummary(const QString &programFolder, QWidget *parent)
     memoFont.setPointSize(8);
     ui->Memo1->setFont(memoFont);
 
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->BitBtn1->setDefault(true);
+    SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogSaveButton, ui->BitBtn2);
 
     IgnoreEscape(ui->Memo1);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSummary::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmSummary::CheckBox2Click);
-
-    CenterOnScreen(this);
 
     BuildSummary();
     ui->Memo1->setFocus();
 }
 
-TFrmSummary::~TFrmSummary() {
-    delete ui;
-}
+TFrmSummary::~TFrmSummary() = default;
 
 void TFrmSummary::BuildSummary() {
     Guarded([this] {
-        SummaryReport report = BuildSummaryText(ArticleStore(m_programFolder));
+        SummaryReport report = BuildSummaryText(m_store);
         // Set at once: thousands of articles appended line by line would take minutes.
         SetMemoText(ui->Memo1, std::move(report.text));
         if (report.error)

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
+class ArticleStore;
 namespace Ui {
 class TFrmSummary;
 }
@@ -12,7 +15,7 @@ class TFrmSummary : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmSummary(const QString &programFolder, QWidget *parent = nullptr);
+    explicit TFrmSummary(const ArticleStore &store, QWidget *parent = nullptr);
     ~TFrmSummary() override;
 
 private:
@@ -20,6 +23,6 @@ private:
     void BitBtn1Click();
     void CheckBox2Click();
 
-    Ui::TFrmSummary *ui;
-    QString m_programFolder;
+    std::unique_ptr<Ui::TFrmSummary> ui;
+    const ArticleStore &m_store;
 };

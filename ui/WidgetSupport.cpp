@@ -1,7 +1,9 @@
 #include "WidgetSupport.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -82,4 +84,12 @@ void IgnoreEscape(QPlainTextEdit *memo) {
 void CenterOnScreen(QWidget *window) {
     if (const QScreen *screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void SetUpDialogButtons(QDialog *dialog, QPushButton *ok, QStyle::StandardPixmap okIcon,
+                        QPushButton *cancel) {
+    ok->setIcon(dialog->style()->standardIcon(okIcon));
+    cancel->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }

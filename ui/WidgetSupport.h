@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStyle>
 
+class QDialog;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 // The memo's text as the writer sees it, lines joined by "\n". toPlainText() would turn
@@ -21,3 +24,8 @@ void SetMemoWrap(QPlainTextEdit *memo, bool wrap);
 void IgnoreEscape(QPlainTextEdit *memo);
 
 void CenterOnScreen(QWidget *window);
+
+// A dialog's standard buttons: the platform's pictures (okIcon for the first), the first the
+// default button, the second closing the dialog with result Cancel.
+void SetUpDialogButtons(QDialog *dialog, QPushButton *ok, QStyle::StandardPixmap okIcon,
+                        QPushButton *cancel);

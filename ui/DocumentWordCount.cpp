@@ -1,0 +1,64 @@
+#include "DocumentWordCount.h"
+
+#include "WordCounter.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// The words of one block, added to the document's total while the block lives.
+class BlockWords : public QTextBlockUserData {
+public:
+    explicit BlockWords(std::shared_ptr<std::uint64_t> total) : m_total(std::move(total)) {}
+    ~BlockWords() override { *m_total -= m_words; }
+
+    void set(std::uint64_t words) {
+        *m_total += words - m_words;
+        m_words = words;
+    }
+
+private:
+    std::shared_ptr<std::uint64_t> m_total;
+    std::uint64_t m_words = 0;
+};
+
+// A line separator inside a block is a line break of the text (MemoText makes it "\n"), so
+// it separates words like one.
+std::uint64_t CountBlockWords(const QTextBlock &block) {
+    const QString text = block.text();
+    std::uint64_t words = 0;
+    for (const QStringView line : QStringView(text).split(QChar::LineSeparator))
+        words += CountWords(line);
+    return words;
+}
+
+void Recount(QTextBlock block, const std::shared_ptr<std::uint64_t> &total) {
+    auto *data = static_cast<BlockWords *>(block.userData());
+    if (!data) {
+        data = new BlockWords(total);
+        block.setUserData(data);
+    }
+    data->set(CountBlockWords(block));
+}
+
+} // namespace
+
+DocumentWordCount::DocumentWordCount(QTextDocument *document)
+    : QObject(document), m_document(document) {
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+        Recount(block, m_total);
+    connect(document, &QTextDocument::contentsChange, this, &DocumentWordCount::onContentsChange);
+}
+
+void DocumentWordCount::onContentsChange(int position, int charsRemoved, int charsAdded) {
+    Q_UNUSED(charsRemoved);
+    // Blocks that went have taken their counts with them; the blocks now covering the
+    // change are counted afresh.
+    QTextBlock block = m_document->findBlock(position);
+    QTextBlock last = m_document->findBlock(position + charsAdded);
+    if (!last.isValid())
+        last = m_document->lastBlock();
+    for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
+        Recount(block, m_total);
+}
