@@ -1,17 +1,174 @@
 #include "AtomicFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+// Linux calls: unnamed files (O_TMPFILE), linkat and renameat2 give all-or-nothing names.
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Native(const QString &path) {
+    return QFile::encodeName(path);
+}
+
+QString Reason(int error) {
+    return qt_error_string(error);
+}
+
+// The permissions a new file gets: everything the user's mask allows but execution.
+mode_t NewFileMode() {
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~mask;
+}
+
+// A hidden name in the folder, for a file on its way to its own name. It never ends in
+// ".tsk", so a stray one never lists as an article.
+QByteArray TemporaryName(const QString &folder) {
+    return Native(folder) + "/.penwisp-" +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+}
+
+// Links an unnamed file to path; fails with EEXIST when path is taken.
+int LinkUnnamed(int fd, const QByteArray &path) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    // No /proc: the direct form, which needs more rights.
+    return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+// Renames without replacing; fails with EEXIST when `to` is taken.
+int RenameNoReplace(const QByteArray &from, const QByteArray &to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag: a hard link fails on a taken name just the same.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    return errno;
+}
+
+} // namespace
+
+StagedFile::StagedFile(const QString &folder, const QByteArray &data) : m_folder(folder) {
+    m_fd = ::open(Native(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, NewFileMode());
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // No unnamed files here: a hidden temporary beside the target.
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            const QByteArray name = TemporaryName(folder);
+            m_fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, NewFileMode());
+            if (m_fd >= 0)
+                m_temporary = QFile::decodeName(name);
+            else if (errno != EEXIST)
+                break;
+        }
+    }
+    if (m_fd < 0) {
+        m_error = Reason(errno);
+        return;
+    }
+    // Every byte is checked written: a full disk shows as a short write or an error here,
+    // never as a cut file that takes the old one's place.
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(m_fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_error = Reason(n < 0 ? errno : ENOSPC);
+            return;
+        }
+        done += n;
+    }
+    if (::fsync(m_fd) != 0)
+        m_error = Reason(errno);
+}
+
+StagedFile::~StagedFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_placed && !m_temporary.isEmpty())
+        ::unlink(Native(m_temporary).constData());
+}
+
+std::optional<QString> StagedFile::replace(const QString &path) {
+    if (m_error)
+        return m_error;
+    const QByteArray target = Native(path);
+    // The file keeps the permissions of the one it replaces.
+    struct stat old;
+    if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(m_fd, old.st_mode & 07777);
+    QByteArray from = Native(m_temporary);
+    if (m_temporary.isEmpty()) {
+        // An unnamed file cannot be renamed over another: it is linked to a hidden name first.
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            from = TemporaryName(m_folder);
+            error = LinkUnnamed(m_fd, from);
+        }
+        if (error != 0)
+            return Reason(error);
+    }
+    if (::rename(from.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(from.constData());
+        return Reason(error);
+    }
+    m_placed = true;
+    return std::nullopt;
+}
+
+StagedFile::Claim StagedFile::claim(const QString &path, QString *reason) {
+    if (m_error) {
+        if (reason)
+            *reason = *m_error;
+        return Claim::Failed;
+    }
+    const int error = m_temporary.isEmpty() ? LinkUnnamed(m_fd, Native(path))
+                                            : RenameNoReplace(Native(m_temporary), Native(path));
+    if (error == 0) {
+        m_placed = true;
+        return Claim::Placed;
+    }
+    if (error == EEXIST)
+        return Claim::Taken;
+    if (reason)
+        *reason = Reason(error);
+    return Claim::Failed;
+}
+
+std::optional<QString> SyncFolder(const QString &folder) {
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Reason(errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; that is no failure of the write.
+    if (result != 0 && error != EINVAL && error != EROFS && error != ENOTSUP)
+        return Reason(error);
+    return std::nullopt;
+}
 
 std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data) {
-    QSaveFile file(path);
-    // Unbuffered, so a short write on a full disk shows in write()'s count: a buffered
-    // QSaveFile drops the unwritten rest and still commits.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(data) != data.size())
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("No space left on device");
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    const QString folder = QFileInfo(path).absolutePath();
+    StagedFile staged(folder, data);
+    if (const auto error = staged.replace(path))
+        return error;
+    return SyncFolder(folder);
 }

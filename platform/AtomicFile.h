@@ -5,7 +5,43 @@
 
 #include <optional>
 
-// Replaces a file's content as a whole: a temporary file in the same folder is written,
-// synced and renamed over the target, so a crash, a kill or a full disk leaves the old file
-// or the new one, never a mix. Returns the system's reason on failure.
+// A file's new content, written in full and synced to the disk before it takes a name, so a
+// crash, a kill or a full disk before then leaves every named file as it was. Where the
+// system allows, the file has no name at all until it is placed (a killed writer leaves
+// nothing behind); elsewhere it is a hidden temporary file in the same folder, removed when
+// it is never placed.
+class StagedFile {
+public:
+    // Writes data into a new file in folder; error() says whether that worked.
+    StagedFile(const QString &folder, const QByteArray &data);
+    ~StagedFile();
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    // Why the content could not be written, if it could not.
+    const std::optional<QString> &error() const { return m_error; }
+
+    // Gives the file the name path, in the folder it was written in, replacing whatever file
+    // has that name. Returns the system's reason on failure.
+    std::optional<QString> replace(const QString &path);
+
+    enum class Claim { Placed, Taken, Failed };
+    // Gives the file the name path only if no entry has it yet: two writers claiming one name
+    // at the same instant never both get it. On Failed, reason holds why.
+    Claim claim(const QString &path, QString *reason = nullptr);
+
+private:
+    int m_fd = -1;
+    QString m_folder;
+    QString m_temporary; // the hidden name, where the file has one before it is placed
+    bool m_placed = false;
+    std::optional<QString> m_error;
+};
+
+// Makes the names given in a folder survive a power cut, as a file's own sync does for its
+// bytes. Returns the system's reason on failure.
+std::optional<QString> SyncFolder(const QString &folder);
+
+// Replaces a file's content as a whole: the new content is staged, placed over the old file
+// and its folder synced. Returns the system's reason on failure; the old file is then whole.
 std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data);

@@ -56,12 +56,29 @@ QString UnquotedValue(QByteArrayView raw) {
     return DecodeText(v);
 }
 
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+// Whether reading would change the value: blanks around it are dropped, and so is a pair of
+// quotes around the whole of it.
+bool ReadingChanges(QByteArrayView v) {
+    if (v.isEmpty())
+        return false;
+    return IsBlank(v.front()) || IsBlank(v.back()) ||
+           (v.size() >= 2 && IsQuote(v.front()) && v.back() == v.front());
+}
+
 QByteArray KeyLine(QStringView key, QStringView value) {
     // A value never adds lines to the file.
     QString flat = value.toString();
     flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
     flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return key.toUtf8() + '=' + flat.toUtf8();
+    QByteArray stored = flat.toUtf8();
+    // One more pair of quotes, which reading drops, keeps such a value as typed.
+    if (ReadingChanges(stored))
+        stored = '"' + stored + '"';
+    return key.toUtf8() + '=' + stored;
 }
 
 int HexDigit(QChar c) {
@@ -128,13 +145,21 @@ std::optional<int> ParseProfileInteger(QStringView s) {
 }
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
-    if (std::optional<QByteArray> quick = ReadFileQuickly(m_path)) {
+    // One byte past the limit tells a cut file from one exactly at it.
+    QString reason;
+    if (std::optional<QByteArray> quick = ReadFileQuickly(m_path, kProfileFileLimit + 1, &reason)) {
         m_data = std::move(*quick);
     } else {
+        if (!reason.isEmpty()) // not a regular file, or unreadable: as if absent
+            return;
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        m_data = file.readAll();
+        m_data = file.read(kProfileFileLimit + 1);
+    }
+    if (m_data.size() > kProfileFileLimit) {
+        m_cut = true;
+        m_data.truncate(kProfileFileLimit);
     }
     const QByteArray &data = m_data;
     m_exists = true;
@@ -234,11 +259,15 @@ void ProfileFile::SetBool(QStringView section, QStringView key, bool value) {
     SetString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void ProfileFile::Save() {
+QByteArray ProfileFile::bytes() const {
     QByteArray data = m_bom;
     for (const Line &line : std::as_const(m_lines))
         data += line.text + line.eol;
-    if (WriteFileAtomically(m_path, data))
+    return data;
+}
+
+void ProfileFile::Save() {
+    if (m_cut || WriteFileAtomically(m_path, bytes()))
         throw PenwispError(UnableToWriteMessage(m_path));
     m_exists = true;
 }

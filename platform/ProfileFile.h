@@ -12,12 +12,21 @@
 //
 // The file is read once, when the object is made; reads then come from memory. Set* change
 // the memory only, Save() writes the whole file; Write* do both for one key.
+//
+// Only a regular file is read, and no more than kProfileFileLimit of it: anything else reads
+// as an absent file. A value that the reading rules would change (blanks at either end, or a
+// pair of quotes around it) is written inside one more pair of double quotes, so every value
+// reads back exactly as written; a CR or LF in a value is written as a blank.
+inline constexpr qsizetype kProfileFileLimit = 16 * 1024 * 1024;
+
 class ProfileFile {
 public:
     explicit ProfileFile(QString path);
 
     const QString &path() const { return m_path; }
     bool exists() const { return m_exists; }
+    // Whether the file was longer than the limit, so only its start was read.
+    bool cut() const { return m_cut; }
 
     QString ReadString(QStringView section, QStringView key, const QString &def) const;
     int ReadInteger(QStringView section, QStringView key, int def) const;
@@ -27,7 +36,10 @@ public:
     void SetInteger(QStringView section, QStringView key, int value);
     void SetBool(QStringView section, QStringView key, bool value);
 
-    // Throws PenwispError("Unable to write to <path>") when the file cannot be replaced.
+    // The whole file as Save() would write it.
+    QByteArray bytes() const;
+    // Throws PenwispError("Unable to write to <path>") when the file cannot be replaced, and
+    // for a cut file, whose unread rest a rewrite would lose.
     void Save();
 
     void WriteString(QStringView section, QStringView key, QStringView value);
@@ -49,6 +61,7 @@ private:
 
     QString m_path;
     bool m_exists = false;
+    bool m_cut = false;
     QByteArray m_bom;  // a UTF-8 byte-order mark the file began with, if any
     QByteArray m_data; // the file as read; lines read from it point into it
     QList<Line> m_lines;

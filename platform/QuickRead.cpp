@@ -11,47 +11,67 @@
 #include <unistd.h>
 #endif
 
-std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes) {
+std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes,
+                                          QString *reason) {
 #ifdef Q_OS_UNIX
     // Resource paths and names holding a NUL mean something else to QFile.
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || path.contains(QChar(0)))
         return std::nullopt;
+    const auto fail = [reason](const QString &why) -> std::optional<QByteArray> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
     int fd;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     do
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return std::nullopt;
+        return fail(qt_error_string(errno));
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(qt_error_string(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? qt_error_string(EISDIR)
+                                          : QStringLiteral("Not a regular file"));
+    }
+    // Read straight into the result, asking for one byte more than the file holds: a read
+    // of a regular file that comes back short has met its end, so a file that does not
+    // change while it is read takes one read() and no second call to see the end.
     QByteArray data;
-    char buffer[16384];
-    bool ok = true;
+    qsizetype want = std::min<qsizetype>(qsizetype(info.st_size), maxBytes - 1) + 1;
     for (;;) {
-        const size_t want = size_t(std::min<qsizetype>(maxBytes - data.size(), sizeof buffer));
-        if (want == 0)
+        want = std::min(want, maxBytes - data.size());
+        if (want <= 0)
             break;
-        const ssize_t n = ::read(fd, buffer, want);
-        if (n > 0) {
-            // A file larger than the buffer is sized once rather than grown piece by piece.
-            if (data.isEmpty() && n == ssize_t(sizeof buffer)) {
-                struct stat info;
-                if (::fstat(fd, &info) == 0 && info.st_size > n)
-                    data.reserve(std::min<qsizetype>(info.st_size, maxBytes));
-            }
-            data.append(buffer, n);
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ok = false; // a folder, for one: QFile refuses those with its own message
-            break;
+        const qsizetype had = data.size();
+        data.resize(had + want);
+        const ssize_t n = ::read(fd, data.data() + had, size_t(want));
+        if (n < 0) {
+            data.resize(had);
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            return fail(qt_error_string(error));
         }
+        data.resize(had + n);
+        if (n < want)
+            break;
+        // The file grew while it was read: go on in larger steps.
+        want = std::max<qsizetype>(want, 65536);
     }
     ::close(fd);
-    if (!ok)
-        return std::nullopt;
     return data;
 #else
     Q_UNUSED(path);
     Q_UNUSED(maxBytes);
+    Q_UNUSED(reason);
     return std::nullopt;
 #endif
 }

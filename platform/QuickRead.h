@@ -9,8 +9,13 @@
 inline constexpr qsizetype kWholeFile = std::numeric_limits<qsizetype>::max();
 
 // A whole file read with plain system calls: QFile spends several more calls per file on
-// look-ups, which dominate when a large store's thousands of small files are read. Nothing
-// comes back when anything goes wrong or the path is not a plain file path; the caller then
-// reads through QFile, which knows the error to report, so results never differ from QFile's.
-// No more than maxBytes are read.
-std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes = kWholeFile);
+// look-ups, which dominate when a large store's thousands of small files are read. No more
+// than maxBytes are read.
+//
+// Only regular files are read (a link to one counts). A FIFO, socket or device named like an
+// article's file is never read: it could block the window for good, or never end. Such a
+// file, a folder or a missing file gives nothing, with the system's reason in *reason. Paths
+// that mean something else to QFile (resources, names holding a NUL, the empty path) give
+// nothing and no reason: the caller reads them through QFile.
+std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes = kWholeFile,
+                                          QString *reason = nullptr);

@@ -48,11 +48,6 @@ QString DecodeText(QByteArrayView bytes) {
     return DecodeCp1252(bytes);
 }
 
-QByteArrayView UpToNul(QByteArrayView bytes) {
-    const qsizetype nul = bytes.indexOf('\0');
-    return nul < 0 ? bytes : bytes.first(nul);
-}
-
 QStringList SplitLines(QStringView text) {
     QStringList lines;
     qsizetype start = 0;

@@ -15,9 +15,6 @@ bool IsAscii(QByteArrayView bytes);
 // The byte-order mark some editors put at the start of a UTF-8 file.
 inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-// A NUL byte ends a stored text: what follows it is ignored.
-QByteArrayView UpToNul(QByteArrayView bytes);
-
 // Lines of a text: CR LF, a lone CR and a lone LF each end a line; a final break adds no
 // empty line and an empty text has none.
 QStringList SplitLines(QStringView text);

@@ -6,10 +6,15 @@
 
 // Whole-file reads and atomic whole-file writes of the program's text files. Failures throw
 // PenwispError with the "Cannot open file" or "Cannot create file" message.
+//
+// A text file is UTF-8 (a byte-order mark skipped), Windows-1252 where it is no valid UTF-8,
+// or UTF-16 where it starts with a UTF-16 byte-order mark (as Windows Notepad's "Unicode").
+// A NUL character is read as U+FFFD: it ends nothing, so a text read and written back is
+// never shortened.
 QByteArray ReadWholeFile(const QString &path);
-// Decoded, cut at the first NUL, with "\n" between lines.
+// Decoded, with "\n" between lines.
 QString ReadTextFile(const QString &path);
-// The file's lines, split on CR LF, CR or LF, cut at the first NUL.
+// The file's lines, split on CR LF, CR or LF.
 QStringList ReadTextFileLines(const QString &path);
 
 // The text of no more than the file's first maxBytes bytes, as ReadTextFile gives it: a line
@@ -20,6 +25,9 @@ struct TextFileStart {
     bool whole = true; // false when the text goes on past the limit
 };
 TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes);
-// Written as UTF-8 without a byte-order mark, every line break as CR LF; the old file stays
-// whole until the new one is complete.
+
+// The bytes of a text as every text file is written: UTF-8 without a byte-order mark, every
+// line break as CR LF.
+QByteArray TextFileBytes(const QString &text);
+// Written as TextFileBytes gives it; the old file stays whole until the new one is complete.
 void WriteTextFile(const QString &path, const QString &text);

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Errors.h"
 #include "ProfileFile.h"
+#include "QuickRead.h"
 #include "TextFile.h"
 
 #include <bit>
@@ -118,7 +119,12 @@ bool ExtractBrandingBlock(const QString &programPath, const QString &iniPath) {
     const qsizetype at = FindLastMarker(program);
     if (at < 0)
         return false;
-    if (const auto failure = WriteFileAtomically(iniPath, program.sliced(at + kMarkerSize)))
+    const QByteArrayView block = QByteArrayView(program).sliced(at + kMarkerSize);
+    // A start needs no write, nor the disk sync that comes with one, when i.ini already
+    // holds the block.
+    if (ReadFileQuickly(iniPath, block.size() + 1) == block)
+        return true;
+    if (const auto failure = WriteFileAtomically(iniPath, block.toByteArray()))
         throw PenwispError(CannotCreateFileMessage(iniPath, *failure));
     return true;
 }

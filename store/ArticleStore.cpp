@@ -1,5 +1,6 @@
 #include "ArticleStore.h"
 
+#include "AtomicFile.h"
 #include "Errors.h"
 #include "ProfileFile.h"
 #include "TextCodec.h"
@@ -11,11 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -26,14 +29,48 @@ constexpr QStringView kTitle = u"Title", kCompleted = u"Completed", kNiche = u"N
                       kKeyWords = u"KeyWords", kWordCount = u"WordCount";
 constexpr QStringView kTaskPattern = u"*.tsk";
 
+// Whether a path lies in the "files" folder of a real trash: the home trash, or the trash a
+// mounted disk keeps at its top (".Trash-<uid>", or ".Trash/<uid>").
+bool InTrash(const QString &path, const QString &homeTrash) {
+    QDir trash = QFileInfo(path).dir();
+    if (trash.dirName() != QLatin1String("files") || !trash.cdUp())
+        return false;
+    if (trash.absolutePath() == QDir(homeTrash).absolutePath())
+        return true;
+    const QString uid = QString::number(::getuid());
+    return trash.dirName() == QStringLiteral(".Trash-") + uid ||
+           (trash.dirName() == uid && trash.cdUp() && trash.dirName() == QLatin1String(".Trash"));
+}
+
+// The user's home trash, made when missing, as a fresh account may have no data folder.
+QString HomeTrash() {
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    for (const char *part : {"/files", "/info"}) {
+        const QString folder = trash + QLatin1String(part);
+        if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+            QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return trash;
+}
+
 // Trash first, so an article deleted by a stray key press can be got back; a folder that
 // merely carries the name is left alone, like any entry that cannot be deleted.
 void RemoveFile(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return;
-    if (!QFile::moveToTrash(path))
-        QFile::remove(path);
+    // Qt puts files into "files" and "info" under the current folder when the user's data
+    // folder is missing: the home trash is made first, and a file that still lands anywhere
+    // but in a trash is removed, as where no trash takes it.
+    const QString homeTrash = HomeTrash();
+    QString inTrash;
+    if (QFile::moveToTrash(path, &inTrash) && InTrash(inTrash, homeTrash))
+        return;
+    QFile::remove(inTrash.isEmpty() ? path : inTrash);
+    if (!inTrash.isEmpty())
+        QFile::remove(QFileInfo(inTrash).dir().absoluteFilePath(QStringLiteral("../info/")) +
+                      QFileInfo(inTrash).fileName() + QStringLiteral(".trashinfo"));
 }
 
 } // namespace
@@ -122,33 +159,96 @@ ArticleRecord ArticleStore::ReadArticle(const QString &key) const {
     return record;
 }
 
-QString ArticleStore::MakeKey() const {
-    QDateTime stamp = QDateTime::currentDateTime();
-    for (;;) {
-        const QString key = stamp.toString(QStringLiteral("yyyyMMddhhmmsszzz")) + ".tsk";
-        if (!QFileInfo::exists(TaskFilePath(key)) && !QFileInfo::exists(BodyFilePath(key)) &&
-            !QFileInfo::exists(ResourceBoxFilePath(key)))
-            return key;
-        stamp = stamp.addMSecs(1);
-    }
+namespace {
+
+QString KeyAt(const QDateTime &stamp) {
+    return stamp.toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".tsk");
 }
 
-void ArticleStore::SaveArticle(ArticleRecord &record) const {
-    if (record.key.isEmpty())
-        record.key = MakeKey();
-    QDir().mkpath(ArticlesFolder());
+// A name the save cannot take: a folder or anything but a regular file already has it.
+bool Blocked(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
 
-    // The task file's keys go in one atomic replacement, so a failure leaves the old file.
+} // namespace
+
+void ArticleStore::SaveArticle(ArticleRecord &record) const {
+    const bool isNew = record.key.isEmpty();
+    QDateTime stamp = QDateTime::currentDateTime();
+    if (isNew)
+        record.key = KeyAt(stamp);
+    const QString folder = ArticlesFolder();
+    const bool folderMade = !QFileInfo::exists(folder) && QDir().mkpath(folder);
+
+    // All three files are written in full and synced before any of them takes its name, so a
+    // failure on the way leaves every old file as it was and no part of a new article.
     ProfileFile task(TaskFilePath(record.key));
     task.SetString(kTask, kTitle, record.title);
     task.SetBool(kTask, kCompleted, record.completed);
     task.SetString(kTask, kNiche, record.niche);
     task.SetString(kTask, kKeyWords, record.keywords);
     task.SetInteger(kTask, kWordCount, record.wordCount);
-    task.Save();
+    StagedFile taskFile(folder, task.bytes());
+    if (taskFile.error() || task.cut() || Blocked(TaskFilePath(record.key)))
+        throw PenwispError(UnableToWriteMessage(TaskFilePath(record.key)));
+    StagedFile body(folder, TextFileBytes(record.body));
+    if (const auto error = body.error())
+        throw PenwispError(CannotCreateFileMessage(BodyFilePath(record.key), *error));
+    StagedFile resourceBox(folder, TextFileBytes(record.resourceBox));
+    if (const auto error = resourceBox.error())
+        throw PenwispError(CannotCreateFileMessage(ResourceBoxFilePath(record.key), *error));
+    for (const QString &path : {BodyFilePath(record.key), ResourceBoxFilePath(record.key)}) {
+        if (Blocked(path))
+            throw PenwispError(CannotCreateFileMessage(path, qt_error_string(EISDIR)));
+    }
 
-    WriteTextFile(BodyFilePath(record.key), record.body);
-    WriteTextFile(ResourceBoxFilePath(record.key), record.resourceBox);
+    // The text files take their names first and the task file last, so the article lists
+    // only once it is whole. A new article's key is claimed by its body's name, which no
+    // other save can take at the same instant: when it is taken, the key steps on.
+    if (isNew) {
+        for (;; stamp = stamp.addMSecs(1), record.key = KeyAt(stamp)) {
+            if (QFileInfo::exists(TaskFilePath(record.key)) ||
+                QFileInfo::exists(ResourceBoxFilePath(record.key)))
+                continue;
+            QString reason;
+            const StagedFile::Claim claim = body.claim(BodyFilePath(record.key), &reason);
+            if (claim == StagedFile::Claim::Placed)
+                break;
+            if (claim == StagedFile::Claim::Failed)
+                throw PenwispError(CannotCreateFileMessage(BodyFilePath(record.key), reason));
+        }
+    } else if (const auto error = body.replace(BodyFilePath(record.key))) {
+        throw PenwispError(CannotCreateFileMessage(BodyFilePath(record.key), *error));
+    }
+    const auto undoNewBody = [&] {
+        if (isNew)
+            QFile::remove(BodyFilePath(record.key));
+    };
+    if (const auto error = resourceBox.replace(ResourceBoxFilePath(record.key))) {
+        undoNewBody();
+        throw PenwispError(CannotCreateFileMessage(ResourceBoxFilePath(record.key), *error));
+    }
+    const bool taskPlaced =
+        isNew ? taskFile.claim(TaskFilePath(record.key)) == StagedFile::Claim::Placed
+              : !taskFile.replace(TaskFilePath(record.key));
+    if (!taskPlaced) {
+        // A new article's task file is never put over another's, even one made by hand
+        // under the claimed key meanwhile: the save fails whole and a retry takes a new key.
+        const QString taskPath = TaskFilePath(record.key);
+        if (isNew) {
+            undoNewBody();
+            QFile::remove(ResourceBoxFilePath(record.key));
+            record.key.clear();
+        }
+        throw PenwispError(UnableToWriteMessage(taskPath));
+    }
+
+    // The names given survive a power cut only once their folder is synced.
+    if (const auto error = SyncFolder(folder))
+        throw PenwispError(UnableToWriteMessage(TaskFilePath(record.key)));
+    if (folderMade)
+        SyncFolder(m_programFolder);
 }
 
 void ArticleStore::WriteCompleted(const QString &key, bool completed) const {

@@ -50,16 +50,17 @@ public:
     QStringList ListArticleKeys() const;
     ListFields ReadListFields(const QString &key) const;
     ArticleRecord ReadArticle(const QString &key) const;
-    // Makes the key of a new record first; the key stays in the record even when a later
-    // write fails, so a retry rewrites the same article.
+    // All or nothing: the three files are written and synced first and only then take their
+    // names, the task file last; the folder is synced after. A new record gets a key of its
+    // own, stepped on past any taken, even by another program saving at the same instant.
+    // The key stays in the record even when a later write fails, so a retry rewrites the
+    // same article.
     void SaveArticle(ArticleRecord &record) const;
     void WriteCompleted(const QString &key, bool completed) const;
     void DeleteArticle(const QString &key) const;
     QString ReadBodyForTip(const QString &key) const;
 
     static QStringList ReadTextFileLines(const QString &path);
-    // A new key from the local clock, stepped on by a millisecond while it is taken.
-    QString MakeKey() const;
 
 private:
     QString m_programFolder;

@@ -17,8 +17,9 @@ void MakeRoom(QString &out, qsizetype more) {
         out.reserve(std::max(2 * out.capacity(), out.size() + more));
 }
 
-// A text file's lines, each ended by "\n"; a missing file adds none. Reading first and asking
-// whether the file exists only when that fails spares a look-up per file of a large store.
+// A text file's lines, each ended by "\n"; a missing file, or a folder carrying its name, adds
+// none. Reading first and asking whether the file exists only when that fails spares a
+// look-up per file of a large store.
 // A file cut at the limit is followed by a line that says so, so neither the window nor the
 // saved report passes for the whole file.
 void AppendTextFileLines(QString &out, const QString &path) {
@@ -26,7 +27,8 @@ void AppendTextFileLines(QString &out, const QString &path) {
     try {
         start = ReadTextFileStart(path, kSummaryShownBytes);
     } catch (const PenwispError &) {
-        if (QFileInfo::exists(path))
+        const QFileInfo info(path);
+        if (info.exists() && !info.isDir())
             throw;
         return;
     }

@@ -257,10 +257,10 @@ void TestBadInput::summaryReportsWhatItCan() {
     const SummaryReport report = BuildSummaryText(ArticleStore(m_folder.path()));
     qInfo("report built in %lld ms, %lld characters", clock.elapsed(), report.text.size());
     QVERIFY(!report.error);
-    for (const char *line :
-         {"Article Title: Many lines\n", "Article Title: After a long line\n",
-          "Article Title: Big body\n", "ArticleBody:\nline one\nline\n", "Line 0 of the body\n"})
-        QVERIFY2(report.text.contains(QLatin1String(line)), line);
+    for (const char *line : {"Article Title: Many lines\n", "Article Title: After a long line\n",
+                             "Article Title: Big body\n",
+                             "ArticleBody:\nline one\nline\uFFFD two\n", "Line 0 of the body\n"})
+        QVERIFY2(report.text.contains(QString::fromUtf8(line)), line);
     QVERIFY(!report.text.contains(QLatin1String("Line 99999 of the body")));
     const QString bigLine = QString::fromLatin1(kBigBodyLine.trimmed()) + u'\n';
     QCOMPARE(report.text.count(bigLine), kSummaryShownBytes / kBigBodyLine.size());
@@ -322,7 +322,14 @@ void TestBadInput::fileStart_data() {
                                       << QStringList{QString::fromUtf8("caf\xC3\xA9")} << false;
     QTest::newRow("mark and cut character")
         << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80x") << 6 << QStringList{} << false;
-    QTest::newRow("NUL inside") << Bytes("ab\0cd\r\nef") << 4 << QStringList{"ab"} << true;
+    QTest::newRow("NUL inside") << Bytes("ab\0cd\r\nef") << 7 << QStringList{"ab\uFFFDcd"} << false;
+    QTest::newRow("UTF-16 cut after a line")
+        << Bytes("\xFF\xFEo\0n\0e\0\n\0t\0w\0o\0") << 12 << QStringList{"one"} << false;
+    QTest::newRow("UTF-16 first line cut") << Bytes("\xFF\xFE"
+                                                    "a\0b\0c\0")
+                                           << 5 << QStringList{"a"} << false;
+    QTest::newRow("UTF-16 only the LF past the limit")
+        << Bytes("\xFE\xFF\0o\0\r\0\n") << 6 << QStringList{"o"} << true;
 }
 
 void TestBadInput::fileStart() {

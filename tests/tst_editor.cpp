@@ -164,8 +164,9 @@ private slots:
         QCOMPARE(keys(folder), QStringList{editor.ArticleFileName});
         const QString key = editor.ArticleFileName;
         QVERIFY2(QRegularExpression("^\\d{17}\\.tsk$").match(key).hasMatch(), qPrintable(key));
-        // The profile file drops the blanks around a value on reading; the line keeps them.
-        QVERIFY(folder.get("Articles/" + key).contains("Title=  Spaced title  \r\n"));
+        // Blanks around a value would be dropped on reading: quotes keep them.
+        QVERIFY(folder.get("Articles/" + key).contains("Title=\"  Spaced title  \"\r\n"));
+        QCOMPARE(taskValue(folder, key, "Title"), "  Spaced title  ");
         QCOMPARE(taskValue(folder, key, "Completed"), "1");
         QCOMPARE(taskValue(folder, key, "Niche"), "Health");
         QCOMPARE(taskValue(folder, key, "KeyWords"), "diet, sleep");

@@ -256,31 +256,61 @@ void TestProfileFile::writeCreatesFile() {
     QCOMPARE(reread.ReadBool(u"Other", u"Flag", true), false);
 }
 
+// Every value reads back exactly as written; one the reading rules would change is stored
+// inside one more pair of double quotes, and no other is.
 void TestProfileFile::valueRoundTrip_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("readBack");
+    QTest::addColumn<QByteArray>("stored"); // the value as the line holds it
 
     const QString longValue = QString(10000, QLatin1Char('x')) + QStringLiteral("end");
-    QTest::newRow("10,000 characters") << longValue << longValue;
-    QTest::newRow("blanks around dropped") << "  T  "
-                                           << "T";
+    QTest::newRow("10,000 characters") << longValue << longValue << longValue.toUtf8();
+    QTest::newRow("blanks around") << "  T  "
+                                   << "  T  " << QByteArray("\"  T  \"");
+    QTest::newRow("tab at the end") << "T\t"
+                                    << "T\t" << QByteArray("\"T\t\"");
+    QTest::newRow("only blanks") << "   "
+                                 << "   " << QByteArray("\"   \"");
+    QTest::newRow("quoted phrases around the whole")
+        << "\"Best Buy\" or \"Worst Buy\""
+        << "\"Best Buy\" or \"Worst Buy\"" << QByteArray("\"\"Best Buy\" or \"Worst Buy\"\"");
+    QTest::newRow("quoted keywords")
+        << "\"seo tips\", \"link building\""
+        << "\"seo tips\", \"link building\"" << QByteArray("\"\"seo tips\", \"link building\"\"");
+    QTest::newRow("single quotes around") << "'a'"
+                                          << "'a'" << QByteArray("\"'a'\"");
+    QTest::newRow("blanks and quotes") << " \"x\" "
+                                       << " \"x\" " << QByteArray("\" \"x\" \"");
+    QTest::newRow("quotes inside only") << "say \"hi\""
+                                        << "say \"hi\"" << QByteArray("say \"hi\"");
+    QTest::newRow("quote at one end only") << "\"a"
+                                           << "\"a" << QByteArray("\"a");
+    QTest::newRow("lone quote") << "\""
+                                << "\"" << QByteArray("\"");
+    QTest::newRow("mismatched quotes") << "'a\""
+                                       << "'a\"" << QByteArray("'a\"");
     QTest::newRow("line breaks become blanks") << "a\r\nb\nc\rd"
-                                               << "a  b c d";
+                                               << "a  b c d" << QByteArray("a  b c d");
+    QTest::newRow("line break at the end") << "a\n"
+                                           << "a " << QByteArray("\"a \"");
     QTest::newRow("semicolon") << "a;b"
-                               << "a;b";
+                               << "a;b" << QByteArray("a;b");
+    const QString zeroWidth = QChar(0xFEFF) + QStringLiteral("x");
     QTest::newRow("leading zero-width no-break space")
-        << QString::fromUtf8("\xEF\xBB\xBFx") << QString::fromUtf8("\xEF\xBB\xBFx");
+        << zeroWidth << zeroWidth << QByteArray("\xEF\xBB\xBFx");
     QTest::newRow("non-Latin") << QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x96\x87")
-                               << QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x96\x87");
+                               << QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x96\x87")
+                               << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8 \xE6\x96\x87");
 }
 
 void TestProfileFile::valueRoundTrip() {
     QFETCH(QString, value);
     QFETCH(QString, readBack);
+    QFETCH(QByteArray, stored);
     ProgramFolder folder;
     ProfileFile(folder.file("p.ini")).WriteString(u"S", u"K", value);
     QCOMPARE(ProfileFile(folder.file("p.ini")).ReadString(u"S", u"K", kDefault), readBack);
-    QCOMPARE(folder.get("p.ini").count('\n'), 2); // the value added no line
+    QCOMPARE(folder.get("p.ini"), "[S]\r\nK=" + stored + "\r\n"); // the value added no line
 }
 
 void TestProfileFile::readsFileOnce() {

@@ -169,16 +169,17 @@ void TestStore::saveWritesFilesAndReadsBack() {
     QCOMPARE(store.ListArticleKeys(), QStringList{record.key});
 
     const QString articles = "Articles/" + record.key;
-    QCOMPARE(folder.get(articles), QByteArray("[Task]\r\nTitle=  Spaced title  \r\nCompleted=1\r\n"
-                                              "Niche=Gardening\r\nKeyWords=roses; pruning, soil\r\n"
-                                              "WordCount=42\r\n"));
+    QCOMPARE(folder.get(articles),
+             QByteArray("[Task]\r\nTitle=\"  Spaced title  \"\r\nCompleted=1\r\n"
+                        "Niche=Gardening\r\nKeyWords=roses; pruning, soil\r\n"
+                        "WordCount=42\r\n"));
     QCOMPARE(folder.get(articles + ".des"),
              QByteArray("First line\r\n\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\nlast"));
     QCOMPARE(folder.get(articles + ".des2"), QByteArray("About the author\r\nSite"));
 
     const ArticleRecord read = store.ReadArticle(record.key);
     QCOMPARE(read.key, record.key);
-    QCOMPARE(read.title, QStringLiteral("Spaced title"));
+    QCOMPARE(read.title, record.title);
     QCOMPARE(read.completed, true);
     QCOMPARE(read.niche, record.niche);
     QCOMPARE(read.keywords, record.keywords);
@@ -187,7 +188,7 @@ void TestStore::saveWritesFilesAndReadsBack() {
 
     const ListFields fields = store.ReadListFields(record.key);
     QCOMPARE(fields.wordCount, QStringLiteral("42"));
-    QCOMPARE(fields.title, QStringLiteral("Spaced title"));
+    QCOMPARE(fields.title, record.title);
 }
 
 void TestStore::saveCreatesFolderWithParents() {
@@ -213,7 +214,7 @@ void TestStore::resaveKeepsKeyAndOtherLines() {
     QCOMPARE(record.key, kKey);
     QCOMPARE(store.ListArticleKeys(), QStringList{kKey});
     QCOMPARE(folder.get("Articles/" + kKey),
-             QByteArray("[Task]\nTitle=  Spaced title  \nExtra=kept\nWordCount=42\n"
+             QByteArray("[Task]\nTitle=\"  Spaced title  \"\nExtra=kept\nWordCount=42\n"
                         "Completed=0\r\nNiche=Gardening\r\nKeyWords=roses; pruning, soil\r\n"
                         "[Mine]\nX=1\n"));
     QCOMPARE(store.ReadArticle(kKey).body, record.body);
@@ -230,7 +231,7 @@ void TestStore::newKeysStepPastTakenOnes() {
     store.SaveArticle(first);
     store.SaveArticle(second);
     QVERIFY(first.key != second.key);
-    QCOMPARE(store.ReadArticle(first.key).title, QStringLiteral("Spaced title"));
+    QCOMPARE(store.ReadArticle(first.key).title, QStringLiteral("  Spaced title  "));
     QCOMPARE(store.ReadArticle(second.key).title, QStringLiteral("Second"));
 
     // Take the keys of the coming 300 ms, each by one file of the three: the new key must
@@ -291,7 +292,15 @@ void TestStore::readArticleDecodes_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("mixed breaks") << QByteArray("a\r\nb\rc\nd\r") << "a\nb\nc\nd\n";
-    QTest::newRow("NUL ends text") << QByteArray("ab\0cd", 5) << "ab";
+    QTest::newRow("NUL kept as U+FFFD") << QByteArray("ab\0cd", 5) << "ab\uFFFDcd";
+    // Windows Notepad's "Unicode" and "Unicode big endian".
+    QTest::newRow("UTF-16 little endian")
+        << QByteArray("\xFF\xFEH\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDE", 14)
+        << QString::fromUtf8("H\xC3\xA9\n\xF0\x9F\x98\x80");
+    QTest::newRow("UTF-16 big endian") << QByteArray("\xFE\xFF\0H\0\xE9\0\n\0\0", 10)
+                                       << QString::fromUtf8("H\xC3\xA9\n\xEF\xBF\xBD");
+    QTest::newRow("UTF-16 odd last byte")
+        << QByteArray("\xFF\xFEH\0i", 5) << QString::fromUtf8("H\xEF\xBF\xBD");
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\n\xA0\x93")
                                   << QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC\n\xC2\xA0"
                                                        "\xE2\x80\x9C");
@@ -333,25 +342,22 @@ void TestStore::readArticleNeedsBothTextFiles() {
     QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
 }
 
+// A save that fails writes nothing at all: no file of the three is written first.
 void TestStore::saveFailures_data() {
-    QTest::addColumn<QString>("blocker");          // relative to the program folder
-    QTest::addColumn<bool>("blockerIsFolder");     // else a regular file
-    QTest::addColumn<QString>("failingSuffix");    // the file the message names
-    QTest::addColumn<QStringList>("writtenAfter"); // suffixes of the files written anyway
+    QTest::addColumn<QString>("blocker");       // relative to the program folder
+    QTest::addColumn<bool>("blockerIsFolder");  // else a regular file
+    QTest::addColumn<QString>("failingSuffix"); // the file the message names
 
-    QTest::newRow("folder at task file") << "Articles/" + kKey << true << "" << QStringList{};
-    QTest::newRow("Articles is a file") << "Articles" << false << "" << QStringList{};
-    QTest::newRow("folder at body file")
-        << "Articles/" + kKey + ".des" << true << ".des" << QStringList{""};
-    QTest::newRow("folder at resource box file")
-        << "Articles/" + kKey + ".des2" << true << ".des2" << QStringList{"", ".des"};
+    QTest::newRow("folder at task file") << "Articles/" + kKey << true << "";
+    QTest::newRow("Articles is a file") << "Articles" << false << "";
+    QTest::newRow("folder at body file") << "Articles/" + kKey + ".des" << true << ".des";
+    QTest::newRow("folder at resource box file") << "Articles/" + kKey + ".des2" << true << ".des2";
 }
 
 void TestStore::saveFailures() {
     QFETCH(QString, blocker);
     QFETCH(bool, blockerIsFolder);
     QFETCH(QString, failingSuffix);
-    QFETCH(QStringList, writtenAfter);
     ProgramFolder folder;
     if (blockerIsFolder)
         QVERIFY(QDir().mkpath(folder.file(blocker)));
@@ -370,11 +376,13 @@ void TestStore::saveFailures() {
         QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
     }
     QCOMPARE(record.key, kKey);
-    for (const QString suffix : {"", ".des", ".des2"}) {
-        const QFileInfo file(folder.articles() + kKey + suffix);
-        QVERIFY2(file.isFile() == writtenAfter.contains(suffix), qPrintable(suffix));
-    }
+    for (const QString suffix : {"", ".des", ".des2"})
+        QVERIFY2(!QFileInfo(folder.articles() + kKey + suffix).isFile(), qPrintable(suffix));
     QCOMPARE(QFileInfo(folder.file(blocker)).isDir(), blockerIsFolder);
+    if (blocker != "Articles") // nothing left beside the blocker
+        QCOMPARE(QDir(folder.articles())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(blocker).fileName()});
 
     // A new record gets its key before the failure and keeps it for a retry.
     if (blocker == "Articles") {
@@ -520,7 +528,7 @@ void TestStore::readBodyForTip_data() {
     QTest::newRow("one line") << QByteArray("a") << "a\r\n";
     QTest::newRow("final break adds nothing") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
     QTest::newRow("mixed breaks") << QByteArray("a\rb\nc\r\n\r\nd") << "a\r\nb\r\nc\r\n\r\nd\r\n";
-    QTest::newRow("NUL ends text") << QByteArray("a\nb\0c\nd", 7) << "a\r\nb\r\n";
+    QTest::newRow("NUL kept as U+FFFD") << QByteArray("a\nb\0c\nd", 7) << "a\r\nb\uFFFDc\r\nd\r\n";
     QTest::newRow("empty file") << QByteArray("") << "";
 }
 
@@ -555,8 +563,9 @@ void TestStore::readTextFileLines_data() {
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
     QTest::newRow("blank lines kept") << QByteArray("\n\na\n\n") << QStringList{"", "", "a", ""};
-    QTest::newRow("NUL ends text") << QByteArray("a\nb\0c\nd", 7) << QStringList{"a", "b"};
-    QTest::newRow("NUL first") << QByteArray("\0a\n", 3) << QStringList{};
+    QTest::newRow("NUL kept as U+FFFD")
+        << QByteArray("a\nb\0c\nd", 7) << QStringList{"a", "b\uFFFDc", "d"};
+    QTest::newRow("NUL first") << QByteArray("\0a\n", 3) << QStringList{"\uFFFDa"};
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n\x80 \x93q\x94")
                                   << QStringList{QString::fromUtf8("caf\xC3\xA9"),
                                                  QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cq"

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Files = QList<QPair<QString, QByteArray>>;
@@ -120,11 +122,12 @@ private slots:
                      {a + ".des2", "left\nright\n\n"}}
             << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42",
                             {"left", "right", ""}, {"x", "y", "", "z"});
-        QTest::newRow("NUL ends the text")
+        QTest::newRow("NUL ends nothing")
             << Files{{a, TaskFile("First")},
                      {a + ".des", QByteArray("one\r\ntwo\0three\r\nfour\r\n", 22)},
                      {a + ".des2", QByteArray("\0hidden", 7)}}
-            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {"one", "two"});
+            << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {"\uFFFDhidden"},
+                            {"one", "two\uFFFDthree", "four"});
         QTest::newRow("completed and pending in folder order")
             << Files{{b, TaskFile("Second", "1")}, {a, TaskFile("First", "0")}}
             << ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {}) +
@@ -167,13 +170,14 @@ private slots:
         QVERIFY(!report.error);
     }
 
-    // A text file that exists but cannot be read ends the report at its article.
+    // A text file that exists but cannot be read ends the report at its article. A FIFO is
+    // never opened for reading: it would wait for a writer for good.
     void unreadableFileStopsReport_data() {
         QTest::addColumn<QString>("unreadable");
         QTest::addColumn<QString>("expectedTail");
-        QTest::newRow("resource box is a folder")
+        QTest::newRow("resource box is a FIFO")
             << ".des2" << QStringLiteral("WordCount: 42\nAuthor Resource Box:\n");
-        QTest::newRow("body is a folder")
+        QTest::newRow("body is a FIFO")
             << ".des" << QStringLiteral("Author Resource Box:\nBox\nArticleBody:\n");
     }
 
@@ -188,7 +192,7 @@ private slots:
                         {b + ".des2", "Box\r\n"},
                         {c, TaskFile("Third")}});
         QVERIFY(QFile::remove(folder.path() + b + unreadable));
-        QVERIFY(QDir().mkpath(folder.path() + b + unreadable));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.path() + b + unreadable).constData(), 0644), 0);
         const QString first =
             ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {}, {});
         const QString expectedError =
@@ -216,6 +220,19 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(Memo(window)->toPlainText(), report.text);
+    }
+
+    // A folder carrying a text file's name is no text file: the report goes on past it.
+    void folderNamedLikeTextFileIsMissing() {
+        ProgramFolder folder;
+        const QString a = "Articles/a.tsk", b = "Articles/b.tsk";
+        PutAll(folder, {{a, TaskFile("First")}, {a + ".des2", "Box\r\n"}, {b, TaskFile("Second")}});
+        QVERIFY(QDir().mkpath(folder.path() + a + ".des"));
+        const SummaryReport report = BuildSummaryText(ArticleStore(folder.path()));
+        QVERIFY(!report.error);
+        QCOMPARE(report.text,
+                 ArticleLines("First", "PENDING", "Health", "diet, sleep", "42", {"Box"}, {}) +
+                     ArticleLines("Second", "PENDING", "Health", "diet, sleep", "42", {}, {}));
     }
 
     void windowLook() {

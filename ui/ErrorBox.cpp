@@ -8,5 +8,7 @@ void ShowError(const QString &message) {
                     ApplicationTitleFromPath(QCoreApplication::applicationFilePath()),
                     ErrorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // A file name holding markup is shown as written.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

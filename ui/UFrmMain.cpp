@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <optional>
+
 namespace {
 
 const QString kIcon = QStringLiteral(":/penwisp.png");
@@ -166,8 +168,18 @@ void TFrmMain::RefreshList() {
 }
 
 void TFrmMain::SaveCompletionStates() {
-    for (const ListFields &row : m_model->rows())
-        m_store.WriteCompleted(row.key, row.completed);
+    // A tick that cannot be written does not keep the others from being written.
+    std::optional<PenwispError> firstFailure;
+    for (const ListFields &row : m_model->rows()) {
+        try {
+            m_store.WriteCompleted(row.key, row.completed);
+        } catch (const PenwispError &e) {
+            if (!firstFailure)
+                firstFailure = e;
+        }
+    }
+    if (firstFailure)
+        throw *firstFailure;
 }
 
 QString TFrmMain::SelectedKey() const {

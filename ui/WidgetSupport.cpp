@@ -46,6 +46,12 @@ QString GroupLines(QString text) {
     return text;
 }
 
+// A memo shows U+2028 and U+2029 as line breaks and cannot tell them from its own, so the
+// text's own ones stand in the memo as two noncharacters, which Unicode keeps for a
+// program's internal use and which QTextDocument gives no meaning.
+constexpr QChar kOwnLineSeparator(0xFDEE);
+constexpr QChar kOwnParagraphSeparator(0xFDEF);
+
 bool HasMoreLinesThan(QStringView text, qsizetype lines) {
     for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0;
          i = text.indexOf(QLatin1Char('\n'), i + 1)) {
@@ -58,6 +64,12 @@ bool HasMoreLinesThan(QStringView text, qsizetype lines) {
 } // namespace
 
 void SetMemoText(QPlainTextEdit *memo, QString text) {
+    for (QChar &c : text) {
+        if (c == QChar::LineSeparator)
+            c = kOwnLineSeparator;
+        else if (c == QChar::ParagraphSeparator)
+            c = kOwnParagraphSeparator;
+    }
     if (HasMoreLinesThan(text, kLinesKeptApart))
         text = GroupLines(std::move(text));
     memo->setPlainText(text);
@@ -68,6 +80,10 @@ QString MemoText(const QPlainTextEdit *memo) {
     for (QChar &c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
+        else if (c == kOwnLineSeparator)
+            c = QChar::LineSeparator;
+        else if (c == kOwnParagraphSeparator)
+            c = QChar::ParagraphSeparator;
     }
     return text;
 }

@@ -13,7 +13,8 @@ class QWidget;
 QString MemoText(const QPlainTextEdit *memo);
 
 // Sets text with "\n" between lines; one of many thousands of lines is set in a fraction of
-// the time, with MemoText giving back the same text.
+// the time, with MemoText giving back the same text. A line or paragraph separator (U+2028,
+// U+2029) of the text itself comes back as itself, not as a line break.
 void SetMemoText(QPlainTextEdit *memo, QString text);
 
 // Ticked: lines wrap at the memo's width with a vertical scroll bar only; unticked: both
