@@ -195,19 +195,35 @@ inline QString RefDecode(QByteArrayView bytes) {
     return out;
 }
 
-inline QByteArrayView RefUpToNul(QByteArrayView bytes) {
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\0')
-            return bytes.first(i);
-    return bytes;
+// 0 for a file of bytes, else 1 for UTF-16 little endian or 2 for big endian, by its mark.
+inline int RefUtf16Kind(QByteArrayView bytes) {
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE)
+        return 1;
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF)
+        return 2;
+    return 0;
 }
 
-// A text file's text: up to the first NUL, a leading UTF-8 byte-order mark dropped.
+// A text file's text: UTF-16 after a UTF-16 mark (units as they stand, an odd last byte
+// U+FFFD), else the bytes decoded after a UTF-8 mark is dropped; every NUL as U+FFFD.
 inline QString RefFileText(QByteArrayView bytes) {
-    bytes = RefUpToNul(bytes);
-    if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    return RefDecode(bytes);
+    QString out;
+    if (const int kind = RefUtf16Kind(bytes)) {
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+            const uchar first = uchar(bytes[i]), second = uchar(bytes[i + 1]);
+            out += QChar(kind == 1 ? char16_t(first | second << 8) : char16_t(first << 8 | second));
+        }
+        if (bytes.size() % 2)
+            out += QChar(0xFFFD);
+    } else {
+        if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        out = RefDecode(bytes);
+    }
+    for (QChar &c : out)
+        if (c == QChar(0))
+            c = QChar(0xFFFD);
+    return out;
 }
 
 // CR LF, a lone CR and a lone LF each end a line; a final break adds no line.

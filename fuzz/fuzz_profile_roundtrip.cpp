@@ -1,6 +1,6 @@
-// Writing one key into any existing profile file: the value reads back as written (blanks
-// around dropped, one pair of enclosing quotes removed, line breaks as blanks), every other
-// key reads as before, and every other line stays byte for byte.
+// Writing one key into any existing profile file: the value reads back exactly as written
+// (only a CR or LF becomes a blank), every other key reads as before, and every other line
+// stays byte for byte.
 
 #include "Errors.h"
 #include "FuzzSupport.h"
@@ -26,17 +26,7 @@ QString Name(FuzzedDataProvider &in, const QString &fallback) {
 }
 
 QString ExpectedReadBack(QString value) {
-    value.replace(u'\r', u' ').replace(u'\n', u' ');
-    qsizetype from = 0, to = value.size();
-    while (from < to && (value[from] == u' ' || value[from] == u'\t'))
-        ++from;
-    while (to > from && (value[to - 1] == u' ' || value[to - 1] == u'\t'))
-        --to;
-    value = value.mid(from, to - from);
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value;
+    return value.replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
 bool SameLine(const RefLine &before, const RefLine &after, bool beforeIsLast) {

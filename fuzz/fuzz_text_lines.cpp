@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         FUZZ_CHECK(!loneCr && !loneLf, "ToCrLf left a lone break", Show(crlf));
     }
 
-    // The same bytes read from files: a NUL ends the text, a leading byte-order mark goes.
+    // The same bytes read from files: a NUL ends nothing, a leading byte-order mark goes.
     static const QString folder = ScratchFolder();
     static const bool made = QDir().mkpath(folder + QStringLiteral("Articles"));
     FUZZ_CHECK(made, "no Articles folder");
@@ -63,13 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const qsizetype limit = size ? qsizetype(data[0]) * 8 + 4 : 4;
         const TextFileStart start = ReadTextFileStart(store.BodyFilePath(key), limit);
         const QStringList head = SplitLines(start.text);
-        FUZZ_CHECK(start.whole == (bytes.size() <= limit || bytes.first(limit).contains('\0') ||
-                                   (bytes.size() == limit + 1 && bytes.endsWith("\r\n"))),
+        const int utf16 = RefUtf16Kind(bytes);
+        const QByteArrayView lastBreak = utf16 == 1   ? QByteArrayView("\r\0\n\0", 4)
+                                         : utf16 == 2 ? QByteArrayView("\0\r\0\n", 4)
+                                                      : QByteArrayView("\r\n");
+        const qsizetype unit = utf16 ? 2 : 1;
+        FUZZ_CHECK(start.whole == (bytes.size() <= limit || (bytes.size() == limit + unit &&
+                                                             bytes.endsWith(lastBreak))),
                    "ReadTextFileStart wrong about the rest");
         if (start.whole)
             FUZZ_CHECK(start.text == ReadTextFile(store.BodyFilePath(key)),
                        "ReadTextFileStart whole but not the whole text");
-        if (RefUtf8(RefUpToNul(bytes))) {
+        if (utf16 || RefUtf8(bytes)) {
             FUZZ_CHECK(!fileLines.isEmpty() || head.isEmpty(), "head of nothing");
             FUZZ_CHECK(head.size() <= fileLines.size(), "head longer than the text", Show(head));
             for (qsizetype i = 0; i < head.size(); ++i)
@@ -77,8 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                ? head[i] == fileLines[i]
                                : (head[i].isEmpty() || fileLines[i].startsWith(head[i])),
                            "head is not the start of the text", Show(head));
-            FUZZ_CHECK(head.join(QStringLiteral("\n")).toUtf8().size() <= limit,
-                       "head beyond its limit", Show(head));
+            // A U+FFFD may stand for one NUL byte.
+            const QString joined = head.join(QStringLiteral("\n"));
+            const qsizetype stored = utf16 ? 2 + 2 * joined.size()
+                                           : joined.toUtf8().size() - 2 * joined.count(u'\uFFFD');
+            FUZZ_CHECK(stored <= limit, "head beyond its limit", Show(head));
             // Room for a byte-order mark and the longest character.
             FUZZ_CHECK(limit < 8 || !head.isEmpty() || fileLines.isEmpty(),
                        "head empty though a character fits", Show(fileLines));

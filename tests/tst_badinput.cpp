@@ -7,6 +7,7 @@
 #include "ArticleStore.h"
 #include "Branding.h"
 #include "Errors.h"
+#include "ProfileFile.h"
 #include "Summary.h"
 #include "TextCodec.h"
 #include "TextFile.h"
@@ -26,6 +27,7 @@
 #include <QTreeView>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -105,6 +107,9 @@ private slots:
     void nothingWasWritten();
     void fileStart_data();
     void fileStart();
+    void oddFilesAreNeverWaitedOn_data();
+    void oddFilesAreNeverWaitedOn();
+    void oversizedTaskFileReadsItsStart();
 
 private:
     ProgramFolder m_folder;
@@ -342,6 +347,82 @@ void TestBadInput::fileStart() {
     const TextFileStart start = ReadTextFileStart(folder.file("t"), limit);
     QCOMPARE(SplitLines(start.text), lines);
     QCOMPARE(start.whole, whole);
+}
+
+// A FIFO, device or link to one named like an article's file: listed, read as unreadable,
+// never opened in a way that could wait for good or read without end.
+void TestBadInput::oddFilesAreNeverWaitedOn_data() {
+    QTest::addColumn<QString>("suffix"); // which file of the article is odd
+    QTest::addColumn<QString>("kind");
+    for (const char *suffix : {"", ".des"}) {
+        const char *file = *suffix ? "body" : "task file";
+        for (const char *kind : {"fifo", "link to a fifo", "link to /dev/zero"})
+            QTest::addRow("%s is a %s", file, kind) << suffix << kind;
+    }
+}
+
+void TestBadInput::oddFilesAreNeverWaitedOn() {
+    QFETCH(QString, suffix);
+    QFETCH(QString, kind);
+    ProgramFolder folder;
+    const QString key = QStringLiteral("odd.tsk");
+    folder.put("Articles/" + key, "[Task]\r\nTitle=Odd\r\nCompleted=1\r\n");
+    folder.put("Articles/" + key + ".des", "body");
+    folder.put("Articles/" + key + ".des2", "box");
+    folder.put("Articles/plain.tsk", "[Task]\r\nTitle=Plain\r\n");
+    const QString odd = folder.articles() + key + suffix;
+    QVERIFY(QFile::remove(odd));
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(odd).constData(), 0644), 0);
+    } else if (kind == "link to a fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.file("pipe")).constData(), 0644), 0);
+        QVERIFY(QFile::link(folder.file("pipe"), odd));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), odd));
+    }
+
+    const ArticleStore &store = folder.store();
+    QCOMPARE(store.ListArticleKeys(), QStringList({key, "plain.tsk"}));
+    const ListFields fields = store.ReadListFields(key);
+    QCOMPARE(fields.title, suffix.isEmpty() ? QString() : QStringLiteral("Odd"));
+    QCOMPARE(store.ReadBodyForTip(key), suffix.isEmpty() ? QStringLiteral("body\r\n") : QString());
+
+    // The window lists both; the summary goes up to the odd body and says why it stopped.
+    folder.put("penwisp", "\x7f"
+                          "ELF without a block");
+    TFrmMain w(folder.file("penwisp"));
+    QCOMPARE(listModel(w)->rowCount(), 2);
+    const SummaryReport report = BuildSummaryText(store);
+    QVERIFY(report.text.contains("Article Title: Plain\n") == suffix.isEmpty());
+    if (suffix.isEmpty()) {
+        QVERIFY(!report.error);
+    } else {
+        QVERIFY(report.error);
+        QVERIFY2(report.error->startsWith("Cannot open file \"" + odd + "\". "),
+                 qPrintable(*report.error));
+        QVERIFY2(messageOf([&] { store.ReadArticle(key); }).startsWith("Cannot open file"),
+                 "the editor cannot load it");
+    }
+    // A tick is not written into something that is no task file.
+    store.WriteCompleted(key, false);
+    QVERIFY(QFileInfo(odd).isSymLink() || !QFileInfo(odd).isFile());
+}
+
+// A task file past the reading limit is read up to it: its keys near the start still list,
+// and it is never rewritten, which would drop its unread rest.
+void TestBadInput::oversizedTaskFileReadsItsStart() {
+    ProgramFolder folder;
+    const QString key = QStringLiteral("huge.tsk");
+    const QByteArray task = "[Task]\r\nTitle=Huge\r\nCompleted=0\r\n; " +
+                            QByteArray(kProfileFileLimit, 'x') + "\r\nWordCount=7\r\n";
+    folder.put("Articles/" + key, task);
+    const ArticleStore &store = folder.store();
+    const ListFields fields = store.ReadListFields(key);
+    QCOMPARE(fields.title, QStringLiteral("Huge"));
+    QCOMPARE(fields.wordCount, QStringLiteral("0")); // past the limit: not read
+    QCOMPARE(messageOf([&] { store.WriteCompleted(key, true); }),
+             "Unable to write to " + folder.articles() + key);
+    QCOMPARE(folder.get("Articles/" + key), task);
 }
 
 QTEST_MAIN(TestBadInput)

@@ -230,6 +230,36 @@ private slots:
         }
     }
 
+    // A start that finds i.ini already holding the block writes nothing: no new file, no
+    // disk sync. One byte more or less, or another byte, and it is written.
+    void currentIniIsLeftAlone_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("holds the block") << QByteArray("[Options]\r\nTitle=Same\r\n") << false;
+        QTest::newRow("one byte short") << QByteArray("[Options]\r\nTitle=Same\r") << true;
+        QTest::newRow("one byte more") << QByteArray("[Options]\r\nTitle=Same\r\n\n") << true;
+        QTest::newRow("another byte") << QByteArray("[Options]\r\nTitle=Sane\r\n") << true;
+    }
+    void currentIniIsLeftAlone() {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, rewritten);
+        ProgramFolder folder;
+        folder.put("prog", "ELF" + BlockMarker() + "[Options]\r\nTitle=Same\r\n");
+        folder.put("i.ini", ini);
+        // An old time stamp, which any write replaces.
+        {
+            QFile file(folder.file("i.ini"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000),
+                                     QFileDevice::FileModificationTime));
+        }
+        QVERIFY(ExtractBrandingBlock(folder.file("prog"), folder.file("i.ini")));
+        QCOMPARE(folder.get("i.ini"), QByteArray("[Options]\r\nTitle=Same\r\n"));
+        QCOMPARE(QFileInfo(folder.file("i.ini")).lastModified() !=
+                     QDateTime::fromSecsSinceEpoch(1000000),
+                 rewritten);
+    }
+
     void readOptions_data() {
         QTest::addColumn<QByteArray>("ini"); // null: no file at all
         QTest::addColumn<BrandingOptions>("expected");
