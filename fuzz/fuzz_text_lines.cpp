@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                                          : utf16 == 2 ? QByteArrayView("\0\r\0\n", 4)
                                                       : QByteArrayView("\r\n");
         const qsizetype unit = utf16 ? 2 : 1;
-        FUZZ_CHECK(start.whole == (bytes.size() <= limit || (bytes.size() == limit + unit &&
-                                                             bytes.endsWith(lastBreak))),
+        FUZZ_CHECK(start.whole == (bytes.size() <= limit ||
+                                   (bytes.size() == limit + unit && bytes.endsWith(lastBreak))),
                    "ReadTextFileStart wrong about the rest");
         if (start.whole)
             FUZZ_CHECK(start.text == ReadTextFile(store.BodyFilePath(key)),
