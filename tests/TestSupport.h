@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -80,7 +81,8 @@ inline void whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
     auto *poll = new QTimer(modalWatchers());
     poll->setInterval(10);
     const QDeadlineTimer deadline(timeoutMs);
-    QWidget *const before = QApplication::activeModalWidget();
+    // Tracked, as a new dialog may take the address of one that is gone.
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         QWidget *w = QApplication::activeModalWidget();
         if (w && w != before && w->isVisible()) {

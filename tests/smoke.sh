@@ -105,9 +105,7 @@ fail() {
 expected_ini=$(printf '[Options]\r\nTitle=Penwisp Smoke Test\r\nLink1Text=Visit us\r\nLink1Link=https://example.com/\r\nLink3Text=Editor link\r\n' | od -An -tx1)
 [[ $(od -An -tx1 "$folder/i.ini") == "$expected_ini" ]] || fail "i.ini does not hold the block"
 
-# Ticks written back: the untouched tick stays byte for byte, a missing one is written as
-# shown, and the one ticked from the keyboard is stored.
-printf '[Task]\r\nTitle=No tick stored\r\nNiche=B\r\nCompleted=0\r\n' >"$work/before/20240101000000002.tsk"
+# The tick set from the keyboard is stored; articles nobody touched stay byte for byte.
 printf '[Task]\r\nTitle=Caf\xc3\xa9 to tick\r\nCompleted=1\r\nWordCount=7\r\n' \
     >"$work/before/20240101000000003.tsk"
 diff -r "$work/before" "$folder/Articles" >&2 || fail "the articles are not as expected"

@@ -566,10 +566,17 @@ private slots:
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
         memo1->selectAll();
         QTest::keyClicks(memo1, "typed words");
-        const auto box = watchMessageBox();
+        // The folder put where the body was is a change made outside: the writer replaces it.
+        std::shared_ptr<SeenBox> box = existing ? nullptr : watchMessageBox();
+        if (existing) {
+            whenModal([&box](QWidget *question) {
+                box = watchMessageBox();
+                static_cast<QMessageBox *>(question)->button(QMessageBox::Yes)->click();
+            });
+        }
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
 
-        QVERIFY(box->seen);
+        QVERIFY(box && box->seen);
         QCOMPARE(box->objectName, "ErrorBox");
         QCOMPARE(box->icon, QMessageBox::Critical);
         const QString key = editor.ArticleFileName;

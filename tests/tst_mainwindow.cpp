@@ -292,16 +292,26 @@ private slots:
         QVERIFY(QFileInfo::exists(folder.articles() + "a.tsk.des"));
     }
 
-    void deleteRebuildsWithoutWritingTicksBack() {
+    // A tick is written the moment it is set, so nothing that rebuilds the list undoes it.
+    void ticksSurviveEveryRebuild_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("delete another article") << "DeleteTask1";
+        QTest::newRow("hide completed") << "HideCompletedTasks1";
+    }
+    void ticksSurviveEveryRebuild() {
+        QFETCH(QString, command);
         ProgramFolder folder;
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Ticked"));
         PutArticle(folder, QStringLiteral("b.tsk"), QStringLiteral("Drop"));
         TFrmMain w(ProgramPath(folder));
         SetTick(w, 0, true);
+        QVERIFY(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
         SelectRow(w, 1);
-        Action(w, "DeleteTask1")->trigger();
-        QCOMPARE(listModel(w)->rows()[0].completed, false);
-        QVERIFY(!ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
+        Action(w, command.toLatin1().constData())->trigger();
+        // Deleting leaves the ticked row first; hiding completed ones leaves only the other.
+        QCOMPARE(Column(w, &ListFields::title),
+                 command == "DeleteTask1" ? QStringList{"Ticked"} : QStringList{"Drop"});
+        QCOMPARE(listModel(w)->rows()[0].completed, command == "DeleteTask1");
     }
 
     void sortingAlternatesPerColumnAndSurvivesRebuilds() {
@@ -510,10 +520,9 @@ private slots:
         QCOMPARE(text, QStringLiteral("Are you sure you want to quit?"));
         QCOMPARE(w.isVisible(), !answerYes);
         QCOMPARE(closed.count(), answerYes ? 1 : 0);
-        QCOMPARE(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed,
-                 answerYes);
         QCOMPARE(child<QSystemTrayIcon>(w, "TrayIcon")->isVisible(), !answerYes);
         QCOMPARE(listModel(w)->rows()[0].completed, true);
+        QVERIFY(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
     }
 
     void quitQuestionButtons() {
@@ -538,13 +547,22 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // The write-back at closing catches any tick still unwritten (here: set with the list's
+    // signals held back). A tick that cannot be written does not stop the others; the first
+    // failure is shown and the closing completes.
     void failedWriteBackAtCloseIsShownAndClosingCompletes() {
         ProgramFolder folder;
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Tick"));
+        PutArticle(folder, QStringLiteral("b.tsk"), QStringLiteral("Tick too"));
+        // Larger than the limit below, so only a's rewrite fails.
+        folder.put("Articles/a.tsk", TaskFile(QStringLiteral("Tick"), false) + QByteArray(64, ';'));
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        listModel(w)->blockSignals(true);
         SetTick(w, 0, true);
+        SetTick(w, 1, true);
+        listModel(w)->blockSignals(false);
         QSignalSpy closed(&w, &TFrmMain::closed);
         QString error;
         whenModal([&](QWidget *confirm) {
@@ -552,7 +570,7 @@ private slots:
             static_cast<QMessageBox *>(confirm)->button(QMessageBox::Yes)->click();
         });
         {
-            const FileSizeLimit full(16);
+            const FileSizeLimit full(100); // between b's task file and a's
             w.close();
         }
         QCOMPARE(error, QStringLiteral("Unable to write to ") + folder.articles() +
@@ -560,6 +578,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
+        QVERIFY(ArticleStore(folder.path()).ReadListFields(QStringLiteral("b.tsk")).completed);
     }
 
     void brandingTakesTheLastBlock() {

@@ -3,6 +3,7 @@
 
 #include "ArticleStore.h"
 #include "DocumentWordCount.h"
+#include "Drafts.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
 #include "SettingsFile.h"
@@ -17,6 +18,14 @@
 #include <algorithm>
 
 namespace {
+
+// A draft is kept this long after the last change: never on the keystroke itself.
+constexpr int kDraftDelayMs = 2000;
+
+bool SameFields(const ArticleRecord &a, const ArticleRecord &b) {
+    return a.title == b.title && a.completed == b.completed && a.niche == b.niche &&
+           a.keywords == b.keywords && a.body == b.body && a.resourceBox == b.resourceBox;
+}
 
 // Blanks and control characters around a title do not make it a title.
 bool IsBlankTitle(const QString &title) {
@@ -55,6 +64,17 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
 
     // Connected last: only a change of the body itself may fill the panel.
     connect(ui->Memo1, &QPlainTextEdit::textChanged, this, &TFrmTask::Memo1Change);
+
+    // Any change starts the countdown to the next draft afresh.
+    m_draftTimer.setSingleShot(true);
+    m_draftTimer.setInterval(kDraftDelayMs);
+    connect(&m_draftTimer, &QTimer::timeout, this, &TFrmTask::WriteDraft);
+    const auto changed = [this] { m_draftTimer.start(); };
+    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, changed);
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+        connect(memo->document(), &QTextDocument::contentsChanged, this, changed);
 }
 
 TFrmTask::~TFrmTask() = default;
@@ -66,7 +86,47 @@ void TFrmTask::FormCreate() {
 
 void TFrmTask::LoadArticle(const QString &key) {
     ArticleFileName = key;
+    const ArticleVersion version = m_store.Version(key);
     ArticleRecord record = m_store.ReadArticle(key);
+    m_loadedVersion = version;
+    m_opened = record;
+    ShowFields(std::move(record));
+    m_draftTimer.stop();
+}
+
+void TFrmTask::LoadDraft(const Draft &draft) {
+    // Against the stored article, if it is still there: that is what OK would replace, and
+    // what Cancel would keep.
+    if (!draft.record.key.isEmpty()) {
+        try {
+            LoadArticle(draft.record.key);
+        } catch (const PenwispError &) {
+            ArticleFileName = draft.record.key;
+        }
+    }
+    ShowFields(draft.record);
+}
+
+void TFrmTask::KeepDrafts(const DraftStore &drafts) {
+    m_drafts = &drafts;
+}
+
+void TFrmTask::KeepDraftNow() {
+    m_draftTimer.stop();
+    try {
+        if (m_drafts && HasChanges())
+            m_drafts->Write(Fields());
+    } catch (const PenwispError &) {
+        // The session is ending: there is no one left to tell.
+    }
+}
+
+void TFrmTask::CloseKeepingDraft() {
+    KeepDraftNow();
+    QDialog::reject();
+}
+
+void TFrmTask::ShowFields(ArticleRecord record) {
     ui->Edit1->setText(record.title);
     ui->CheckBox1->setChecked(record.completed);
     ui->Edit2->setText(record.niche);
@@ -75,6 +135,45 @@ void TFrmTask::LoadArticle(const QString &key) {
     if (record.body != MemoText(ui->Memo1))
         SetMemoText(ui->Memo1, std::move(record.body));
     SetMemoText(ui->Memo2, std::move(record.resourceBox));
+}
+
+ArticleRecord TFrmTask::Fields() const {
+    ArticleRecord record;
+    record.key = ArticleFileName;
+    record.title = ui->Edit1->text();
+    record.completed = ui->CheckBox1->isChecked();
+    record.niche = ui->Edit2->text();
+    record.keywords = ui->Edit3->text();
+    record.body = MemoText(ui->Memo1);
+    record.wordCount = static_cast<int>(CountWords(record.body));
+    record.resourceBox = MemoText(ui->Memo2);
+    return record;
+}
+
+bool TFrmTask::HasChanges() const {
+    return !SameFields(Fields(), m_opened);
+}
+
+void TFrmTask::WriteDraft() {
+    if (!m_drafts)
+        return;
+    // Typing back what was there leaves nothing worth restoring.
+    if (HasChanges())
+        Guarded([&] { m_drafts->Write(Fields()); });
+    else
+        m_drafts->Remove(ArticleFileName);
+}
+
+void TFrmTask::reject() {
+    m_draftTimer.stop();
+    if (HasChanges() &&
+        !AskYesNo(this, QStringLiteral("Discard the changes to this article?"), false)) {
+        m_draftTimer.start();
+        return;
+    }
+    if (m_drafts)
+        m_drafts->Remove(ArticleFileName);
+    QDialog::reject();
 }
 
 LinkLabel *TFrmTask::Link3() const {
@@ -101,21 +200,29 @@ void TFrmTask::BitBtn1Click() {
         return;
     }
 
-    ArticleRecord record;
-    record.key = ArticleFileName;
-    record.title = ui->Edit1->text();
-    record.completed = ui->CheckBox1->isChecked();
-    record.niche = ui->Edit2->text();
-    record.keywords = ui->Edit3->text();
-    record.body = MemoText(ui->Memo1);
-    record.wordCount = static_cast<int>(CountWords(record.body));
-    record.resourceBox = MemoText(ui->Memo2);
+    // Another program or a sync tool may have written the article since it was opened.
+    if (m_loadedVersion && m_store.Version(ArticleFileName) != *m_loadedVersion) {
+        if (!AskYesNo(this,
+                      QStringLiteral("This article was changed outside Penwisp after you opened "
+                                     "it. Replace it with your version?"),
+                      false))
+            return;
+        m_loadedVersion.reset(); // answered: a retry after a failed save does not ask again
+    }
 
+    ArticleRecord record = Fields();
+    const QString draftKey = ArticleFileName;
     const bool saved = Guarded([&] { m_store.SaveArticle(record); });
     // Kept even after a failure, so another OK rewrites this article instead of a new one.
     ArticleFileName = record.key;
-    if (saved)
-        accept();
+    m_draftTimer.stop();
+    if (m_drafts && (saved || draftKey != ArticleFileName))
+        m_drafts->Remove(draftKey);
+    if (!saved) {
+        m_draftTimer.start(); // under the key the failed save made, if it made one
+        return;
+    }
+    accept();
 }
 
 void TFrmTask::CheckBox2Click() {
