@@ -1,5 +1,4 @@
 #include "ArticleStore.h"
-#include "Errors.h"
 #include "ProfileFile.h"
 #include "TestSupport.h"
 #include "UFrmTask.h"
@@ -8,7 +7,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,40 +17,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <memory>
-
 namespace {
 
 QLabel *wordCount(const TFrmTask &editor) {
     return child<QStatusBar>(editor, "StatusBar1")->findChild<QLabel *>("WordCount");
-}
-
-// What the next message box showed; the box is answered with its first button.
-struct SeenBox {
-    bool seen = false;
-    QString objectName, title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-std::shared_ptr<SeenBox> watchMessageBox() {
-    auto seen = std::make_shared<SeenBox>();
-    whenModal([seen](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (!box) {
-            qWarning("expected a message box, got %s", w->metaObject()->className());
-            static_cast<QDialog *>(w)->reject();
-            return;
-        }
-        seen->seen = true;
-        seen->objectName = box->objectName();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->buttons = int(box->buttons().size());
-        box->buttons().value(0)->click();
-    });
-    return seen;
 }
 
 QString taskValue(const ProgramFolder &folder, const QString &key, const char *name) {
@@ -117,15 +85,6 @@ void runStep(QPlainTextEdit *memo, const QString &step) {
 }
 
 } // namespace
-
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestEditor : public QObject {
     Q_OBJECT
@@ -196,7 +155,7 @@ private slots:
             QCOMPARE(box->title, "Information");
             QCOMPARE(box->text, "Please, enter a task title!");
             QCOMPARE(box->icon, QMessageBox::Information);
-            QCOMPARE(box->buttons, 1);
+            QCOMPARE(box->buttons.size(), 1);
             QVERIFY(editor.isVisible());
             QCOMPARE(editor.focusWidget(), child<QLineEdit>(editor, "Edit1"));
             QVERIFY(!QFileInfo::exists(folder.articles()));
@@ -413,7 +372,8 @@ private slots:
         QCOMPARE(memo1->blockCount() < words / wordsPerLine / 16, grouped);
         const QStringList pieces = {"x", " ",      "\n",        "ab cd", "\n\nnew line\n",
                                     ".", "\u00a0", "\u2028end", "q\nr",  "long words here "};
-        QRandomGenerator random(20240501);
+        const quint32 seed = testSeed();
+        QRandomGenerator random(seed);
         for (int step = 0; step < 400; ++step) {
             QTextCursor cursor = memo1->textCursor();
             const int length = memo1->document()->characterCount() - 1;
@@ -438,7 +398,8 @@ private slots:
                 break;
             }
             QVERIFY2(wordCount(editor)->text() == wholeBodyCount(memo1),
-                     qPrintable(QStringLiteral("step %1: shows %2, body has %3")
+                     qPrintable(QStringLiteral("seed %1, step %2: shows %3, body has %4")
+                                    .arg(seed)
                                     .arg(step)
                                     .arg(wordCount(editor)->text(), wholeBodyCount(memo1))));
         }
@@ -608,12 +569,7 @@ private slots:
         const QString path = folder.articles() + kKey + missing;
         QVERIFY(QFile::remove(path));
         TFrmTask editor(folder.store(), folder.settings());
-        QString error;
-        try {
-            editor.LoadArticle(kKey);
-        } catch (const PenwispError &e) {
-            error = e.message();
-        }
+        const QString error = messageOf([&] { editor.LoadArticle(kKey); });
         QVERIFY2(error.startsWith("Cannot open file \"" + path + "\". "), qPrintable(error));
     }
 
@@ -708,8 +664,7 @@ private slots:
 
     void link3OpensItsAddress() {
         ProgramFolder folder;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        const OpenedUrls opened;
         TFrmTask editor(folder.store(), folder.settings());
         QLabel *link = child<QLabel>(editor, "Link3");
         QCOMPARE(link->parentWidget(), child<QWidget>(editor, "Panel1"));
@@ -729,8 +684,7 @@ private slots:
         QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
 
         QTest::mouseClick(link, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://example.com/penwisp")});
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl("https://example.com/penwisp")});
         QVERIFY(editor.isVisible());
     }
 };
