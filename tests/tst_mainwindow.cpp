@@ -399,9 +399,9 @@ private slots:
         QTest::keyClick(list, Qt::Key_Delete);
 
         keys.removeOne(picked);
-        QCOMPARE(Column(w, &ListFields::key).size(), 2);
-        for (const QString &key : std::as_const(keys))
-            QVERIFY2(Column(w, &ListFields::key).contains(key), qPrintable(key));
+        QStringList listed = Column(w, &ListFields::key);
+        listed.sort();
+        QCOMPARE(listed, keys);
         for (const char *suffix : {"", ".des", ".des2"}) {
             QVERIFY(!QFileInfo::exists(folder.articles() + picked + suffix));
             for (const QString &key : std::as_const(keys))
