@@ -190,6 +190,13 @@ public:
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(bytes), bytes.size());
     }
+    // An article as its three files: the task file and the body and resource box beside it.
+    void putArticle(const QString &key, const QByteArray &task, const QByteArray &body,
+                    const QByteArray &resourceBox) const {
+        put(QStringLiteral("Articles/") + key, task);
+        put(QStringLiteral("Articles/") + key + QStringLiteral(".des"), body);
+        put(QStringLiteral("Articles/") + key + QStringLiteral(".des2"), resourceBox);
+    }
     QByteArray get(const QString &relative) const {
         QFile f(path() + relative);
         if (!f.open(QIODevice::ReadOnly))

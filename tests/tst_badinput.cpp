@@ -76,30 +76,24 @@ private:
 
 void TestBadInput::initTestCase() {
     const ProgramFolder &f = m_folder;
-    const auto article = [&](const QString &key, const QByteArray &task, const QByteArray &body,
-                             const QByteArray &box) {
-        f.put("Articles/" + key, task);
-        f.put("Articles/" + key + ".des", body);
-        f.put("Articles/" + key + ".des2", box);
-    };
     const quint32 seed = testSeed();
-    article(kGarbage, Garbage(4096, seed), Garbage(4096, seed + 1), Garbage(4096, seed + 2));
-    article(kNul,
-            Bytes("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
-                  "WordCount=4\0\r\n"),
-            Bytes("line one\r\nline\0 two\r\n"), Bytes("\0hidden"));
-    article(kBadUtf8,
-            "[Task]\r\nTitle=Caf\xE9 \xC3\x28\r\nNiche=\xFF\xFE\xFD\r\nCompleted=\xC0\xAF\r\n"
-            "WordCount=\xE9\r\n",
-            "\xC0\xAF\xED\xA0\x80 text\r\n\xF8\x88\x80\x80\x80", "\xE9t\xE9");
-    article(kManyLines, "[Task]\r\n" + ManyLines(100000, "Note%d=x") + "Title=Many lines\r\n",
-            ManyLines(100000, "Line %d of the body"), "r");
-    article(kLongLine,
-            "; " + QByteArray(10 * 1024 * 1024, 'x') +
-                "\r\n[Task]\r\nTitle=After a long line\r\n"
-                "KeyWords=" +
-                QByteArray(100000, 'k') + "\r\n",
-            "body", "box");
+    f.putArticle(kGarbage, Garbage(4096, seed), Garbage(4096, seed + 1), Garbage(4096, seed + 2));
+    f.putArticle(kNul,
+                 Bytes("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
+                       "WordCount=4\0\r\n"),
+                 Bytes("line one\r\nline\0 two\r\n"), Bytes("\0hidden"));
+    f.putArticle(kBadUtf8,
+                 "[Task]\r\nTitle=Caf\xE9 \xC3\x28\r\nNiche=\xFF\xFE\xFD\r\nCompleted=\xC0\xAF\r\n"
+                 "WordCount=\xE9\r\n",
+                 "\xC0\xAF\xED\xA0\x80 text\r\n\xF8\x88\x80\x80\x80", "\xE9t\xE9");
+    f.putArticle(kManyLines, "[Task]\r\n" + ManyLines(100000, "Note%d=x") + "Title=Many lines\r\n",
+                 ManyLines(100000, "Line %d of the body"), "r");
+    f.putArticle(kLongLine,
+                 "; " + QByteArray(10 * 1024 * 1024, 'x') +
+                     "\r\n[Task]\r\nTitle=After a long line\r\n"
+                     "KeyWords=" +
+                     QByteArray(100000, 'k') + "\r\n",
+                 "body", "box");
     f.put("Articles/" + kBigBody, "[Task]\r\nTitle=Big body\r\nWordCount=9\r\n");
     {
         QFile body(f.articles() + kBigBody + ".des");

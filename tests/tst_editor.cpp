@@ -32,14 +32,6 @@ QStringList keys(const ProgramFolder &folder) {
     return ArticleStore(folder.path()).ListArticleKeys();
 }
 
-// A stored article, as the program itself would have written it.
-void putArticle(const ProgramFolder &folder, const QString &key, const QByteArray &task,
-                const QByteArray &body, const QByteArray &resourceBox) {
-    folder.put("Articles/" + key, task);
-    folder.put("Articles/" + key + ".des", body);
-    folder.put("Articles/" + key + ".des2", resourceBox);
-}
-
 const QString kKey = QStringLiteral("20200314092653589.tsk");
 
 // What the panel must show for the body as it stands: the count of the whole text, taken as
@@ -175,10 +167,10 @@ private slots:
 
     void editRewritesSameArticle() {
         ProgramFolder folder;
-        putArticle(folder, kKey,
-                   "[Task]\r\nTitle=Old title\r\nCompleted=1\r\nNiche=Pets\r\n"
-                   "KeyWords=dogs\r\nWordCount=2\r\n",
-                   "old body\nsecond line", "Bio");
+        folder.putArticle(kKey,
+                          "[Task]\r\nTitle=Old title\r\nCompleted=1\r\nNiche=Pets\r\n"
+                          "KeyWords=dogs\r\nWordCount=2\r\n",
+                          "old body\nsecond line", "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(editor.ArticleFileName, kKey);
@@ -222,7 +214,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, shown);
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio line");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio line");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), shown);
@@ -329,7 +321,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
@@ -364,7 +356,7 @@ private slots:
                      : i % 3               ? " "
                                            : ", ");
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
@@ -421,7 +413,7 @@ private slots:
         for (int i = 0; i < lines; ++i)
             body += "line " + QByteArray::number(i) + " has words\r\n";
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(4 * lines));
@@ -512,7 +504,7 @@ private slots:
         ProgramFolder folder;
         TFrmTask editor(folder.store(), folder.settings());
         if (existing) {
-            putArticle(folder, kKey, "[Task]\r\nTitle=Kept\r\n", "old", "bio");
+            folder.putArticle(kKey, "[Task]\r\nTitle=Kept\r\n", "old", "bio");
             editor.LoadArticle(kKey);
             QVERIFY(QFile::remove(folder.file(blocker)));
         }
@@ -565,7 +557,7 @@ private slots:
     void missingTextFileIsNotLoaded() {
         QFETCH(QString, missing);
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", "body", "bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", "body", "bio");
         const QString path = folder.articles() + kKey + missing;
         QVERIFY(QFile::remove(path));
         TFrmTask editor(folder.store(), folder.settings());

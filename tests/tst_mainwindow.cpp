@@ -30,9 +30,7 @@ QByteArray TaskFile(const QString &title, bool completed, const QString &niche =
 void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
                 bool completed = false, const QString &niche = {},
                 const QString &wordCount = QStringLiteral("0"), const QByteArray &body = "b") {
-    folder.put(QStringLiteral("Articles/") + key, TaskFile(title, completed, niche, wordCount));
-    folder.put(QStringLiteral("Articles/") + key + QStringLiteral(".des"), body);
-    folder.put(QStringLiteral("Articles/") + key + QStringLiteral(".des2"), "r");
+    folder.putArticle(key, TaskFile(title, completed, niche, wordCount), body, "r");
 }
 
 QStringList Column(const TFrmMain &w, QString ListFields::*field) {
