@@ -73,12 +73,14 @@ bool SingleInstance::AskRunningProgram() const {
     do {
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(200)) {
-            socket.write(kComeForward);
-            const bool sent = socket.waitForBytesWritten(1000);
-            socket.waitForDisconnected(1000);
-            if (sent)
+        if (socket.waitForConnected(200) && socket.write(kComeForward) == kComeForward.size()) {
+            // waitForBytesWritten() is false when everything went out already.
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(1000)) {
+            }
+            if (socket.bytesToWrite() == 0) {
+                socket.waitForDisconnected(1000);
                 return true;
+            }
         }
         QThread::msleep(50);
     } while (!deadline.hasExpired());

@@ -108,13 +108,13 @@ private slots:
         const QByteArray before = folder.get("Articles/a.tsk");
         auto w = Window(folder);
         SelectRow(*w, 0);
-        QString error;
-        answerMessageBox(&error);
+        const auto error = watchMessageBox();
         {
             const FileSizeLimit full(16);
             QTest::keyClick(child<QTreeView>(*w, "TodoList"), Qt::Key_Space);
         }
-        QCOMPARE(error, "Unable to write to " + folder.articles() + "a.tsk.");
+        QCOMPARE(error->objectName, QStringLiteral("ErrorBox"));
+        QCOMPARE(error->text, "Unable to write to " + folder.articles() + "a.tsk.");
         QCOMPARE(listModel(*w)->rows()[0].completed, false);
         QCOMPARE(listModel(*w)->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(folder.get("Articles/a.tsk"), before);
@@ -284,8 +284,7 @@ private slots:
             child<QPlainTextEdit>(editor, "Memo2")->appendPlainText("More about me.");
         child<QLineEdit>(editor, "Edit2")->setFocus(); // Escape reaches the dialog from here
 
-        QString question;
-        answerMessageBox(&question, nullptr, answerYes ? QMessageBox::Yes : QMessageBox::No);
+        const auto question = watchMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
         if (close == "cancel")
             QTest::mouseClick(child<QPushButton>(editor, "BitBtn2"), Qt::LeftButton);
         else if (close == "escape")
@@ -293,8 +292,10 @@ private slots:
         else
             editor.close();
         const bool asked = change != "none";
-        QCOMPARE(question,
+        QCOMPARE(question->text,
                  asked ? QStringLiteral("Discard the changes to this article?") : QString());
+        if (asked)
+            QCOMPARE(question->defaultButton, QStringLiteral("&No"));
         QCOMPARE(editor.isVisible(), asked && !answerYes);
         if (editor.isVisible())
             QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(),
@@ -335,7 +336,7 @@ private slots:
             QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
             QCOMPARE(folder.store().ReadArticle("a.tsk").body, draft.record.body);
         } else {
-            answerMessageBox(nullptr, nullptr, QMessageBox::Yes);
+            watchMessageBox(QMessageBox::Yes);
             editor.reject();
         }
         QVERIFY(!editor.isVisible());
@@ -412,11 +413,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), " mine");
         folder.put("Articles/a.tsk.des", "Their newer body"); // a sync tool, say
-        QString question;
-        answerMessageBox(&question, nullptr, replace ? QMessageBox::Yes : QMessageBox::No);
+        const auto question = watchMessageBox(replace ? QMessageBox::Yes : QMessageBox::No);
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
-        QCOMPARE(question, QStringLiteral("This article was changed outside Penwisp after you "
-                                          "opened it. Replace it with your version?"));
+        QCOMPARE(question->text,
+                 QStringLiteral("This article was changed outside Penwisp after you "
+                                "opened it. Replace it with your version?"));
         QCOMPARE(editor.isVisible(), !replace);
         QCOMPARE(folder.store().ReadArticle("a.tsk").title,
                  replace ? QStringLiteral("Apple mine") : QStringLiteral("Apple"));
@@ -464,7 +465,8 @@ private slots:
         second.start(QCoreApplication::applicationFilePath(), {kHoldLock, folder.path(), runtime});
         QVERIFY(second.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
-        QVERIFY(second.waitForFinished(10000));
+        // It may have ended while the events were handled above.
+        QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(10000));
         QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
         const SingleInstance beside(other.path(), runtime);
         QVERIFY(beside.isPrimary());

@@ -16,16 +16,12 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // A draft is kept this long after the last change: never on the keystroke itself.
 constexpr int kDraftDelayMs = 2000;
-
-bool SameFields(const ArticleRecord &a, const ArticleRecord &b) {
-    return a.title == b.title && a.completed == b.completed && a.niche == b.niche &&
-           a.keywords == b.keywords && a.body == b.body && a.resourceBox == b.resourceBox;
-}
 
 // Blanks and control characters around a title do not make it a title.
 bool IsBlankTitle(const QString &title) {
@@ -39,6 +35,10 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     ui->setupUi(this);
     SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
 
+    // A line edit cuts what it is given at 32,767 characters by default: a long keyword
+    // list would lose its end at the next OK.
+    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
+        edit->setMaxLength(std::numeric_limits<int>::max());
     for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
         QFont font = memo->font();
         font.setPointSize(11);
@@ -89,8 +89,12 @@ void TFrmTask::LoadArticle(const QString &key) {
     const ArticleVersion version = m_store.Version(key);
     ArticleRecord record = m_store.ReadArticle(key);
     m_loadedVersion = version;
-    m_opened = record;
     ShowFields(std::move(record));
+    // What the fields show now is what a change is measured from.
+    m_opened.title = ui->Edit1->text();
+    m_opened.completed = ui->CheckBox1->isChecked();
+    m_opened.niche = ui->Edit2->text();
+    m_opened.keywords = ui->Edit3->text();
     m_draftTimer.stop();
 }
 
@@ -104,7 +108,11 @@ void TFrmTask::LoadDraft(const Draft &draft) {
             ArticleFileName = draft.record.key;
         }
     }
+    const bool bodyDiffers = draft.record.body != MemoText(ui->Memo1);
+    const bool boxDiffers = draft.record.resourceBox != MemoText(ui->Memo2);
     ShowFields(draft.record);
+    ui->Memo1->document()->setModified(bodyDiffers);
+    ui->Memo2->document()->setModified(boxDiffers);
 }
 
 void TFrmTask::KeepDrafts(const DraftStore &drafts) {
@@ -135,6 +143,8 @@ void TFrmTask::ShowFields(ArticleRecord record) {
     if (record.body != MemoText(ui->Memo1))
         SetMemoText(ui->Memo1, std::move(record.body));
     SetMemoText(ui->Memo2, std::move(record.resourceBox));
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+        memo->document()->setModified(false);
 }
 
 ArticleRecord TFrmTask::Fields() const {
@@ -151,7 +161,12 @@ ArticleRecord TFrmTask::Fields() const {
 }
 
 bool TFrmTask::HasChanges() const {
-    return !SameFields(Fields(), m_opened);
+    // A memo knows whether it was edited, undoing back to where it started included;
+    // comparing its text instead would be fooled by what the memo makes of odd characters.
+    return ui->Edit1->text() != m_opened.title ||
+           ui->CheckBox1->isChecked() != m_opened.completed ||
+           ui->Edit2->text() != m_opened.niche || ui->Edit3->text() != m_opened.keywords ||
+           ui->Memo1->document()->isModified() || ui->Memo2->document()->isModified();
 }
 
 void TFrmTask::WriteDraft() {

@@ -73,7 +73,7 @@ private:
     const DraftStore *m_drafts = nullptr;
     QLabel *m_wordCount = nullptr;
     DocumentWordCount *m_bodyWords = nullptr;
-    // The fields as opened, to tell whether anything changed.
+    // The one-line fields as opened, to tell whether anything changed; the memos know it.
     ArticleRecord m_opened;
     // The stored article's files as loaded, to tell whether another program changed them.
     std::optional<ArticleVersion> m_loadedVersion;
