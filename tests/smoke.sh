@@ -3,8 +3,11 @@
 # few articles is started under a virtual X server, a window manager and a system tray,
 # found by its branded title, minimised to the tray and brought back by a double-click on
 # its tray icon, given one tick from the keyboard, and closed the way a user closes it
-# (Alt+F4, then Yes to the quit question). It must exit with 0, leave i.ini holding the
-# block, write back exactly the ticks, and leave every other byte of the articles alone.
+# (Alt+F4, then Yes to the quit question). A second start for the same folder brings the
+# window back from the tray and leaves. It must exit with 0, leave i.ini holding the block,
+# write exactly the tick, and leave every other byte of the articles alone. Then an article
+# typed into a new editor outlives a SIGKILL: the next start offers its draft, and Restore
+# and OK save it.
 # Usage: tests/smoke.sh PROGRAM BRAND_TOOL
 set -euo pipefail
 [[ -z ${SMOKE_TRACE:-} ]] || set -x
@@ -80,6 +83,20 @@ if [[ ${1:-} == --in-session ]]; then
     wait_for 10 "the window to come back from the tray" shown "$window"
     xdotool windowactivate --sync "$window"
 
+    # One program per folder: a second start brings the first out of the tray and leaves.
+    xdotool windowminimize --sync "$window"
+    wait_for 10 "the window to go to the tray again" in_tray "$window"
+    timeout 20 "$folder/penwisp" >"$folder/../second.log" 2>&1 || {
+        echo "the second start did not leave at once with 0" >&2
+        exit 1
+    }
+    wait_for 10 "the second start to bring the window back" shown "$window"
+    [[ $(xdotool search --name '^Penwisp Smoke Test$' | wc -l) -eq 1 ]] || {
+        echo "a second window was opened" >&2
+        exit 1
+    }
+    xdotool windowactivate --sync "$window"
+
     # The list has the focus: tick the last article. The keys reach the program before the
     # window manager's close request, so the tick is in before the quit question.
     xdotool key End space
@@ -95,6 +112,53 @@ if [[ ${1:-} == --in-session ]]; then
     fi
     status=0
     wait "$program" || status=$?
+    ((status == 0)) || exit "$status"
+
+    # Text typed into a new article outlives a SIGKILL as a draft.
+    "$folder/penwisp" >>"$folder/../program.log" 2>&1 &
+    program=$!
+    helpers+=("$program")
+    window=$(timeout 60 xdotool search --sync --name '^Penwisp Smoke Test$' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+a Return # Articles > New Article
+    editor=$(timeout 20 xdotool search --sync --name '^Article Properties$' | head -n 1) || {
+        echo "no editor" >&2
+        exit 1
+    }
+    xdotool windowactivate --sync "$editor"
+    xdotool type --delay 20 'Kept through a kill'
+    xdotool key Tab Tab Tab Tab Tab Tab # to the body
+    xdotool type --delay 20 'Typed before the kill'
+    drafts=$HOME/.local/state/penwisp/drafts
+    wait_for 20 "the draft" eval '[[ -n $(ls -A "$drafts" 2>/dev/null) ]]'
+    kill -KILL "$program"
+    wait "$program" 2>/dev/null || true
+
+    "$folder/penwisp" >>"$folder/../program.log" 2>&1 &
+    program=$!
+    helpers+=("$program")
+    offer=$(timeout 60 xdotool search --sync --name '^Unsaved Draft$' | head -n 1) || {
+        echo "no draft offered after the kill" >&2
+        exit 1
+    }
+    xdotool windowactivate --sync "$offer"
+    xdotool key Return # Restore is the default button
+    editor=$(timeout 20 xdotool search --sync --name '^Article Properties$' | head -n 1)
+    xdotool windowactivate --sync "$editor"
+    xdotool key Return # OK
+    wait_for 20 "the restored article to be saved" eval '! xdotool search --name "^Article Properties$"'
+    window=$(xdotool search --name '^Penwisp Smoke Test$' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+F4
+    confirm=$(timeout 20 xdotool search --sync --name '^Confirm$' | head -n 1)
+    xdotool windowactivate --sync "$confirm"
+    xdotool key Return
+    status=0
+    wait "$program" || status=$?
+    [[ -z $(ls -A "$drafts") ]] || {
+        echo "the draft was not removed after OK" >&2
+        exit 1
+    }
     exit "$status"
 fi
 
@@ -151,10 +215,20 @@ fail() {
 expected_ini=$(printf '[Options]\r\nTitle=Penwisp Smoke Test\r\nLink1Text=Visit us\r\nLink1Link=https://example.com/\r\nLink3Text=Editor link\r\n' | od -An -tx1)
 [[ $(od -An -tx1 "$folder/i.ini") == "$expected_ini" ]] || fail "i.ini does not hold the block"
 
+# The article restored from its draft is whole; it goes before the comparison below.
+restored=$(grep -l 'Title=Kept through a kill' "$folder"/Articles/*.tsk) ||
+    fail "the article restored from its draft is missing"
+[[ $(cat "$restored.des") == 'Typed before the kill' ]] ||
+    fail "the restored article's body is not what was typed"
+rm -- "$restored" "$restored.des" "$restored.des2"
+
 # The tick set from the keyboard is stored; articles nobody touched stay byte for byte.
 printf '[Task]\r\nTitle=Caf\xc3\xa9 to tick\r\nCompleted=1\r\nWordCount=7\r\n' \
     >"$work/before/20240101000000003.tsk"
 diff -r "$work/before" "$folder/Articles" >&2 || fail "the articles are not as expected"
-[[ ! -e $folder/Config.cfg ]] || fail "Config.cfg was written"
-echo "smoke test passed: window found, minimised to the tray and back, quit answered Yes," \
-    "exit code 0, articles intact"
+# The editor's one setting, written when it closed.
+[[ $(od -An -tx1 "$folder/Config.cfg") == $(printf '[WordWrap]\r\nTaskEddit=0\r\n' | od -An -tx1) ]] ||
+    fail "Config.cfg holds more than the editor's word-wrap flag"
+echo "smoke test passed: window found, minimised to the tray and back, a second start" \
+    "brought it back and left, quit answered Yes, exit code 0, articles intact, a draft" \
+    "restored after SIGKILL"

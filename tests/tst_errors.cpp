@@ -98,6 +98,17 @@ private slots:
         QCOMPARE(box->buttons, QStringList{QStringLiteral("OK")});
     }
 
+    // A file name holding markup is shown as written, never rendered.
+    void errorBoxShowsPlainText() {
+        Qt::TextFormat format = Qt::AutoText;
+        watchMessageBox([&](QMessageBox *box) {
+            format = box->textFormat();
+            box->accept();
+        });
+        ShowError(QStringLiteral("Cannot open file \"/p/<b>x</b>.des\". No such file"));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     // A handler's failure ends in the error box, whatever it threw; a body that finishes
     // shows nothing.
     void guardedShowsWhatTheBodyThrew_data() {
