@@ -90,6 +90,16 @@ ArticleVersion::File VersionOf(const QString &path) {
             qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, quint64(info.st_ino)};
 }
 
+QString KeyAt(const QDateTime &stamp) {
+    return stamp.toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".tsk");
+}
+
+// A name the save cannot take: a folder or anything but a regular file already has it.
+bool Blocked(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 } // namespace
 
 std::optional<quint32> WordCountValue(QStringView stored) {
@@ -175,20 +185,6 @@ ArticleRecord ArticleStore::ReadArticle(const QString &key) const {
     record.resourceBox = ReadTextFile(ResourceBoxFilePath(key));
     return record;
 }
-
-namespace {
-
-QString KeyAt(const QDateTime &stamp) {
-    return stamp.toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".tsk");
-}
-
-// A name the save cannot take: a folder or anything but a regular file already has it.
-bool Blocked(const QString &path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
-}
-
-} // namespace
 
 void ArticleStore::SaveArticle(ArticleRecord &record) const {
     const bool isNew = record.key.isEmpty();
