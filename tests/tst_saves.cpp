@@ -174,6 +174,41 @@ private slots:
         QCOMPARE(store.ListArticleKeys(), existing ? QStringList{record.key} : QStringList{});
     }
 
+    // A save that returned is on the disk: a copy of the disk taken the moment after, as a
+    // power cut would leave it, holds the whole article, the names included.
+    void savedArticleSurvivesAPowerCut() {
+        ProgramFolder folder;
+        const QString image = folder.file("disk.img"), mounted = folder.file("disk"),
+                      copy = folder.file("copy.img");
+        QVERIFY(QDir().mkpath(mounted));
+        {
+            QFile disk(image);
+            QVERIFY(disk.open(QIODevice::WriteOnly) && disk.resize(16 << 20));
+        }
+        if (QProcess::execute("mkfs.ext4", {"-q", "-F", image}) != 0)
+            QSKIP("no mkfs.ext4 here");
+        if (QProcess::execute("mount", {"-o", "loop", image, mounted}) != 0)
+            QSKIP("no loop device may be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", mounted}); });
+
+        const ArticleStore store(mounted + "/");
+        for (int i = 0; i < 5; ++i) {
+            ArticleRecord record =
+                Article(QStringLiteral("Saved %1").arg(i), QStringLiteral("Body %1").arg(i), "Box");
+            store.SaveArticle(record);
+        }
+        QVERIFY(QFile::copy(image, copy)); // the disk as it is at this instant
+        QProcess::execute("umount", {mounted});
+        QCOMPARE(QProcess::execute("mount", {"-o", "loop", copy, mounted}), 0);
+        const QStringList keys = store.ListArticleKeys();
+        QCOMPARE(keys.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const ArticleRecord read = store.ReadArticle(keys[i]);
+            QCOMPARE(read.title, QStringLiteral("Saved %1").arg(i));
+            QCOMPARE(read.body, QStringLiteral("Body %1").arg(i));
+        }
+    }
+
     // Two programs saving new articles at the same instant never share a key: every article
     // is whole, its title, body and resource box all its own.
     void twoWritersKeepEveryArticle() {
