@@ -11,39 +11,30 @@
 #include <unistd.h>
 #endif
 
-std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes,
-                                          QString *reason) {
 #ifdef Q_OS_UNIX
-    // Resource paths and names holding a NUL mean something else to QFile.
-    if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || path.contains(QChar(0)))
-        return std::nullopt;
-    const auto fail = [reason](const QString &why) -> std::optional<QByteArray> {
-        if (reason)
-            *reason = why;
-        return std::nullopt;
-    };
+
+int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &data) {
+    data.resize(0);
     int fd;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     do
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return fail(qt_error_string(errno));
+        return errno;
+    const auto failed = [fd, &data](int error) {
+        ::close(fd);
+        data.resize(0);
+        return error;
+    };
     struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(qt_error_string(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail(S_ISDIR(info.st_mode) ? qt_error_string(EISDIR)
-                                          : QStringLiteral("Not a regular file"));
-    }
+    if (::fstat(fd, &info) != 0)
+        return failed(errno);
+    if (!S_ISREG(info.st_mode))
+        return failed(S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
     // Read straight into the result, asking for one byte more than the file holds: a read
     // of a regular file that comes back short has met its end, so a file that does not
     // change while it is read takes one read() and no second call to see the end.
-    QByteArray data;
     qsizetype want = std::min<qsizetype>(qsizetype(info.st_size), maxBytes - 1) + 1;
     for (;;) {
         want = std::min(want, maxBytes - data.size());
@@ -56,9 +47,7 @@ std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxByte
             data.resize(had);
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            ::close(fd);
-            return fail(qt_error_string(error));
+            return failed(errno);
         }
         data.resize(had + n);
         if (n < want)
@@ -67,6 +56,25 @@ std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxByte
         want = std::max<qsizetype>(want, 65536);
     }
     ::close(fd);
+    return 0;
+}
+
+#endif
+
+std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxBytes,
+                                          QString *reason) {
+#ifdef Q_OS_UNIX
+    // Resource paths and names holding a NUL mean something else to QFile.
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || path.contains(QChar(0)))
+        return std::nullopt;
+    QByteArray data;
+    if (const int error =
+            ReadFileAt(AT_FDCWD, QFile::encodeName(path).constData(), maxBytes, data)) {
+        if (reason)
+            *reason =
+                error == ENODEV ? QStringLiteral("Not a regular file") : qt_error_string(error);
+        return std::nullopt;
+    }
     return data;
 #else
     Q_UNUSED(path);

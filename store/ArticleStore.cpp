@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Errors.h"
 #include "ProfileFile.h"
+#include "QuickRead.h"
 #include "TextCodec.h"
 #include "TextFile.h"
 
@@ -13,11 +14,18 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +36,58 @@ constexpr QStringView kTask = u"Task";
 constexpr QStringView kTitle = u"Title", kCompleted = u"Completed", kNiche = u"Niche",
                       kKeyWords = u"KeyWords", kWordCount = u"WordCount";
 constexpr QStringView kTaskPattern = u"*.tsk";
+// What the list shows of a task file, in the order ListFieldsOf takes them.
+constexpr QStringView kListKeys[] = {kTitle, kCompleted, kNiche, kKeyWords, kWordCount};
+
+// The list's fields from a task file's bytes (nothing for a missing file), as ProfileFile's
+// ReadString and ReadBool give them.
+ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> &file) {
+    std::optional<QString> values[std::size(kListKeys)];
+    if (file)
+        ReadProfileValues(*file, kTask, kListKeys, values);
+    return {key,
+            values[1] && ParseProfileInteger(*values[1]).value_or(0) != 0,
+            values[0].value_or(QString()),
+            values[2].value_or(QString()),
+            values[3].value_or(QString()),
+            values[4] ? *values[4] : QStringLiteral("0")};
+}
+
+// Runs work(begin, end) over [0, count) in chunks on the calling thread and, for a long run, a
+// few helpers. Each takes the next chunk when it is done with one, so where no processor is
+// free for a helper the calling thread simply does more of the work. The first exception
+// stops the rest and is thrown here.
+void InChunks(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work) {
+    constexpr qsizetype kChunk = 64;
+    constexpr qsizetype kPerHelper = 1024;
+    const int helpers = int(std::min<qsizetype>(
+        {qsizetype(std::max(1, QThread::idealThreadCount())) - 1, 3, count / kPerHelper}));
+    std::atomic<qsizetype> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;
+    const auto run = [&]() noexcept {
+        try {
+            for (qsizetype begin; !failed && (begin = next.fetch_add(kChunk)) < count;)
+                work(begin, std::min(begin + kChunk, count));
+        } catch (...) {
+            if (!failed.exchange(true))
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(run);
+        } catch (const std::system_error &) {
+            break; // no thread to be had: the calling thread does it all
+        }
+    }
+    run();
+    for (std::thread &thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 // Whether a path lies in the "files" folder of a real trash: the home trash, or the trash a
 // mounted disk keeps at its top (".Trash-<uid>", or ".Trash/<uid>").
@@ -136,13 +196,51 @@ QStringList ArticleStore::ListArticleKeys() const {
 }
 
 ListFields ArticleStore::ReadListFields(const QString &key) const {
-    const ProfileFile task(TaskFilePath(key));
-    return {key,
-            task.ReadBool(kTask, kCompleted, false),
-            task.ReadString(kTask, kTitle, QString()),
-            task.ReadString(kTask, kNiche, QString()),
-            task.ReadString(kTask, kKeyWords, QString()),
-            task.ReadString(kTask, kWordCount, QStringLiteral("0"))};
+    const std::optional<QByteArray> task = ReadProfileBytes(TaskFilePath(key));
+    return ListFieldsOf(key, task ? std::optional<QByteArrayView>(*task) : std::nullopt);
+}
+
+std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) const {
+    std::vector<ListFields> rows(size_t(keys.size()));
+#ifdef Q_OS_UNIX
+    // Each name is opened within the folder, opened once, and read into a buffer each thread
+    // keeps: the folder's path is neither built nor looked up again for every article.
+    const QString folder = ArticlesFolder();
+    const int dir =
+        folder.startsWith(QLatin1Char(':')) || folder.contains(QChar(0))
+            ? -1
+            : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        try {
+            InChunks(keys.size(), [&](qsizetype begin, qsizetype end) {
+                QByteArray buffer;
+                QByteArray name;
+                for (qsizetype i = begin; i < end; ++i) {
+                    const QString &key = keys[i];
+                    // What a name within the folder cannot say goes the way of a single read.
+                    if (key.isEmpty() || key.startsWith(QLatin1Char('/')) ||
+                        key.contains(QChar(0))) {
+                        rows[size_t(i)] = ReadListFields(key);
+                        continue;
+                    }
+                    name = QFile::encodeName(key);
+                    const bool read =
+                        ReadFileAt(dir, name.constData(), kProfileFileLimit + 1, buffer) == 0;
+                    rows[size_t(i)] = ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer)
+                                                             : std::nullopt);
+                }
+            });
+        } catch (...) {
+            ::close(dir);
+            throw;
+        }
+        ::close(dir);
+        return rows;
+    }
+#endif
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        rows[size_t(i)] = ReadListFields(keys[i]);
+    return rows;
 }
 
 ArticleRecord ArticleStore::ReadArticle(const QString &key) const {

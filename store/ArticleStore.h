@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // One article as the editor loads and saves it. Texts use "\n" between lines in memory;
 // files hold CR LF.
@@ -49,6 +50,9 @@ public:
     // Every entry named "*.tsk", sub-folders and hidden entries included, sorted by name.
     QStringList ListArticleKeys() const;
     ListFields ReadListFields(const QString &key) const;
+    // The same for every key, in their order: the task files are read and parsed on a few
+    // threads when the processor has more than one free.
+    std::vector<ListFields> ReadListFields(const QStringList &keys) const;
     ArticleRecord ReadArticle(const QString &key) const;
     // All or nothing: the three files are written and synced first and only then take their
     // names, the task file last; the folder is synced after. A new record gets a key of its

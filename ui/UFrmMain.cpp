@@ -156,14 +156,9 @@ void TFrmMain::FormCreate() {
 
 void TFrmMain::RefreshList() {
     const bool hideCompleted = ui->HideCompletedTasks1->isChecked();
-    const QStringList keys = m_store.ListArticleKeys();
-    std::vector<ListFields> rows;
-    rows.reserve(keys.size());
-    for (const QString &key : keys) {
-        ListFields fields = m_store.ReadListFields(key);
-        if (!(hideCompleted && fields.completed))
-            rows.push_back(std::move(fields));
-    }
+    std::vector<ListFields> rows = m_store.ReadListFields(m_store.ListArticleKeys());
+    if (hideCompleted)
+        std::erase_if(rows, [](const ListFields &row) { return row.completed; });
     m_model->setRows(std::move(rows));
 }
 
