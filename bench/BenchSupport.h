@@ -8,10 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <emmintrin.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 // Every figure is a contender timed against its floor: each round runs each of them once, in
 // turn, so a disturbance from the others sharing the machine falls on all of them alike; the
@@ -80,6 +86,45 @@ inline std::uint64_t SumBytes(const void *data, std::size_t n) {
     for (; i < n; ++i)
         total += p[i];
     return total;
+}
+
+// The floor of any reader of a store: the Articles folder listed, and the files of every task
+// file it lists ("<key>" followed by each suffix) opened, read and closed with bare system calls
+// on one thread, their paths made in a buffer. A read that comes back short has met the end
+// of a regular file. Gives the bytes read.
+inline qint64 ListAndReadBare(const QString &programFolder,
+                              std::initializer_list<const char *> suffixes) {
+    const QByteArray folder = QFile::encodeName(programFolder + QStringLiteral("Articles/"));
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::size_t n = std::strlen(entry->d_name);
+            if (n >= 4 && std::strcmp(entry->d_name + n - 4, ".tsk") == 0)
+                names.emplace_back(entry->d_name, n);
+        }
+        ::closedir(dir);
+    }
+    static char buffer[1 << 16];
+    char path[4096];
+    std::memcpy(path, folder.constData(), std::size_t(folder.size()));
+    qint64 bytes = 0;
+    for (const std::string &name : names) {
+        for (const char *suffix : suffixes) {
+            char *end = path + folder.size();
+            end = std::copy(name.begin(), name.end(), end);
+            end = ::stpcpy(end, suffix);
+            const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+                bytes += n;
+                if (n < ssize_t(sizeof buffer))
+                    break;
+            }
+            ::close(fd);
+        }
+    }
+    return bytes;
 }
 
 inline void Put(const QString &path, const QByteArray &bytes) {

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Errors.h"
+#include "Parallel.h"
 #include "ProfileFile.h"
 #include "QuickRead.h"
 #include "TextCodec.h"
@@ -14,14 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <functional>
-#include <system_error>
-#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -51,42 +46,6 @@ ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> 
             values[2].value_or(QString()),
             values[3].value_or(QString()),
             values[4] ? *values[4] : QStringLiteral("0")};
-}
-
-// Runs work(begin, end) over [0, count) in chunks on the calling thread and, for a long run, a
-// few helpers. Each takes the next chunk when it is done with one, so where no processor is
-// free for a helper the calling thread simply does more of the work. The first exception
-// stops the rest and is thrown here.
-void InChunks(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work) {
-    constexpr qsizetype kChunk = 64;
-    constexpr qsizetype kPerHelper = 1024;
-    const int helpers = int(std::min<qsizetype>(
-        {qsizetype(std::max(1, QThread::idealThreadCount())) - 1, 3, count / kPerHelper}));
-    std::atomic<qsizetype> next{0};
-    std::atomic<bool> failed{false};
-    std::exception_ptr failure;
-    const auto run = [&]() noexcept {
-        try {
-            for (qsizetype begin; !failed && (begin = next.fetch_add(kChunk)) < count;)
-                work(begin, std::min(begin + kChunk, count));
-        } catch (...) {
-            if (!failed.exchange(true))
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int i = 0; i < helpers; ++i) {
-        try {
-            threads.emplace_back(run);
-        } catch (const std::system_error &) {
-            break; // no thread to be had: the calling thread does it all
-        }
-    }
-    run();
-    for (std::thread &thread : threads)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 // Whether a path lies in the "files" folder of a real trash: the home trash, or the trash a
@@ -212,7 +171,7 @@ std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) co
             : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         try {
-            InChunks(keys.size(), [&](qsizetype begin, qsizetype end) {
+            InParallelChunks(keys.size(), 64, [&](qsizetype begin, qsizetype end) {
                 QByteArray buffer;
                 QByteArray name;
                 for (qsizetype i = begin; i < end; ++i) {
