@@ -1,6 +1,27 @@
 #include "UFrmMain.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// Ends the program once the window has been painted the first time, for a benchmark that
+// times start-up from outside. Only PENWISP_EXIT_AFTER_FIRST_PAINT=1 in the environment asks
+// for it; nothing a user does sets it.
+class ExitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the rest of the window paints in the same pass first.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -10,6 +31,8 @@ int main(int argc, char *argv[]) {
     TFrmMain window(QCoreApplication::applicationFilePath());
     QObject::connect(&window, &TFrmMain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    if (qEnvironmentVariableIntValue("PENWISP_EXIT_AFTER_FIRST_PAINT") == 1)
+        window.installEventFilter(new ExitAfterFirstPaint(&app));
     window.show();
     return app.exec();
 }

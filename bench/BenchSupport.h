@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -159,3 +160,60 @@ struct SplitMix {
     }
     unsigned below(unsigned n) { return unsigned(next() % n); }
 };
+
+// ---- Stores of articles as the program writes them ----
+
+inline const char *const kWords[] = {"morning",     "routine",
+                                     "healthy",     "ideas",
+                                     "marketing",   "traffic",
+                                     "search",      "engine",
+                                     "keyword",     "niche",
+                                     "author",      "website",
+                                     "visitors",    "guide",
+                                     "simple",      "proven",
+                                     "Secrets",     "Top",
+                                     "Why",         "How",
+                                     "caf\xC3\xA9", "\xC3\x89t\xC3\xA9",
+                                     "10",          "2024",
+                                     "best",        "tips",
+                                     "for",         "the",
+                                     "a",           "your"};
+inline constexpr unsigned kWordCount = sizeof kWords / sizeof *kWords;
+
+inline const char *const kNiches[] = {
+    "Health", "Finance", "Travel", "Pets",   "Garden", "Cooking", "Fitness", "Dating",
+    "Crafts", "Money",   "Cars",   "Beauty", "Golf",   "Fishing", "Music",   "Parenting"};
+inline constexpr unsigned kNicheCount = sizeof kNiches / sizeof *kNiches;
+
+inline QByteArray Words(SplitMix &random, int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += kWords[random.below(kWordCount)];
+    }
+    return text;
+}
+
+inline QString Key(int i) {
+    // Keys as the program makes them, 17 digits of date and time, so later articles have later
+    // names, the gaps between them uneven.
+    return QStringLiteral("2019%1.tsk").arg(i * 7919LL + i % 97, 13, 10, QLatin1Char('0'));
+}
+
+// `count` articles in programFolder's Articles folder: a task file of five keys and two short
+// text files each.
+inline void PutArticles(const QString &programFolder, int count) {
+    const QString articles = programFolder + "Articles/";
+    QDir().mkpath(articles);
+    SplitMix random;
+    for (int i = 0; i < count; ++i) {
+        const QString task = articles + Key(i);
+        Put(task, "[Task]\r\nTitle=" + Words(random, 2 + int(random.below(6))) +
+                      "\r\nCompleted=" + QByteArray::number(random.below(3) == 0) + "\r\nNiche=" +
+                      kNiches[random.below(kNicheCount)] + "\r\nKeyWords=" + Words(random, 3) +
+                      "\r\nWordCount=" + QByteArray::number(300 + random.below(1500)) + "\r\n");
+        Put(task + ".des", Words(random, 12) + "\r\n");
+        Put(task + ".des2", "About the author.\r\n");
+    }
+}

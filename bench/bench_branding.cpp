@@ -59,7 +59,7 @@ void Measure(const char *figure, const QByteArray &buffer) {
 
 int main() {
     const QByteArray marker = BlockMarker();
-    Measure("FindLastMarker, 64 MB random, no marker", RandomLike(marker));
-    Measure("FindLastMarker, 64 MB text, no marker", TextLike());
+    Measure("5. FindLastMarker, 64 MB random, no marker", RandomLike(marker));
+    Measure("5. FindLastMarker, 64 MB text, no marker", TextLike());
     return 0;
 }

@@ -182,7 +182,15 @@ std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) co
                         rows[size_t(i)] = ReadListFields(key);
                         continue;
                     }
-                    name = QFile::encodeName(key);
+                    // Keys are nearly always ASCII, which needs no encoding but a copy.
+                    name.resize(key.size());
+                    bool ascii = true;
+                    for (qsizetype c = 0; c < key.size() && ascii; ++c) {
+                        ascii = key[c].unicode() < 0x80;
+                        name[c] = char(key[c].unicode());
+                    }
+                    if (!ascii)
+                        name = QFile::encodeName(key);
                     const bool read =
                         ReadFileAt(dir, name.constData(), kProfileFileLimit + 1, buffer) == 0;
                     rows[size_t(i)] = ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer)
