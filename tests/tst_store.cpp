@@ -196,7 +196,8 @@ void TestStore::listFieldsMatchProfileFile() {
                                         "nIcHe=caf\xE9",
                                         "Niche=caf\xC3\xA9",
                                         "KeyWords=a, b",
-                                        "\xE2\x84\xAAeyWords=kelvin",
+                                        "\xE2\x84\xAA"
+                                        "eyWords=kelvin",
                                         "Key Words=no",
                                         "KeyWords",
                                         "=v",
