@@ -11,11 +11,14 @@ namespace {
 class ExitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
+    // Watches the whole application: a window covered by its children gets no paint of its
+    // own, the first widget painted starts the pass that paints them all.
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued: the rest of the window paints in the same pass first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            // Queued: the rest of the window paints in the same pass first. Not quit(), which
+            // asks the window to close, and the window may keep to the tray instead.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
@@ -32,7 +35,7 @@ int main(int argc, char *argv[]) {
     QObject::connect(&window, &TFrmMain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (qEnvironmentVariableIntValue("PENWISP_EXIT_AFTER_FIRST_PAINT") == 1)
-        window.installEventFilter(new ExitAfterFirstPaint(&app));
+        app.installEventFilter(new ExitAfterFirstPaint(&app));
     window.show();
     return app.exec();
 }

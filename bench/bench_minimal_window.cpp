@@ -10,10 +10,12 @@ namespace {
 class ExitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
+    // Watches the whole application: a window covered by its children gets no paint of its
+    // own, the first widget painted starts the pass that paints them all.
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
@@ -25,7 +27,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(533, 479);
-    window.installEventFilter(new ExitAfterFirstPaint(&app));
+    app.installEventFilter(new ExitAfterFirstPaint(&app));
     window.show();
     return app.exec();
 }

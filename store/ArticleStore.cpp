@@ -162,8 +162,9 @@ ListFields ArticleStore::ReadListFields(const QString &key) const {
 std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) const {
     std::vector<ListFields> rows(size_t(keys.size()));
 #ifdef Q_OS_UNIX
-    // Each name is opened within the folder, opened once, and read into a buffer each thread
-    // keeps: the folder's path is neither built nor looked up again for every article.
+    // Each name is opened within the folder, opened once, and read into a buffer kept for a
+    // chunk of names: the folder's path is neither built nor looked up again for every
+    // article, and a file takes one read() and no allocation of its own.
     const QString folder = ArticlesFolder();
     const int dir =
         folder.startsWith(QLatin1Char(':')) || folder.contains(QChar(0))
