@@ -13,13 +13,19 @@
 
 #ifdef Q_OS_UNIX
 
-int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &data) {
+int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &data,
+               bool listedAsRegular) {
     data.resize(0);
     int fd;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come. A name listed
+    // as a regular file that has since become a link is read the careful way.
     do
-        fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::openat(folder, name,
+                      O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                          (listedAsRegular ? O_NOFOLLOW : 0));
     while (fd < 0 && errno == EINTR);
+    if (fd < 0 && listedAsRegular && errno == ELOOP)
+        return ReadFileAt(folder, name, maxBytes, data, false);
     if (fd < 0)
         return errno;
     const auto failed = [fd, &data](int error) {
@@ -28,14 +34,25 @@ int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &dat
         return error;
     };
     struct stat info;
-    if (::fstat(fd, &info) != 0)
-        return failed(errno);
-    if (!S_ISREG(info.st_mode))
-        return failed(S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
+    const auto checkRegular = [&]() {
+        if (::fstat(fd, &info) != 0)
+            return errno;
+        if (!S_ISREG(info.st_mode))
+            return S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+        return 0;
+    };
     // Read straight into the result, asking for one byte more than the file holds: a read
     // of a regular file that comes back short has met its end, so a file that does not
-    // change while it is read takes one read() and no second call to see the end.
-    qsizetype want = std::min<qsizetype>(qsizetype(info.st_size), maxBytes - 1) + 1;
+    // change while it is read takes one read() and no second call to see the end. A file the
+    // folder listed as regular is not asked its size first: most task files fit in the first
+    // read, and one that fills it is checked before any more is read.
+    bool checked = !listedAsRegular;
+    qsizetype want = 64 * 1024;
+    if (checked) {
+        if (const int error = checkRegular())
+            return failed(error);
+        want = std::min<qsizetype>(qsizetype(info.st_size), maxBytes - 1) + 1;
+    }
     for (;;) {
         want = std::min(want, maxBytes - data.size());
         if (want <= 0)
@@ -52,7 +69,13 @@ int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &dat
         data.resize(had + n);
         if (n < want)
             break;
-        // The file grew while it was read: go on in larger steps.
+        if (!checked) {
+            if (const int error = checkRegular())
+                return failed(error);
+            checked = true;
+        }
+        // The file is larger than the first read, or grew while it was read: go on in
+        // larger steps.
         want = std::max<qsizetype>(want, 65536);
     }
     ::close(fd);

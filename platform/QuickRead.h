@@ -26,5 +26,12 @@ std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxByte
 // store reads every task file, and neither the folder's path nor a new buffer need be taken
 // again for each. Gives 0, or the errno of the failure; EISDIR for a folder and ENODEV for
 // any other file that is not a regular one.
-int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &data);
+//
+// listedAsRegular: the folder's listing said the name is a regular file (d_type), so its type
+// is asked only when the first read fills its buffer: a task file then takes open, read and
+// close and nothing more. The name is then not followed if it has become a link, and anything
+// else put in its place since the listing is opened without waiting and its type asked as soon
+// as it gives more than a task file holds.
+int ReadFileAt(int folder, const char *name, qsizetype maxBytes, QByteArray &data,
+               bool listedAsRegular = false);
 #endif

@@ -118,29 +118,65 @@ QString ArticleStore::ResourceBoxFilePath(const QString &key) const {
     return TaskFilePath(key) + QStringLiteral(".des2");
 }
 
+namespace {
+
+struct Listed {
+    QString key;
+    bool regular = false; // the listing says it is a regular file
+};
+
+#ifdef Q_OS_UNIX
+// The folder read directly: QDirIterator builds a file entry and runs a pattern for every
+// name, which in a store of 100,000 articles (300,000 files) costs more than reading all
+// their task files. The names it lists are exactly QDirIterator's: every entry but "."
+// and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
+// without regard to case. Sorted by name.
+std::vector<Listed> ListTaskFiles(DIR *dir) {
+    static const QRegularExpression pattern =
+        QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
+    std::vector<Listed> listed;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        const bool regular = entry->d_type == DT_REG;
+        if (IsAscii(name)) {
+            if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
+                listed.push_back({QString::fromLatin1(name), regular});
+        } else if (name.isValidUtf8()) {
+            QString decoded = QString::fromUtf8(name);
+            if (pattern.match(decoded).hasMatch())
+                listed.push_back({std::move(decoded), regular});
+        }
+    }
+    std::sort(listed.begin(), listed.end(),
+              [](const Listed &a, const Listed &b) { return a.key < b.key; });
+    return listed;
+}
+
+// A key as a name within the folder, into `name`: keys are nearly always ASCII, which needs no
+// encoding but a copy.
+void NameOf(const QString &key, QByteArray &name) {
+    name.resize(key.size());
+    for (qsizetype c = 0; c < key.size(); ++c) {
+        if (key[c].unicode() >= 0x80) {
+            name = QFile::encodeName(key);
+            return;
+        }
+        name[c] = char(key[c].unicode());
+    }
+}
+#endif
+
+} // namespace
+
 QStringList ArticleStore::ListArticleKeys() const {
     QStringList keys;
 #ifdef Q_OS_UNIX
-    // The folder read directly: QDirIterator builds a file entry and runs a pattern for every
-    // name, which in a store of 100,000 articles (300,000 files) costs more than reading all
-    // their task files. The names it lists are exactly QDirIterator's: every entry but "."
-    // and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
-    // without regard to case.
     if (DIR *dir = ::opendir(QFile::encodeName(ArticlesFolder()).constData())) {
-        static const QRegularExpression pattern =
-            QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArrayView name(entry->d_name);
-            if (IsAscii(name)) {
-                if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
-                    keys.append(QString::fromLatin1(name));
-            } else if (name.isValidUtf8()) {
-                const QString decoded = QString::fromUtf8(name);
-                if (pattern.match(decoded).hasMatch())
-                    keys.append(decoded);
-            }
-        }
+        const std::vector<Listed> listed = ListTaskFiles(dir);
         ::closedir(dir);
+        keys.reserve(qsizetype(listed.size()));
+        for (const Listed &entry : listed)
+            keys.append(entry.key);
     }
 #else
     QDirIterator it(ArticlesFolder(), {kTaskPattern.toString()},
@@ -149,9 +185,45 @@ QStringList ArticleStore::ListArticleKeys() const {
         it.next();
         keys.append(it.fileName());
     }
-#endif
     std::sort(keys.begin(), keys.end());
+#endif
     return keys;
+}
+
+std::vector<ListFields> ArticleStore::ReadList() const {
+#ifdef Q_OS_UNIX
+    // One listing serves both: the folder stays open for the reads, and what it says of each
+    // entry's type spares asking it again.
+    const QString folder = ArticlesFolder();
+    if (folder.startsWith(QLatin1Char(':')) || folder.contains(QChar(0)))
+        return ReadListFields(ListArticleKeys());
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    std::vector<ListFields> rows;
+    try {
+        const std::vector<Listed> listed = ListTaskFiles(dir);
+        rows.resize(listed.size());
+        InParallelChunks(qsizetype(listed.size()), 64, [&](qsizetype begin, qsizetype end) {
+            QByteArray buffer, name;
+            for (qsizetype i = begin; i < end; ++i) {
+                const Listed &entry = listed[size_t(i)];
+                NameOf(entry.key, name);
+                const bool read = ReadFileAt(::dirfd(dir), name.constData(), kProfileFileLimit + 1,
+                                             buffer, entry.regular) == 0;
+                rows[size_t(i)] = ListFieldsOf(
+                    entry.key, read ? std::optional<QByteArrayView>(buffer) : std::nullopt);
+            }
+        });
+    } catch (...) {
+        ::closedir(dir);
+        throw;
+    }
+    ::closedir(dir);
+    return rows;
+#else
+    return ReadListFields(ListArticleKeys());
+#endif
 }
 
 ListFields ArticleStore::ReadListFields(const QString &key) const {
@@ -183,15 +255,7 @@ std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) co
                         rows[size_t(i)] = ReadListFields(key);
                         continue;
                     }
-                    // Keys are nearly always ASCII, which needs no encoding but a copy.
-                    name.resize(key.size());
-                    bool ascii = true;
-                    for (qsizetype c = 0; c < key.size() && ascii; ++c) {
-                        ascii = key[c].unicode() < 0x80;
-                        name[c] = char(key[c].unicode());
-                    }
-                    if (!ascii)
-                        name = QFile::encodeName(key);
+                    NameOf(key, name);
                     const bool read =
                         ReadFileAt(dir, name.constData(), kProfileFileLimit + 1, buffer) == 0;
                     rows[size_t(i)] = ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer)

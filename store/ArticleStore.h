@@ -53,6 +53,8 @@ public:
     // The same for every key, in their order: the task files are read and parsed on a few
     // threads when the processor has more than one free.
     std::vector<ListFields> ReadListFields(const QStringList &keys) const;
+    // ReadListFields of every key ListArticleKeys gives, in its order, from one listing.
+    std::vector<ListFields> ReadList() const;
     ArticleRecord ReadArticle(const QString &key) const;
     // All or nothing: the three files are written and synced first and only then take their
     // names, the task file last; the folder is synced after. A new record gets a key of its

@@ -156,7 +156,7 @@ void TFrmMain::FormCreate() {
 
 void TFrmMain::RefreshList() {
     const bool hideCompleted = ui->HideCompletedTasks1->isChecked();
-    std::vector<ListFields> rows = m_store.ReadListFields(m_store.ListArticleKeys());
+    std::vector<ListFields> rows = m_store.ReadList();
     if (hideCompleted)
         std::erase_if(rows, [](const ListFields &row) { return row.completed; });
     m_model->setRows(std::move(rows));
