@@ -15,7 +15,7 @@ void InParallelChunks(qsizetype count, qsizetype chunk,
     // A helper costs a thread's start, some tens of microseconds: worth it only for runs of
     // several chunks each.
     constexpr qsizetype kChunksPerHelper = 8;
-    const int helpers = qEnvironmentVariableIsSet("NOPAR") ? 0 : int(std::min<qsizetype>(
+    const int helpers = int(std::min<qsizetype>(
         {qsizetype(QThread::idealThreadCount()) - 1, 3, count / (chunk * kChunksPerHelper)}));
     std::atomic<qsizetype> next{0};
     std::atomic<bool> failed{false};

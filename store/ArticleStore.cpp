@@ -191,39 +191,73 @@ QStringList ArticleStore::ListArticleKeys() const {
 }
 
 std::vector<ListFields> ArticleStore::ReadList() const {
+    ListReader reader(*this);
+    return reader.Read(reader.size());
+}
+
+ListReader::ListReader(const ArticleStore &store) : m_store(store) {
 #ifdef Q_OS_UNIX
     // One listing serves both: the folder stays open for the reads, and what it says of each
     // entry's type spares asking it again.
-    const QString folder = ArticlesFolder();
-    if (folder.startsWith(QLatin1Char(':')) || folder.contains(QChar(0)))
-        return ReadListFields(ListArticleKeys());
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return {};
-    std::vector<ListFields> rows;
-    try {
-        const std::vector<Listed> listed = ListTaskFiles(dir);
-        rows.resize(listed.size());
-        InParallelChunks(qsizetype(listed.size()), 64, [&](qsizetype begin, qsizetype end) {
-            QByteArray buffer, name;
-            for (qsizetype i = begin; i < end; ++i) {
-                const Listed &entry = listed[size_t(i)];
-                NameOf(entry.key, name);
-                const bool read = ReadFileAt(::dirfd(dir), name.constData(), kProfileFileLimit + 1,
-                                             buffer, entry.regular) == 0;
-                rows[size_t(i)] = ListFieldsOf(
-                    entry.key, read ? std::optional<QByteArrayView>(buffer) : std::nullopt);
-            }
-        });
-    } catch (...) {
-        ::closedir(dir);
-        throw;
+    const QString folder = store.ArticlesFolder();
+    if (!folder.startsWith(QLatin1Char(':')) && !folder.contains(QChar(0))) {
+        DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return;
+        m_dir = dir;
+        std::vector<Listed> listed = ListTaskFiles(dir);
+        m_folder = ::dirfd(dir);
+        m_keys.reserve(listed.size());
+        m_regular.reserve(listed.size());
+        for (Listed &entry : listed) {
+            m_keys.push_back(std::move(entry.key));
+            m_regular.push_back(entry.regular);
+        }
+        return;
     }
-    ::closedir(dir);
-    return rows;
-#else
-    return ReadListFields(ListArticleKeys());
 #endif
+    for (QString &key : store.ListArticleKeys())
+        m_keys.push_back(std::move(key));
+    m_regular.assign(m_keys.size(), false);
+}
+
+ListReader::~ListReader() {
+#ifdef Q_OS_UNIX
+    if (m_dir)
+        ::closedir(static_cast<DIR *>(m_dir));
+#endif
+}
+
+std::vector<ListFields> ListReader::Read(qsizetype count) {
+    const qsizetype first = m_next;
+    count = std::clamp<qsizetype>(count, 0, size() - first);
+    std::vector<ListFields> rows(size_t(count), ListFields{});
+    InParallelChunks(count, 64, [&](qsizetype begin, qsizetype end) {
+        QByteArray buffer, name;
+        for (qsizetype i = begin; i < end; ++i) {
+            const QString &key = m_keys[size_t(first + i)];
+#ifdef Q_OS_UNIX
+            if (m_folder >= 0) {
+                NameOf(key, name);
+                const bool read = ReadFileAt(m_folder, name.constData(), kProfileFileLimit + 1,
+                                             buffer, m_regular[size_t(first + i)]) == 0;
+                rows[size_t(i)] =
+                    ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer) : std::nullopt);
+                continue;
+            }
+#endif
+            rows[size_t(i)] = m_store.ReadListFields(key);
+        }
+    });
+    m_next = first + count;
+#ifdef Q_OS_UNIX
+    if (atEnd() && m_dir) {
+        ::closedir(static_cast<DIR *>(m_dir));
+        m_dir = nullptr;
+        m_folder = -1;
+    }
+#endif
+    return rows;
 }
 
 ListFields ArticleStore::ReadListFields(const QString &key) const {

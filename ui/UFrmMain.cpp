@@ -143,7 +143,9 @@ void TFrmMain::FormCreate() {
         connect(TrayIcon, &QSystemTrayIcon::activated, this, &TFrmMain::TrayIconMessage);
         TrayIcon->show();
         Link3Carrier = std::make_unique<LinkLabel>();
-        RefreshList();
+        // The first screens of a large store show at once, the rest follows.
+        m_model->setRowsInParts(std::make_unique<ListReader>(m_store),
+                                ui->HideCompletedTasks1->isChecked());
         LoadSchedule();
         ApplyBranding();
         NicheSortFlag = false;
