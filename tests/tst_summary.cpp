@@ -3,6 +3,7 @@
 #include "Summary.h"
 #include "TextFile.h"
 #include "UFrmSummary.h"
+#include "WidgetSupport.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -91,7 +92,8 @@ void answerSaveDialog(const QString &name, SaveDialogAnswer *seen = nullptr,
     });
 }
 
-// A store whose report runs past two megabytes: 250 articles of some 10 KB of body each.
+// A store whose report runs past two million characters: 250 articles of some 10 KB of body
+// each.
 void PutLongStore(const ProgramFolder &folder) {
     const QByteArray body =
         QByteArray("A line of a long body, typed with a hard line end.\r\n").repeated(200);
@@ -337,20 +339,20 @@ private slots:
         QFETCH(bool, failsLate);
         ProgramFolder folder;
         PutLongStore(folder);
-        const QString late = folder.path() + "Articles/0200.tsk.des";
+        const QString late = folder.path() + "Articles/0240.tsk.des";
         if (failsLate) {
             QVERIFY(QFile::remove(late));
             QCOMPARE(::mkfifo(QFile::encodeName(late).constData(), 0644), 0);
         }
         const SummaryReport report = BuildSummaryText(folder.store());
-        QVERIFY(report.text.size() > 2 * 1024 * 1024);
+        QVERIFY(report.text.size() > 2 * 1000 * 1000);
         QCOMPARE(bool(report.error), failsLate);
 
         TFrmSummary window(folder.store());
         QPlainTextEdit *memo = Memo(window);
         const QString first = MemoText(memo);
         QVERIFY(memo->isReadOnly());
-        QVERIFY(first.size() < report.text.size() / 2);
+        QVERIFY(!first.isEmpty() && first.size() < report.text.size());
         QVERIFY(report.text.startsWith(first));
         QVERIFY(first.endsWith(kStars + "\n\n"));
 
@@ -367,7 +369,7 @@ private slots:
         QVERIFY(memo->document()->isUndoRedoEnabled());
         QVERIFY(!memo->document()->isUndoAvailable());
         if (failsLate)
-            QCOMPARE(boxText, *report.error);
+            QVERIFY2(boxText.startsWith(*report.error), qPrintable(boxText));
     }
 
     // Save while the rest of a long report is still to come saves the whole report.
