@@ -16,6 +16,7 @@
 #include "WordCounter.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -73,6 +74,8 @@ void MeasureList(int count, int rounds) {
 
     TFrmMain window(store.programPath());
     window.show();
+    // The window opens on the first rows of a large store; a rebuild reads them all.
+    window.RefreshList();
     Settle();
     auto *view = window.findChild<QTreeView *>(QStringLiteral("TodoList"));
     if (!view || view->model()->rowCount() != count)
@@ -136,8 +139,15 @@ int MemoryChild(int argc, char **argv) {
         QWindow *handle = window.windowHandle();
         for (int i = 0; i < 1000 && !(handle && handle->isExposed()); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The rows of a large store follow the first ones from the event loop.
+        const QAbstractItemModel *model =
+            window.findChild<QTreeView *>(QStringLiteral("TodoList"))->model();
+        const int expected = QByteArray(argv[3]).toInt();
+        for (QDeadlineTimer deadline(60000);
+             model->rowCount() < expected && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
         Settle();
-        rows = window.findChild<QTreeView *>(QStringLiteral("TodoList"))->model()->rowCount();
+        rows = model->rowCount();
         std::printf("%ld %d\n", PeakRssKb(), rows);
         std::fflush(stdout);
     }
@@ -148,7 +158,7 @@ long RunMemoryChild(const QString &programPath, int expectedRows) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--memory-child"), programPath});
+                {QStringLiteral("--memory-child"), programPath, QString::number(expectedRows)});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         qFatal("the memory child failed");
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
@@ -304,7 +314,7 @@ void RunSibling(const char *name, const char *title) {
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && qstrcmp(argv[1], "--memory-child") == 0)
+    if (argc == 4 && qstrcmp(argv[1], "--memory-child") == 0)
         return MemoryChild(argc, argv);
 
     QApplication app(argc, argv);
