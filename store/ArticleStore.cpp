@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <string_view>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -147,8 +148,14 @@ std::vector<Listed> ListTaskFiles(DIR *dir) {
                 listed.push_back({std::move(decoded), regular});
         }
     }
-    std::sort(listed.begin(), listed.end(),
-              [](const Listed &a, const Listed &b) { return a.key < b.key; });
+    // QString's order, by code unit, compared inline: a call per comparison was a good part of
+    // listing 100,000 names.
+    std::sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(a.key.constData()),
+                                   size_t(a.key.size())) <
+               std::u16string_view(reinterpret_cast<const char16_t *>(b.key.constData()),
+                                   size_t(b.key.size()));
+    });
     return listed;
 }
 
