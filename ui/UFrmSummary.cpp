@@ -77,7 +77,8 @@ bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
 void TFrmSummary::FillSome() {
     if (m_keys.isEmpty())
         return;
-    Guarded([this] {
+    bool more = false;
+    const bool filled = Guarded([&] {
         SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
         AppendMemoText(ui->Memo1, std::move(part.text));
         m_next = part.next;
@@ -86,11 +87,13 @@ void TFrmSummary::FillSome() {
             FinishFilling();
             throw PenwispError(*part.error);
         }
-        if (m_next < m_keys.size())
-            QTimer::singleShot(0, this, &TFrmSummary::FillSome);
-        else
-            FinishFilling();
+        more = m_next < m_keys.size();
     });
+    // Any failure ends the report with what the memo holds.
+    if (filled && more)
+        QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+    else
+        FinishFilling();
 }
 
 void TFrmSummary::FinishFilling() {
