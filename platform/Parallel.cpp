@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -15,8 +16,14 @@ void InParallelChunks(qsizetype count, qsizetype chunk,
     // A helper costs a thread's start, some tens of microseconds: worth it only for runs of
     // several chunks each.
     constexpr qsizetype kChunksPerHelper = 8;
-    const int helpers = int(std::min<qsizetype>(
-        {qsizetype(QThread::idealThreadCount()) - 1, 3, count / (chunk * kChunksPerHelper)}));
+    // Helpers only for processors that others leave free: on a busy machine a helper would
+    // only take turns with the calling thread on the same processor.
+    const int processors = QThread::idealThreadCount();
+    double load[1] = {0};
+    const int busy = ::getloadavg(load, 1) == 1 ? int(load[0] + 0.5) : 1;
+    const int helpers = int(
+        std::min<qsizetype>({qsizetype(processors) - 1, qsizetype(processors) - std::max(1, busy),
+                             3, count / (chunk * kChunksPerHelper)}));
     std::atomic<qsizetype> next{0};
     std::atomic<bool> failed{false};
     std::exception_ptr failure;
