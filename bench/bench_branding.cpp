@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QRandomGenerator>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -40,35 +41,25 @@ QByteArray TextLike() {
     return buffer;
 }
 
-double PlainReadMs(const QByteArray &buffer) {
-    volatile unsigned sink = 0;
-    return bestMs([&] {
-        unsigned sum = 0;
-        for (const char c : buffer)
-            sum += static_cast<unsigned char>(c);
-        sink = sum;
-    });
-}
+volatile std::uint64_t g_sink;
 
-// Rounds of both, taking the best of each: others share the machine, and interleaving
-// spreads their load over the two figures alike.
+// Rounds of the scan and of a pass that touches every byte at the speed of memory, interleaved,
+// so a disturbance from others sharing the machine falls on both alike.
 void Measure(const char *figure, const QByteArray &buffer) {
     volatile qsizetype found = 0;
-    double ms = 1e300, baseline = 1e300;
-    for (int round = 0; round < 4; ++round) {
-        ms = std::min(ms, bestMs([&] { found = FindLastMarker(buffer); }));
-        baseline = std::min(baseline, PlainReadMs(buffer));
-    }
+    const std::vector<Samples> s =
+        Interleave(15, {[&] { g_sink = SumBytes(buffer.constData(), size_t(buffer.size())); },
+                        [&] { found = FindLastMarker(buffer); }});
     if (found != -1)
         std::printf("unexpected marker at %lld\n", static_cast<long long>(found));
-    report(figure, ms, baseline, "<= 2x");
+    report(figure, s[1], s[0], "<= 2x memory-speed pass");
 }
 
 } // namespace
 
 int main() {
     const QByteArray marker = BlockMarker();
-    Measure("FindLastMarker, 64 MB random, no marker", RandomLike(marker));
-    Measure("FindLastMarker, 64 MB text, no marker", TextLike());
+    Measure("5. FindLastMarker, 64 MB random, no marker", RandomLike(marker));
+    Measure("5. FindLastMarker, 64 MB text, no marker", TextLike());
     return 0;
 }

@@ -1,11 +1,11 @@
-// The figures a writer with years of articles notices: the list, its sorting, start-up,
-// typing into a long body, opening a stray huge body, and memory. Each is measured against a
-// baseline taken in the same run, rounds of both interleaved and the best of each kept, so a busy
-// machine shifts both. The word counter, the summary and the branding scan have benchmarks of their
-// own; this one runs them too, so one command prints every figure.
+// The figures a writer with years of articles notices: the list, its sorting, typing into a
+// long body, opening a stray huge body, and memory. Each is measured against a floor taken in
+// the same run, rounds of both interleaved, the median and the range of the rounds shown, so a
+// busy machine shifts both alike. The word counter, the summary, the branding scan and start-up
+// have benchmarks of their own; this one runs them too, so one command prints every figure.
 //
 //   bench_perf                 every figure
-//   bench_perf list|startup|typing|huge|others   one group
+//   bench_perf list|memory|typing|huge|others   one group
 // Fixtures go to the temporary folder; TMPDIR=/dev/shm makes the 100,000 quicker to make.
 #include "BenchSupport.h"
 
@@ -16,6 +16,7 @@
 #include "WordCounter.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -37,67 +38,14 @@
 
 namespace {
 
-const char *const kWords[] = {"morning",     "routine",
-                              "healthy",     "ideas",
-                              "marketing",   "traffic",
-                              "search",      "engine",
-                              "keyword",     "niche",
-                              "author",      "website",
-                              "visitors",    "guide",
-                              "simple",      "proven",
-                              "Secrets",     "Top",
-                              "Why",         "How",
-                              "caf\xC3\xA9", "\xC3\x89t\xC3\xA9",
-                              "10",          "2024",
-                              "best",        "tips",
-                              "for",         "the",
-                              "a",           "your"};
-constexpr unsigned kWordCount = sizeof kWords / sizeof *kWords;
-
-const char *const kNiches[] = {"Health",  "Finance", "Travel", "Pets",     "Garden", "Cooking",
-                               "Fitness", "Dating",  "Crafts", "Money",    "Cars",   "Beauty",
-                               "Golf",    "Fishing", "Music",  "Parenting"};
-constexpr unsigned kNicheCount = sizeof kNiches / sizeof *kNiches;
-
-QByteArray Words(SplitMix &random, int count) {
-    QByteArray text;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            text += ' ';
-        text += kWords[random.below(kWordCount)];
-    }
-    return text;
-}
-
-QString Key(int i) {
-    // Keys as the program makes them, 17 digits of date and time, so later articles have later
-    // names, the gaps between them uneven.
-    return QStringLiteral("2019%1.tsk").arg(i * 7919LL + i % 97, 13, 10, QLatin1Char('0'));
-}
-
-// A program folder with `count` articles as the program writes them: a task file of five
-// keys and two short text files each.
+// A program folder with `count` articles as the program writes them.
 struct Store {
     QTemporaryDir dir;
-    QStringList taskPaths;
 
     explicit Store(int count) {
         if (!dir.isValid())
             qFatal("no temporary folder");
-        const QString articles = folder() + "Articles/";
-        QDir().mkpath(articles);
-        SplitMix random;
-        for (int i = 0; i < count; ++i) {
-            const QString task = articles + Key(i);
-            Put(task, "[Task]\r\nTitle=" + Words(random, 2 + int(random.below(6))) +
-                          "\r\nCompleted=" + QByteArray::number(random.below(3) == 0) +
-                          "\r\nNiche=" + kNiches[random.below(kNicheCount)] +
-                          "\r\nKeyWords=" + Words(random, 3) +
-                          "\r\nWordCount=" + QByteArray::number(300 + random.below(1500)) + "\r\n");
-            Put(task + ".des", Words(random, 12) + "\r\n");
-            Put(task + ".des2", "About the author.\r\n");
-            taskPaths.append(task);
-        }
+        PutArticles(folder(), count);
     }
     QString folder() const { return dir.path() + QLatin1Char('/'); }
     // Where the program file would be; a link to this benchmark, which has no branding block.
@@ -109,46 +57,10 @@ struct Store {
     }
 };
 
-volatile qsizetype g_sink;
-
-// The floor of any list: open, read and close every task file once.
-void PlainRead(const QStringList &paths) {
-    qsizetype bytes = 0;
-    for (const QString &path : paths) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes += file.readAll().size();
-    }
-    g_sink = bytes;
-}
-
-// The same with bare system calls, the lowest any reader could go: the list's own read
-// comes close to it, so it is shown beside the QFile loop.
-void PlainReadSystemCalls(const QStringList &paths) {
-    qsizetype bytes = 0;
-    char buffer[4096];
-    for (const QString &path : paths) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-            bytes += n;
-        ::close(fd);
-    }
-    g_sink = bytes;
-}
-
 // Lets the view lay out and paint what a command changed, as the event loop would.
 void Settle() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-}
-
-double TimeMs(const std::function<void()> &run) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // ---- Figures 2 and 3: the list and its sorting ----
@@ -162,52 +74,46 @@ void MeasureList(int count, int rounds) {
 
     TFrmMain window(store.programPath());
     window.show();
+    // The window opens on the first rows of a large store; a rebuild reads them all.
+    window.RefreshList();
     Settle();
     auto *view = window.findChild<QTreeView *>(QStringLiteral("TodoList"));
     if (!view || view->model()->rowCount() != count)
         qFatal("the list shows %d rows", view->model()->rowCount());
 
-    double plain = 1e300, floor = 1e300, refresh = 1e300;
-    double sorts[3] = {1e300, 1e300, 1e300};
     const int columns[3] = {ArticleListModel::TitleColumn, ArticleListModel::NicheColumn,
                             ArticleListModel::WordCountColumn};
-    for (int round = 0; round < rounds; ++round) {
-        plain = std::min(plain, TimeMs([&] { PlainRead(store.taskPaths); }));
-        floor = std::min(floor, TimeMs([&] { PlainReadSystemCalls(store.taskPaths); }));
-        refresh = std::min(refresh, TimeMs([&] {
-                               window.RefreshList();
-                               Settle();
-                           }));
-        for (int c = 0; c < 3; ++c) {
-            // Two clicks, so both directions are timed.
-            for (int click = 0; click < 2; ++click)
-                sorts[c] = std::min(sorts[c], TimeMs([&] {
-                                        emit view->header()->sectionClicked(columns[c]);
-                                        Settle();
-                                    }));
-        }
+    std::vector<std::function<void()>> runs = {[&] { ListAndReadBare(store.folder(), {""}); },
+                                               [&] {
+                                                   window.RefreshList();
+                                                   Settle();
+                                               }};
+    // Two clicks on each column, so both directions are timed.
+    for (const int column : columns) {
+        for (int click = 0; click < 2; ++click)
+            runs.push_back([&view, column] {
+                emit view->header()->sectionClicked(column);
+                Settle();
+            });
     }
+    const std::vector<Samples> s = Interleave(rounds, runs);
     if (view->model()->rowCount() != count)
         qFatal("the list lost rows");
 
     char figure[96];
-    std::snprintf(figure, sizeof figure, "2. RefreshList, %d articles", count);
-    report(figure, refresh, plain, "<= 1.5x plain read");
-    std::snprintf(figure, sizeof figure, "   the same against system calls, %d", count);
-    report(figure, refresh, floor, "for comparison");
+    std::snprintf(figure, sizeof figure, "3. RefreshList, %d articles", count);
+    report(figure, s[1], s[0], "<= 1.2x listing and bare reads");
     const char *names[3] = {"title", "niche", "word count"};
     for (int c = 0; c < 3; ++c) {
-        std::snprintf(figure, sizeof figure, "3. sort by %s, %d articles", names[c], count);
-        report(figure, sorts[c], refresh, "<= 0.5x RefreshList");
+        for (int click = 0; click < 2; ++click) {
+            std::snprintf(figure, sizeof figure, "5. sort by %s, click %d, %d articles", names[c],
+                          click + 1, count);
+            report(figure, s[2 + 2 * c + click], s[1], "<= 0.5x RefreshList");
+        }
     }
 }
 
-// ---- Figures 4 and 8: start-up and peak memory, each in a fresh process ----
-
-struct ChildResult {
-    double ms = 0;
-    long maxRssKb = 0;
-};
+// ---- Peak memory, in a fresh process (start-up times are bench_startup's) ----
 
 // The peak resident size of this process image. Not getrusage's ru_maxrss: Linux carries that
 // over from the parent through fork and exec, so a child would report the benchmark's own.
@@ -222,10 +128,8 @@ long PeakRssKb() {
     return 0;
 }
 
-// The child: from creating the application to the main window shown and painted.
-int StartupChild(int argc, char **argv) {
-    QElapsedTimer timer;
-    timer.start();
+// The child: the main window shown and painted, then its peak memory.
+int MemoryChild(int argc, char **argv) {
     const QString programPath = QString::fromLocal8Bit(argv[2]);
     int rows = 0;
     {
@@ -235,56 +139,53 @@ int StartupChild(int argc, char **argv) {
         QWindow *handle = window.windowHandle();
         for (int i = 0; i < 1000 && !(handle && handle->isExposed()); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The rows of a large store follow the first ones from the event loop.
+        const QAbstractItemModel *model =
+            window.findChild<QTreeView *>(QStringLiteral("TodoList"))->model();
+        const int expected = QByteArray(argv[3]).toInt();
+        for (QDeadlineTimer deadline(60000);
+             model->rowCount() < expected && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
         Settle();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        rows = window.findChild<QTreeView *>(QStringLiteral("TodoList"))->model()->rowCount();
-        std::printf("%.3f %ld %d\n", ms, PeakRssKb(), rows);
+        rows = model->rowCount();
+        std::printf("%ld %d\n", PeakRssKb(), rows);
         std::fflush(stdout);
     }
     return 0;
 }
 
-ChildResult RunStartupChild(const QString &programPath, int expectedRows) {
+long RunMemoryChild(const QString &programPath, int expectedRows) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--startup-child"), programPath});
+                {QStringLiteral("--memory-child"), programPath, QString::number(expectedRows)});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        qFatal("the start-up child failed");
+        qFatal("the memory child failed");
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 3 || fields[2].toInt() != expectedRows)
-        qFatal("the start-up child listed the wrong rows");
-    return {fields[0].toDouble(), fields[1].toLong()};
+    if (fields.size() != 2 || fields[1].toInt() != expectedRows)
+        qFatal("the memory child listed the wrong rows");
+    return fields[0].toLong();
 }
 
-void MeasureStartup(int count, int rounds) {
+// The peak memory of the program with `count` articles listed, beyond that of an empty
+// folder, per article.
+void MeasureMemory(int count, int rounds) {
     const Store empty(0);
     const Store store(count);
-    double plain = 1e300;
-    ChildResult best0{1e300, 0}, bestN{1e300, 0};
-    long rss0 = LONG_MAX, rssN = LONG_MAX;
+    Samples rss0, rssN;
     for (int round = 0; round < rounds; ++round) {
-        plain = std::min(plain, TimeMs([&] { PlainRead(store.taskPaths); }));
-        const ChildResult r0 = RunStartupChild(empty.programPath(), 0);
-        const ChildResult rN = RunStartupChild(store.programPath(), count);
-        best0.ms = std::min(best0.ms, r0.ms);
-        bestN.ms = std::min(bestN.ms, rN.ms);
-        rss0 = std::min(rss0, r0.maxRssKb);
-        rssN = std::min(rssN, rN.maxRssKb);
+        rss0.ms.push_back(double(RunMemoryChild(empty.programPath(), 0)));
+        rssN.ms.push_back(double(RunMemoryChild(store.programPath(), count)));
     }
-    std::printf("4. start-up to window shown: %d articles %.2f ms, empty folder %.2f ms, "
-                "plain read of the task files %.2f ms\n",
-                count, bestN.ms, best0.ms, plain);
-    char figure[96];
-    std::snprintf(figure, sizeof figure, "4. start-up overhead of %d articles", count);
-    report(figure, bestN.ms - best0.ms, plain, "<= 1.5x plain read");
-    const double perArticle = (rssN - rss0) * 1024.0 / count;
-    std::printf("%-48s %10ld KB  baseline %10ld KB  %6.0f bytes per article  (goal <= 1024)\n",
-                "8. peak memory, 10000 articles listed", rssN, rss0, perArticle);
+    const double perArticle = (rssN.median() - rss0.median()) * 1024.0 / count;
+    std::printf("%-44s %9.0f KB [%.0f-%.0f]  empty %9.0f KB [%.0f-%.0f]  %6.0f bytes per "
+                "article  (goal <= 1024)\n",
+                "5. peak memory, 10000 articles listed", rssN.median(), rssN.min(), rssN.max(),
+                rss0.median(), rss0.min(), rss0.max(), perArticle);
     std::fflush(stdout);
 }
 
-// ---- Figure 5: typing into a long body ----
+// ---- Typing into a long body ----
 
 // A megabyte of prose in paragraphs of a few hundred characters.
 QByteArray LongBody(qsizetype bytes) {
@@ -353,22 +254,19 @@ void MeasureTyping(bool wrap, int rounds) {
         typed += QString::fromUtf8(kWords[random.below(16)]) + QLatin1Char(' ');
     typed.truncate(200);
 
-    double baseline = 1e300, ms = 1e300;
-    for (int round = 0; round < rounds; ++round) {
-        baseline = std::min(baseline, TimeMs([&] { Type(&bare, typed); }));
-        ms = std::min(ms, TimeMs([&] { Type(memo, typed); }));
-    }
+    const std::vector<Samples> s =
+        Interleave(rounds, {[&] { Type(&bare, typed); }, [&] { Type(memo, typed); }});
     const QString expected = QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
     if (count->text() != expected)
         std::printf("MISMATCH: the editor shows \"%s\", the body has %s\n",
                     qPrintable(count->text()), qPrintable(expected));
     std::printf("typing: body of %.2f MB in %d blocks, %s\n", body.size() / 1e6,
                 memo->document()->blockCount(), wrap ? "wrapped" : "not wrapped");
-    report(wrap ? "5. 200 keys into a 1 MB body, wrapped" : "5. 200 keys into a 1 MB body", ms,
-           baseline, "<= 1.3x bare memo");
+    report(wrap ? "5. 200 keys into a 1 MB body, wrapped" : "5. 200 keys into a 1 MB body", s[1],
+           s[0], "<= 1.3x bare memo");
 }
 
-// ---- Figure 8: opening an article with a body of 200 MB ----
+// ---- Opening an article with a body of 200 MB ----
 
 // A stray file, not an article: short lines make the most blocks. The editor must hold all of
 // it to save it back; the floor is reading it as the store does.
@@ -383,24 +281,22 @@ void MeasureHugeBody(int rounds) {
     PutRepeated(folder + "Articles/" + key + ".des", line, 4'000'000 * qint64(line.size()));
     const ArticleStore store(folder);
     const SettingsFile settings(folder);
-    double baseline = 1e300, ms = 1e300;
     int blocks = 0;
-    for (int round = 0; round < rounds; ++round) {
-        baseline = std::min(baseline, TimeMs([&] { store.ReadArticle(key); }));
-        ms = std::min(
-            ms, TimeMs([&] {
-                TFrmTask editor(store, settings);
-                editor.LoadArticle(key);
-                editor.show();
-                editor.grab();
-                blocks = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->blockCount();
-            }));
-    }
+    const std::vector<Samples> s = Interleave(
+        rounds, {[&] { store.ReadArticle(key); },
+                 [&] {
+                     TFrmTask editor(store, settings);
+                     editor.LoadArticle(key);
+                     editor.show();
+                     editor.grab();
+                     blocks =
+                         editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->blockCount();
+                 }});
     std::printf("huge body: 200 MB in 4,000,000 lines, %d blocks in the memo\n", blocks);
-    report("8. editor opened on a body of 200 MB", ms, baseline, "for comparison");
+    report("   editor opened on a body of 200 MB", s[1], s[0], "for comparison");
 }
 
-// ---- Figures 1, 6 and 7: the benchmarks beside this one ----
+// ---- The benchmarks beside this one ----
 
 void RunSibling(const char *name, const char *title) {
     std::printf("%s (%s)\n", title, name);
@@ -418,8 +314,8 @@ void RunSibling(const char *name, const char *title) {
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && qstrcmp(argv[1], "--startup-child") == 0)
-        return StartupChild(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--memory-child") == 0)
+        return MemoryChild(argc, argv);
 
     QApplication app(argc, argv);
     const QString group = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -427,8 +323,9 @@ int main(int argc, char *argv[]) {
 
     if (wanted("others")) {
         RunSibling("bench_wordcount", "1. CountWords over 100 MB");
-        RunSibling("bench_summary", "6. summary of 2,000 articles");
-        RunSibling("bench_branding", "7. branding scan of 64 MB");
+        RunSibling("bench_summary", "2. summary of 2,000 articles");
+        RunSibling("bench_startup", "4. start-up from outside");
+        RunSibling("bench_branding", "5. branding scan of 64 MB");
     }
     if (wanted("list")) {
         // "list 10000" measures that size alone.
@@ -437,16 +334,16 @@ int main(int argc, char *argv[]) {
             MeasureList(only, 7);
         } else {
             MeasureList(10000, 7);
-            MeasureList(100000, 3);
+            MeasureList(100000, 5);
         }
     }
-    if (wanted("startup"))
-        MeasureStartup(10000, 5);
+    if (wanted("memory"))
+        MeasureMemory(10000, 5);
     if (wanted("typing")) {
         MeasureTyping(false, 5);
         MeasureTyping(true, 5);
     }
     if (wanted("huge"))
-        MeasureHugeBody(2);
+        MeasureHugeBody(3);
     return 0;
 }

@@ -1,4 +1,6 @@
-// Time to build the summary of a large store, against plainly reading the same files.
+// Time to build the summary of a large store, and to open its window (built, shown and
+// painted), against listing the folder and reading the same files with bare system calls on
+// one thread; rounds of the three interleaved.
 #include "BenchSupport.h"
 
 #include "ArticleStore.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -36,18 +39,23 @@ void MakeStore(const QString &programFolder, const QByteArray &bodyLine) {
     }
 }
 
-// Reads the three files of every article once, which any summary has to do.
-qint64 PlainRead(const ArticleStore &store) {
-    qint64 bytes = 0;
-    for (const QString &key : store.ListArticleKeys()) {
-        for (const QString &path :
-             {store.TaskFilePath(key), store.ResourceBoxFilePath(key), store.BodyFilePath(key)}) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                bytes += file.readAll().size();
-        }
+// Until the memo has painted its text once: the window as the writer first sees it.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
     }
-    return bytes;
+};
+
+void WaitForFirstPaint(QPlainTextEdit *memo) {
+    PaintSeen paint;
+    memo->viewport()->installEventFilter(&paint);
+    while (!paint.seen)
+        QApplication::processEvents();
+    memo->viewport()->removeEventFilter(&paint);
 }
 
 void Measure(const char *shape, const QByteArray &bodyLine, const QString &only) {
@@ -60,25 +68,42 @@ void Measure(const char *shape, const QByteArray &bodyLine, const QString &only)
 
     qint64 read = 0;
     QString text;
-    // Rounds of all three, the best of each kept: others share the machine, and interleaving
-    // spreads their load over the figures alike.
     const bool withWindow = only != QLatin1String("builder");
-    double baseline = 1e300, builder = 1e300, window = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        baseline = std::min(baseline, bestMs([&] { read = PlainRead(store); }, 1));
-        builder = std::min(builder, bestMs([&] { text = BuildSummaryText(store).text; }, 1));
-        if (withWindow) {
-            // Construction only: closing the window is not part of building the summary.
-            std::optional<TFrmSummary> summary;
-            window = std::min(window, bestMs([&] { summary.emplace(store); }, 1));
-        }
+    std::vector<std::function<void()>> runs = {
+        [&] {
+            read = ListAndReadBare(programFolder, {"", ".des2", ".des"});
+        },
+        [&] { text = BuildSummaryText(store).text; }};
+    // The window opened as the writer sees it; closing it, timed on its own, is not part of
+    // opening it.
+    std::optional<TFrmSummary> summary;
+    if (withWindow) {
+        runs.push_back([&] {
+            summary.emplace(store);
+            summary->show();
+            WaitForFirstPaint(summary->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
+        });
+        // The rest of a long report follows from the event loop while the writer reads.
+        runs.push_back([&] {
+            const auto *memo = summary->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            while (memo->isReadOnly())
+                QApplication::processEvents();
+        });
+        runs.push_back([&] { summary.reset(); });
     }
+    const std::vector<Samples> s = Interleave(7, runs);
     std::printf("%s: %d articles, %lld bytes read, report of %lld characters in %lld lines\n",
                 shape, kArticles, static_cast<long long>(read), static_cast<long long>(text.size()),
                 static_cast<long long>(text.count('\n')));
-    report("  summary text (core builder)", builder, baseline, "<= 2x");
+    report("  summary text (core builder)", s[1], s[0], "for comparison");
     if (withWindow)
-        report("  summary window constructed", window, baseline, "<= 2x");
+        report("2. summary window built and shown", s[2], s[0], "<= 1.5x listing and bare reads");
+    if (withWindow) {
+        Samples whole;
+        for (size_t i = 0; i < s[2].ms.size(); ++i)
+            whole.ms.push_back(s[2].ms[i] + s[3].ms[i]);
+        report("  the whole report in the memo", whole, s[0], "for comparison");
+    }
 }
 
 // Opening the summary (built, shown and painted) with one body far past what the report shows
@@ -92,22 +117,23 @@ void MeasureHugeBody() {
         QApplication::processEvents();
         summary.grab();
     };
-    double ms[2];
+    QTemporaryDir dirs[2];
+    QString folders[2];
     for (int huge = 0; huge < 2; ++huge) {
-        QTemporaryDir dir;
-        if (!dir.isValid())
+        if (!dirs[huge].isValid())
             qFatal("no temporary folder");
-        const QString programFolder = dir.path() + QLatin1Char('/');
-        const QString key = programFolder + QStringLiteral("Articles/20240101120000000.tsk");
-        QDir().mkpath(programFolder + QStringLiteral("Articles"));
+        folders[huge] = dirs[huge].path() + QLatin1Char('/');
+        const QString key = folders[huge] + QStringLiteral("Articles/20240101120000000.tsk");
+        QDir().mkpath(folders[huge] + QStringLiteral("Articles"));
         Put(key, "[Task]\r\nTitle=Body\r\n");
         Put(key + ".des2", "box\r\n");
         PutRepeated(key + ".des", line, huge ? 200 * 1024 * 1024 : kSummaryShownBytes);
-        ms[huge] = bestMs([&] { open(programFolder); });
     }
+    const std::vector<Samples> s =
+        Interleave(5, {[&] { open(folders[0]); }, [&] { open(folders[1]); }});
     std::printf("one body of 200 MB against one of %lld KB, the most the report shows\n",
                 static_cast<long long>(kSummaryShownBytes / 1024));
-    report("  summary window opened and painted", ms[1], ms[0], "<= 2x");
+    report("  summary window opened and painted", s[1], s[0], "<= 2x");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Any bytes as a profile file: reading must not crash, must agree with the reference reader
-// for every key the file holds and for absent ones, and must leave the file as it was.
+// for every key the file holds and for absent ones, reading several keys in one pass must agree
+// with reading them one by one, and the file must be left as it was.
 
 #include "FuzzSupport.h"
 #include "ProfileFile.h"
@@ -37,6 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                    "ReadInteger differs from the reference", Show(section) + " " + Show(key));
         FUZZ_CHECK(profile.ReadBool(section, key, true) == (number.value_or(1) != 0),
                    "ReadBool differs from the reference", Show(section) + " " + Show(key));
+    }
+
+    // The list's one pass for several keys of a section gives what ReadString gives each.
+    for (qsizetype n = 0; n < names.size() && n < 8; ++n) {
+        const QString &section = names[n].first;
+        QList<QStringView> keys;
+        for (const auto &[otherSection, key] : names)
+            keys.append(key);
+        QList<std::optional<QString>> values(keys.size());
+        ReadProfileValues(bytes, section, keys, values);
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const QString got = values[k].value_or(def);
+            FUZZ_CHECK(got == profile.ReadString(section, keys[k], def),
+                       "ReadProfileValues differs from ReadString",
+                       Show(section) + " " + Show(keys[k].toString()) + ": " + Show(got));
+        }
     }
 
     FUZZ_CHECK(GetFile(path) == bytes, "reading changed the file");

@@ -144,19 +144,68 @@ std::optional<int> ParseProfileInteger(QStringView s) {
     return int(value);
 }
 
-ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
+void ReadProfileValues(QByteArrayView file, QStringView section, std::span<const QStringView> keys,
+                       std::span<std::optional<QString>> values) {
+    for (std::optional<QString> &value : values)
+        value.reset();
+    // The bytes a ProfileFile would hold: the start up to the limit, a byte-order mark left out.
+    QByteArrayView data = file.first(std::min(file.size(), kProfileFileLimit));
+    if (data.startsWith(kUtf8Bom))
+        data = data.sliced(sizeof kUtf8Bom - 1);
+    // The lines as the constructor splits them: CR LF, a lone CR or a lone LF ends one.
+    const char *p = data.data();
+    const char *const end = p + data.size();
+    bool inSection = false;
+    size_t missing = std::min(keys.size(), values.size());
+    while (p != end && missing > 0) {
+        const char *eol = p;
+        while (eol != end && *eol != '\r' && *eol != '\n')
+            ++eol;
+        const QByteArrayView line(p, eol - p);
+        p = eol;
+        if (p != end)
+            p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+
+        // The first section of that name holds the values; the next header of any name ends it.
+        if (const auto name = SectionName(line)) {
+            if (inSection)
+                break;
+            inSection = NameMatches(*name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const auto kv = KeyValue(line);
+        if (!kv)
+            continue;
+        // The first line of each key counts, as FindKey finds it.
+        for (size_t k = 0; k < keys.size() && k < values.size(); ++k) {
+            if (!values[k] && NameMatches(kv->first, keys[k])) {
+                values[k] = UnquotedValue(kv->second);
+                --missing;
+            }
+        }
+    }
+}
+
+std::optional<QByteArray> ReadProfileBytes(const QString &path) {
     // One byte past the limit tells a cut file from one exactly at it.
     QString reason;
-    if (std::optional<QByteArray> quick = ReadFileQuickly(m_path, kProfileFileLimit + 1, &reason)) {
-        m_data = std::move(*quick);
-    } else {
-        if (!reason.isEmpty()) // not a regular file, or unreadable: as if absent
-            return;
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        m_data = file.read(kProfileFileLimit + 1);
-    }
+    if (std::optional<QByteArray> quick = ReadFileQuickly(path, kProfileFileLimit + 1, &reason))
+        return quick;
+    if (!reason.isEmpty()) // not a regular file, or unreadable: as if absent
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(kProfileFileLimit + 1);
+}
+
+ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {
+    std::optional<QByteArray> bytes = ReadProfileBytes(m_path);
+    if (!bytes)
+        return;
+    m_data = std::move(*bytes);
     if (m_data.size() > kProfileFileLimit) {
         m_cut = true;
         m_data.truncate(kProfileFileLimit);

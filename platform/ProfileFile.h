@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <span>
 
 // An INI-style profile file with the semantics the article and settings files rely on:
 // section and key names match without regard to case, values come back without the blanks
@@ -66,6 +67,17 @@ private:
     QByteArray m_data; // the file as read; lines read from it point into it
     QList<Line> m_lines;
 };
+
+// A profile file's bytes as ProfileFile reads them: no more than kProfileFileLimit + 1 of them,
+// and nothing for a missing or unreadable file or anything but a regular file.
+std::optional<QByteArray> ReadProfileBytes(const QString &path);
+
+// The values of several keys of one section, each as ReadString gives it and nothing for a key
+// the section lacks, from the bytes of a file as read (no more than kProfileFileLimit + 1 of
+// them are needed). One pass over the bytes and no lines kept: the list reads a task file per
+// article, thousands of them, for five keys each.
+void ReadProfileValues(QByteArrayView file, QStringView section, std::span<const QStringView> keys,
+                       std::span<std::optional<QString>> values);
 
 // The integer conversion of stored texts: optional blanks, an optional sign, then decimal
 // digits within the signed 32-bit range or at most eight hexadecimal digits after "$", "x",

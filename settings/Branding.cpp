@@ -9,6 +9,10 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr qsizetype kMarkerSize = 40;
@@ -66,43 +70,32 @@ qsizetype FindLastMarker(QByteArrayView program) {
     // Candidates lie in [0, end): a marker cut by the end of the file never matches.
     qsizetype end = program.size() - kMarkerSize + 1;
 
-#if defined(__GNUC__)
-    // Sixteen offsets at a time, and the 40 bytes are compared only where the marker's first
-    // three stand. A search for the first byte alone stops far too often: it is a common
-    // letter.
-    using Lanes = unsigned char __attribute__((vector_size(16)));
-    const Lanes first = Lanes{} + marker[0];
-    const Lanes second = Lanes{} + marker[1];
-    const Lanes third = Lanes{} + marker[2];
-    while (end >= 16) {
-        const qsizetype block = end - 16;
-        Lanes at0, at1, at2;
-        std::memcpy(&at0, data + block, 16);
-        std::memcpy(&at1, data + block + 1, 16);
-        std::memcpy(&at2, data + block + 2, 16);
-        const auto hits = (at0 == first) & (at1 == second) & (at2 == third);
-        quint64 words[2];
-        std::memcpy(words, &hits, sizeof words);
-        if ((words[0] | words[1]) == 0) {
-            end = block;
-            continue;
-        }
-        for (int w = 1; w >= 0; --w) {
-            // Each byte of the word is 0xFF at a candidate and 0 elsewhere.
-            for (quint64 bytes = words[w]; bytes != 0;) {
-                int shift, offset;
-                if constexpr (std::endian::native == std::endian::little) {
-                    shift = (63 - std::countl_zero(bytes)) & ~7;
-                    offset = shift / 8;
-                } else {
-                    shift = std::countr_zero(bytes) & ~7;
-                    offset = 7 - shift / 8;
-                }
-                const qsizetype at = block + 8 * w + offset;
-                if (startsAt(at))
-                    return at;
-                bytes &= ~(quint64(0xff) << shift);
-            }
+#ifdef __SSE2__
+    // Sixty-four offsets at a time, and the 40 bytes are compared only where the marker's
+    // first byte and its semicolon stand: the semicolon is rare in program files and never
+    // met in prose, while a search for the first byte alone stops far too often. Two loads
+    // and a compare each per sixteen offsets keep the scan at the speed of memory.
+    constexpr qsizetype kRare = 33;
+    static_assert(kRare + 16 * 4 <= 64 + kMarkerSize - 1, "the loads stay within the file");
+    const __m128i first = _mm_set1_epi8(char(marker[0]));
+    const __m128i rare = _mm_set1_epi8(char(marker[kRare]));
+    const auto hits16 = [&](const unsigned char *at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + kRare));
+        return quint64(unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, rare)))));
+    };
+    while (end >= 64) {
+        const qsizetype block = end - 64;
+        const unsigned char *at = data + block;
+        quint64 hits =
+            hits16(at) | hits16(at + 16) << 16 | hits16(at + 32) << 32 | hits16(at + 48) << 48;
+        // The last candidate first, as the last marker is wanted.
+        while (hits != 0) {
+            const int bit = 63 - std::countl_zero(hits);
+            if (startsAt(block + bit))
+                return block + bit;
+            hits &= ~(quint64(1) << bit);
         }
         end = block;
     }

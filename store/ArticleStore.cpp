@@ -2,7 +2,9 @@
 
 #include "AtomicFile.h"
 #include "Errors.h"
+#include "Parallel.h"
 #include "ProfileFile.h"
+#include "QuickRead.h"
 #include "TextCodec.h"
 #include "TextFile.h"
 
@@ -15,9 +17,11 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <string_view>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -29,6 +33,22 @@ constexpr QStringView kTask = u"Task";
 constexpr QStringView kTitle = u"Title", kCompleted = u"Completed", kNiche = u"Niche",
                       kKeyWords = u"KeyWords", kWordCount = u"WordCount";
 constexpr QStringView kTaskPattern = u"*.tsk";
+// What the list shows of a task file, in the order ListFieldsOf takes them.
+constexpr QStringView kListKeys[] = {kTitle, kCompleted, kNiche, kKeyWords, kWordCount};
+
+// The list's fields from a task file's bytes (nothing for a missing file), as ProfileFile's
+// ReadString and ReadBool give them.
+ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> &file) {
+    std::optional<QString> values[std::size(kListKeys)];
+    if (file)
+        ReadProfileValues(*file, kTask, kListKeys, values);
+    return {key,
+            values[1] && ParseProfileInteger(*values[1]).value_or(0) != 0,
+            values[0].value_or(QString()),
+            values[2].value_or(QString()),
+            values[3].value_or(QString()),
+            values[4] ? *values[4] : QStringLiteral("0")};
+}
 
 // Whether a path lies in the "files" folder of a real trash: the home trash, or the trash a
 // mounted disk keeps at its top (".Trash-<uid>", or ".Trash/<uid>").
@@ -126,29 +146,71 @@ QString ArticleStore::ResourceBoxFilePath(const QString &key) const {
     return TaskFilePath(key) + QStringLiteral(".des2");
 }
 
+namespace {
+
+struct Listed {
+    QString key;
+    bool regular = false; // the listing says it is a regular file
+};
+
+#ifdef Q_OS_UNIX
+// The folder read directly: QDirIterator builds a file entry and runs a pattern for every
+// name, which in a store of 100,000 articles (300,000 files) costs more than reading all
+// their task files. The names it lists are exactly QDirIterator's: every entry but "."
+// and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
+// without regard to case. Sorted by name.
+std::vector<Listed> ListTaskFiles(DIR *dir) {
+    static const QRegularExpression pattern =
+        QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
+    std::vector<Listed> listed;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        const bool regular = entry->d_type == DT_REG;
+        if (IsAscii(name)) {
+            if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
+                listed.push_back({QString::fromLatin1(name), regular});
+        } else if (name.isValidUtf8()) {
+            QString decoded = QString::fromUtf8(name);
+            if (pattern.match(decoded).hasMatch())
+                listed.push_back({std::move(decoded), regular});
+        }
+    }
+    // QString's order, by code unit, compared inline: a call per comparison was a good part of
+    // listing 100,000 names.
+    std::sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(a.key.constData()),
+                                   size_t(a.key.size())) <
+               std::u16string_view(reinterpret_cast<const char16_t *>(b.key.constData()),
+                                   size_t(b.key.size()));
+    });
+    return listed;
+}
+
+// A key as a name within the folder, into `name`: keys are nearly always ASCII, which needs no
+// encoding but a copy.
+void NameOf(const QString &key, QByteArray &name) {
+    name.resize(key.size());
+    for (qsizetype c = 0; c < key.size(); ++c) {
+        if (key[c].unicode() >= 0x80) {
+            name = QFile::encodeName(key);
+            return;
+        }
+        name[c] = char(key[c].unicode());
+    }
+}
+#endif
+
+} // namespace
+
 QStringList ArticleStore::ListArticleKeys() const {
     QStringList keys;
 #ifdef Q_OS_UNIX
-    // The folder read directly: QDirIterator builds a file entry and runs a pattern for every
-    // name, which in a store of 100,000 articles (300,000 files) costs more than reading all
-    // their task files. The names it lists are exactly QDirIterator's: every entry but "."
-    // and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
-    // without regard to case.
     if (DIR *dir = ::opendir(QFile::encodeName(ArticlesFolder()).constData())) {
-        static const QRegularExpression pattern =
-            QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
-        while (const dirent *entry = ::readdir(dir)) {
-            const QByteArrayView name(entry->d_name);
-            if (IsAscii(name)) {
-                if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
-                    keys.append(QString::fromLatin1(name));
-            } else if (name.isValidUtf8()) {
-                const QString decoded = QString::fromUtf8(name);
-                if (pattern.match(decoded).hasMatch())
-                    keys.append(decoded);
-            }
-        }
+        const std::vector<Listed> listed = ListTaskFiles(dir);
         ::closedir(dir);
+        keys.reserve(qsizetype(listed.size()));
+        for (const Listed &entry : listed)
+            keys.append(entry.key);
     }
 #else
     QDirIterator it(ArticlesFolder(), {kTaskPattern.toString()},
@@ -157,19 +219,128 @@ QStringList ArticleStore::ListArticleKeys() const {
         it.next();
         keys.append(it.fileName());
     }
-#endif
     std::sort(keys.begin(), keys.end());
+#endif
     return keys;
 }
 
+std::vector<ListFields> ArticleStore::ReadList() const {
+    ListReader reader(*this);
+    return reader.Read(reader.size());
+}
+
+ListReader::ListReader(const ArticleStore &store) : m_store(store) {
+#ifdef Q_OS_UNIX
+    // One listing serves both: the folder stays open for the reads, and what it says of each
+    // entry's type spares asking it again.
+    const QString folder = store.ArticlesFolder();
+    if (!folder.startsWith(QLatin1Char(':')) && !folder.contains(QChar(0))) {
+        DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return;
+        m_dir = dir;
+        std::vector<Listed> listed = ListTaskFiles(dir);
+        m_folder = ::dirfd(dir);
+        m_keys.reserve(listed.size());
+        m_regular.reserve(listed.size());
+        for (Listed &entry : listed) {
+            m_keys.push_back(std::move(entry.key));
+            m_regular.push_back(entry.regular);
+        }
+        return;
+    }
+#endif
+    for (QString &key : store.ListArticleKeys())
+        m_keys.push_back(std::move(key));
+    m_regular.assign(m_keys.size(), false);
+}
+
+ListReader::~ListReader() {
+#ifdef Q_OS_UNIX
+    if (m_dir)
+        ::closedir(static_cast<DIR *>(m_dir));
+#endif
+}
+
+std::vector<ListFields> ListReader::Read(qsizetype count) {
+    const qsizetype first = m_next;
+    count = std::clamp<qsizetype>(count, 0, size() - first);
+    std::vector<ListFields> rows(size_t(count), ListFields{});
+    InParallelChunks(count, 64, [&](qsizetype begin, qsizetype end) {
+        QByteArray buffer, name;
+        for (qsizetype i = begin; i < end; ++i) {
+            const QString &key = m_keys[size_t(first + i)];
+#ifdef Q_OS_UNIX
+            if (m_folder >= 0) {
+                NameOf(key, name);
+                const bool read = ReadFileAt(m_folder, name.constData(), kProfileFileLimit + 1,
+                                             buffer, m_regular[size_t(first + i)]) == 0;
+                rows[size_t(i)] =
+                    ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer) : std::nullopt);
+                continue;
+            }
+#endif
+            rows[size_t(i)] = m_store.ReadListFields(key);
+        }
+    });
+    m_next = first + count;
+#ifdef Q_OS_UNIX
+    if (atEnd() && m_dir) {
+        ::closedir(static_cast<DIR *>(m_dir));
+        m_dir = nullptr;
+        m_folder = -1;
+    }
+#endif
+    return rows;
+}
+
 ListFields ArticleStore::ReadListFields(const QString &key) const {
-    const ProfileFile task(TaskFilePath(key));
-    return {key,
-            task.ReadBool(kTask, kCompleted, false),
-            task.ReadString(kTask, kTitle, QString()),
-            task.ReadString(kTask, kNiche, QString()),
-            task.ReadString(kTask, kKeyWords, QString()),
-            task.ReadString(kTask, kWordCount, QStringLiteral("0"))};
+    const std::optional<QByteArray> task = ReadProfileBytes(TaskFilePath(key));
+    return ListFieldsOf(key, task ? std::optional<QByteArrayView>(*task) : std::nullopt);
+}
+
+std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) const {
+    std::vector<ListFields> rows(size_t(keys.size()));
+#ifdef Q_OS_UNIX
+    // Each name is opened within the folder, opened once, and read into a buffer kept for a
+    // chunk of names: the folder's path is neither built nor looked up again for every
+    // article, and a file takes one read() and no allocation of its own.
+    const QString folder = ArticlesFolder();
+    const int dir =
+        folder.startsWith(QLatin1Char(':')) || folder.contains(QChar(0))
+            ? -1
+            : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        try {
+            InParallelChunks(keys.size(), 64, [&](qsizetype begin, qsizetype end) {
+                QByteArray buffer;
+                QByteArray name;
+                for (qsizetype i = begin; i < end; ++i) {
+                    const QString &key = keys[i];
+                    // What a name within the folder cannot say goes the way of a single read.
+                    if (key.isEmpty() || key.startsWith(QLatin1Char('/')) ||
+                        key.contains(QChar(0))) {
+                        rows[size_t(i)] = ReadListFields(key);
+                        continue;
+                    }
+                    NameOf(key, name);
+                    const bool read =
+                        ReadFileAt(dir, name.constData(), kProfileFileLimit + 1, buffer) == 0;
+                    rows[size_t(i)] = ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer)
+                                                             : std::nullopt);
+                }
+            });
+        } catch (...) {
+            ::close(dir);
+            throw;
+        }
+        ::close(dir);
+        return rows;
+    }
+#endif
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        rows[size_t(i)] = ReadListFields(keys[i]);
+    return rows;
 }
 
 ArticleRecord ArticleStore::ReadArticle(const QString &key) const {

@@ -78,6 +78,11 @@ public:
     // Every entry named "*.tsk", sub-folders and hidden entries included, sorted by name.
     QStringList ListArticleKeys() const;
     ListFields ReadListFields(const QString &key) const;
+    // The same for every key, in their order: the task files are read and parsed on a few
+    // threads when the processor has more than one free.
+    std::vector<ListFields> ReadListFields(const QStringList &keys) const;
+    // ReadListFields of every key ListArticleKeys gives, in its order, from one listing.
+    std::vector<ListFields> ReadList() const;
     ArticleRecord ReadArticle(const QString &key) const;
     // All or nothing: the three files are written and synced first and only then take their
     // names, the task file last; the folder is synced after. A new record gets a key of its
@@ -100,4 +105,28 @@ public:
 
 private:
     QString m_programFolder;
+};
+
+// The list read in parts, as a window opens on a large store: the folder is listed once, and
+// each Read gives the rows of the next articles in ArticleStore::ReadList's order, read as it
+// reads them. The folder stays open until the last row is read or the reader goes.
+class ListReader {
+public:
+    explicit ListReader(const ArticleStore &store);
+    ~ListReader();
+    ListReader(const ListReader &) = delete;
+    ListReader &operator=(const ListReader &) = delete;
+
+    qsizetype size() const { return qsizetype(m_keys.size()); }
+    bool atEnd() const { return m_next >= size(); }
+    // The rows of the next `count` articles (fewer at the end).
+    std::vector<ListFields> Read(qsizetype count);
+
+private:
+    const ArticleStore &m_store;
+    std::vector<QString> m_keys;
+    std::vector<bool> m_regular; // what the listing said of each entry
+    qsizetype m_next = 0;
+    int m_folder = -1;
+    void *m_dir = nullptr;
 };

@@ -1,12 +1,16 @@
 #include "Summary.h"
 
 #include "Errors.h"
+#include "Parallel.h"
 #include "TextFile.h"
 
 #include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -61,15 +65,54 @@ void AppendArticle(QString &out, const ArticleStore &store, const QString &key) 
 
 } // namespace
 
-SummaryReport BuildSummaryText(const ArticleStore &store) {
-    SummaryReport report;
-    for (const QString &key : store.ListArticleKeys()) {
-        try {
-            AppendArticle(report.text, store, key);
-        } catch (const PenwispError &e) {
-            report.error = e.message();
+SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys, qsizetype from,
+                             qsizetype minCharacters) {
+    // Each article's lines are made on their own, a batch of articles at a time on a few
+    // threads, then joined in folder order; the first article that fails ends the part with
+    // the lines it made before failing. A batch at a time keeps the pieces' memory small and
+    // the same from batch to batch.
+    struct Piece {
+        QString text;
+        std::optional<QString> error;
+    };
+    constexpr qsizetype kBatch = 128;
+    std::vector<Piece> pieces{size_t(kBatch)};
+    SummaryPart part;
+    part.next = std::max<qsizetype>(0, from);
+    while (part.next < keys.size() && part.text.size() < minCharacters) {
+        const qsizetype first = part.next;
+        const qsizetype count = std::min(kBatch, keys.size() - first);
+        std::atomic<qsizetype> firstFailure{count};
+        InParallelChunks(count, 8, [&](qsizetype begin, qsizetype end) {
+            for (qsizetype i = begin; i < end && i < firstFailure; ++i) {
+                Piece &piece = pieces[size_t(i)];
+                piece.text.clear();
+                piece.error.reset();
+                try {
+                    AppendArticle(piece.text, store, keys[first + i]);
+                } catch (const PenwispError &e) {
+                    piece.error = e.message();
+                    for (qsizetype seen = firstFailure; i < seen;)
+                        firstFailure.compare_exchange_weak(seen, i);
+                }
+            }
+        });
+        const qsizetype kept = std::min(firstFailure.load() + 1, count);
+        for (qsizetype i = 0; i < kept; ++i) {
+            MakeRoom(part.text, pieces[size_t(i)].text.size());
+            part.text += pieces[size_t(i)].text;
+        }
+        part.next = first + kept;
+        if (firstFailure < count) {
+            part.error = pieces[size_t(firstFailure)].error;
             break;
         }
     }
-    return report;
+    return part;
+}
+
+SummaryReport BuildSummaryText(const ArticleStore &store) {
+    SummaryPart whole =
+        BuildSummaryPart(store, store.ListArticleKeys(), 0, std::numeric_limits<qsizetype>::max());
+    return {std::move(whole.text), std::move(whole.error)};
 }

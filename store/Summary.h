@@ -22,3 +22,14 @@ inline constexpr qsizetype kSummaryShownBytes = 256 * 1024;
 // A text file longer than kSummaryShownBytes shows its start and a line saying the rest is
 // not shown.
 SummaryReport BuildSummaryText(const ArticleStore &store);
+
+// The report in parts, as a window shows a long one: the articles from keys[from] on, whole,
+// until the part holds at least minCharacters characters or an article fails. Parts made one
+// after another from each part's `next` join into BuildSummaryText's report.
+struct SummaryPart {
+    QString text;
+    std::optional<QString> error; // the article at next - 1 failed: no part follows
+    qsizetype next = 0;           // the first article the part leaves out
+};
+SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys, qsizetype from,
+                             qsizetype minCharacters);

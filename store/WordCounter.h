@@ -17,3 +17,12 @@ constexpr bool IsWordSeparator(char32_t c) {
     return c <= 32 || c == '(' || c == ')' || c == ',' || c == '.' || c == '/' || c == ':' ||
            c == ';' || c == '?' || c == '\\';
 }
+
+// The ways CountWords can count: a character at a time through a table, sixteen at a time
+// (SSE2), thirty-two at a time (AVX2). CountWords takes the widest the processor has; the
+// tests and the fuzz target hold every path to the table loop.
+enum class WordCountPath { Table, Sse2, Avx2 };
+bool WordCountPathAvailable(WordCountPath path);
+// Counted by the given path, which must be available.
+std::uint64_t CountWordsBy(WordCountPath path, QStringView text);
+std::uint64_t CountWordsBy(WordCountPath path, QByteArrayView text);

@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray TaskFile(const QString &title, bool completed, const QString &niche = {},
@@ -124,6 +126,42 @@ private slots:
         QCOMPARE(
             child<QTreeView>(w, "TodoList")->model()->index(1, 0).data(Qt::DisplayRole).toString(),
             QString());
+    }
+
+    // A store past the first part lists its first rows at once and the rest from the event
+    // loop, in folder order with every field and none twice; a sort clicked before the rest
+    // has come sorts every row, and nothing comes after it.
+    void largeStoreListsInParts() {
+        ProgramFolder folder;
+        constexpr int kCount = 7000;
+        QStringList keys, counts;
+        for (int i = 0; i < kCount; ++i) {
+            keys.append(QStringLiteral("%1.tsk").arg(i, 5, 10, QLatin1Char('0')));
+            counts.append(QString::number(kCount - i));
+            folder.put(QStringLiteral("Articles/") + keys.back(),
+                       TaskFile(QStringLiteral("T") + QString::number(i), i % 3 == 0,
+                                QStringLiteral("Pets"), counts.back()));
+        }
+        {
+            TFrmMain w(ProgramPath(folder));
+            const size_t first = listModel(w)->rows().size();
+            QVERIFY2(first > 0 && first < size_t(kCount), qPrintable(QString::number(first)));
+            QTRY_COMPARE(listModel(w)->rows().size(), size_t(kCount));
+            QCOMPARE(Column(w, &ListFields::key), keys);
+            QCOMPARE(Column(w, &ListFields::wordCount), counts);
+            for (int i : {0, 1, int(first), kCount - 1}) {
+                QCOMPARE(listModel(w)->rows()[size_t(i)].completed, i % 3 == 0);
+                QCOMPARE(listModel(w)->rows()[size_t(i)].title,
+                         QStringLiteral("T") + QString::number(i));
+            }
+        }
+        TFrmMain w(ProgramPath(folder));
+        QVERIFY(listModel(w)->rows().size() < size_t(kCount));
+        emit child<QTreeView>(w, "TodoList")->header()->sectionClicked(3);
+        std::reverse(counts.begin(), counts.end());
+        QCOMPARE(Column(w, &ListFields::wordCount), counts);
+        QTest::qWait(100);
+        QCOMPARE(Column(w, &ListFields::wordCount), counts);
     }
 
     void missingArticlesFolderListsNothing() {

@@ -1,8 +1,11 @@
 #include "ArticleStore.h"
 #include "Errors.h"
+#include "ProfileFile.h"
 #include "TestSupport.h"
+#include "TextCodec.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -60,6 +63,7 @@ private slots:
     void listingOfMissingOrOddFolder();
     void readListFields_data();
     void readListFields();
+    void listFieldsMatchProfileFile();
     void saveWritesFilesAndReadsBack();
     void saveCreatesFolderWithParents();
     void resaveKeepsKeyAndOtherLines();
@@ -195,11 +199,109 @@ void TestStore::readListFields() {
     ProgramFolder folder;
     if (!task.isEmpty())
         folder.put("Articles/" + kKey, task);
-    const ListFields fields = ArticleStore(folder.path()).ReadListFields(kKey);
-    QCOMPARE(fields.completed, completed);
-    QCOMPARE(fields.title, title);
-    QCOMPARE(fields.niche, niche);
-    QCOMPARE(fields.wordCount, wordCount);
+    const ArticleStore store(folder.path());
+    // One article alone, and as the list reads them all.
+    for (const ListFields &fields :
+         {store.ReadListFields(kKey), store.ReadListFields(QStringList{kKey}).at(0)}) {
+        QCOMPARE(fields.key, kKey);
+        QCOMPARE(fields.completed, completed);
+        QCOMPARE(fields.title, title);
+        QCOMPARE(fields.niche, niche);
+        QCOMPARE(fields.wordCount, wordCount);
+    }
+}
+
+// The list reads its five keys in one pass over each task file, many files at once on several
+// threads; what it reads must be what ProfileFile reads, for files written by hand or by other
+// programs as much as for the program's own. Random files from lines that trip a reader:
+// names in other cases and with blanks, a section named twice, a key twice, keys before any
+// section or after the next, quotes, CR, LF and CR LF, a byte-order mark, Windows-1252,
+// non-ASCII names that fold to ASCII ones (the Kelvin sign to "k"); and entries that are no
+// regular file.
+void TestStore::listFieldsMatchProfileFile() {
+    static const QByteArray kLines[] = {"[Task]",
+                                        "[task]",
+                                        " [ TASK ] ",
+                                        "[Task",
+                                        "[Tasks]",
+                                        "[Other]",
+                                        "[]",
+                                        "[\xC3\xA9]",
+                                        "Title=T",
+                                        "title = t ",
+                                        "TITLE=\"q\"",
+                                        "Title='a'b'",
+                                        "Title=\"",
+                                        "Title=",
+                                        "Completed=1",
+                                        "completed=0",
+                                        "Completed= 2",
+                                        "Completed=x",
+                                        "Completed=0x10",
+                                        "Completed=-1",
+                                        "Niche=N",
+                                        "Niche =  n n ",
+                                        "nIcHe=caf\xE9",
+                                        "Niche=caf\xC3\xA9",
+                                        "KeyWords=a, b",
+                                        "\xE2\x84\xAA"
+                                        "eyWords=kelvin",
+                                        "Key Words=no",
+                                        "KeyWords",
+                                        "=v",
+                                        "WordCount=120",
+                                        "wordcount= 0x1F ",
+                                        "WordCount=-5",
+                                        "WordCount=\x80",
+                                        "; Title=c",
+                                        "",
+                                        " ",
+                                        "junk",
+                                        "Title=a=b"};
+    static const QByteArray kBreaks[] = {"\r\n", "\n", "\r", "\r\n"};
+    ProgramFolder folder;
+    QRandomGenerator random(4242);
+    QStringList keys;
+    // Past a thousand files, so the list's read takes helper threads.
+    for (int i = 0; i < 1500; ++i) {
+        QByteArray file = random.bounded(20) == 0 ? QByteArray(kUtf8Bom) : QByteArray();
+        const int lines = int(random.bounded(12));
+        for (int l = 0; l < lines; ++l)
+            file += kLines[random.bounded(int(std::size(kLines)))] +
+                    kBreaks[random.bounded(int(std::size(kBreaks)))];
+        const QString key = QStringLiteral("%1.tsk").arg(i, 5, 10, QLatin1Char('0'));
+        folder.put("Articles/" + key, file);
+        keys.append(key);
+    }
+    QVERIFY(QDir().mkpath(folder.articles() + "dir.tsk"));
+    QVERIFY(QFile::link(folder.articles() + "nowhere", folder.articles() + "broken.tsk"));
+    QVERIFY(::mkfifo(QFile::encodeName(folder.articles() + "fifo.tsk").constData(), 0600) == 0);
+    keys << "dir.tsk"
+         << "broken.tsk"
+         << "fifo.tsk"
+         << "missing.tsk";
+
+    const ArticleStore store(folder.path());
+    const std::vector<ListFields> rows = store.ReadListFields(keys);
+    QCOMPARE(qsizetype(rows.size()), keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const ProfileFile task(folder.articles() + keys[i]);
+        const ListFields expected{keys[i],
+                                  task.ReadBool(u"Task", u"Completed", false),
+                                  task.ReadString(u"Task", u"Title", QString()),
+                                  task.ReadString(u"Task", u"Niche", QString()),
+                                  task.ReadString(u"Task", u"KeyWords", QString()),
+                                  task.ReadString(u"Task", u"WordCount", QStringLiteral("0"))};
+        for (const ListFields &got : {rows[size_t(i)], store.ReadListFields(keys[i])}) {
+            const QByteArray where = keys[i].toUtf8();
+            QVERIFY2(got.key == expected.key, where);
+            QVERIFY2(got.completed == expected.completed, where);
+            QVERIFY2(got.title == expected.title, where + ": " + got.title.toUtf8());
+            QVERIFY2(got.niche == expected.niche, where + ": " + got.niche.toUtf8());
+            QVERIFY2(got.keywords == expected.keywords, where + ": " + got.keywords.toUtf8());
+            QVERIFY2(got.wordCount == expected.wordCount, where + ": " + got.wordCount.toUtf8());
+        }
+    }
 }
 
 void TestStore::saveWritesFilesAndReadsBack() {

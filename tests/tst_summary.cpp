@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
 #include "Summary.h"
+#include "TextFile.h"
 #include "UFrmSummary.h"
+#include "WidgetSupport.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -77,6 +79,18 @@ void answerSaveDialog(const QString &name, SaveDialogAnswer *seen = nullptr,
             beforeAccept();
         static_cast<QDialog *>(dialog)->accept();
     });
+}
+
+// A store whose report runs past two million characters: 250 articles of some 10 KB of body
+// each.
+void PutLongStore(const ProgramFolder &folder) {
+    const QByteArray body =
+        QByteArray("A line of a long body, typed with a hard line end.\r\n").repeated(200);
+    for (int i = 0; i < 250; ++i) {
+        const QString task = QStringLiteral("Articles/%1.tsk").arg(i, 4, 10, QLatin1Char('0'));
+        folder.put(task, TaskFile("Article " + QByteArray::number(i)));
+        folder.put(task + ".des", body);
+    }
 }
 
 } // namespace
@@ -294,6 +308,67 @@ private slots:
                                     "50\xc2\xa0kg\r\n" +
                                     kStars.toLatin1() + "\r\n\r\n";
         QCOMPARE(folder.get("out/report.txt"), expected);
+    }
+
+    // A long report opens with its first articles, read-only, and takes the rest from the event
+    // loop once the window has painted: then it is the whole report, editable, with nothing to
+    // undo. A failure in a later part ends the report there and shows the error box, as in
+    // the first part.
+    void longReportFillsInParts_data() {
+        QTest::addColumn<bool>("failsLate");
+        QTest::newRow("whole") << false;
+        QTest::newRow("unreadable body late in the report") << true;
+    }
+
+    void longReportFillsInParts() {
+        QFETCH(bool, failsLate);
+        ProgramFolder folder;
+        PutLongStore(folder);
+        const QString late = folder.path() + "Articles/0240.tsk.des";
+        if (failsLate) {
+            QVERIFY(QFile::remove(late));
+            QCOMPARE(::mkfifo(QFile::encodeName(late).constData(), 0644), 0);
+        }
+        const SummaryReport report = BuildSummaryText(folder.store());
+        QVERIFY(report.text.size() > 2 * 1000 * 1000);
+        QCOMPARE(bool(report.error), failsLate);
+
+        TFrmSummary window(folder.store());
+        QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
+        const QString first = MemoText(memo);
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(!first.isEmpty() && first.size() < report.text.size());
+        QVERIFY(report.text.startsWith(first));
+        QVERIFY(first.endsWith(kStars + "\n\n"));
+
+        QString boxText;
+        if (failsLate)
+            whenModal([&](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    boxText = box->text();
+                static_cast<QDialog *>(w)->accept();
+            });
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!memo->isReadOnly(), 20000);
+        QCOMPARE(MemoText(memo), report.text);
+        QVERIFY(memo->document()->isUndoRedoEnabled());
+        QVERIFY(!memo->document()->isUndoAvailable());
+        if (failsLate)
+            QVERIFY2(boxText.startsWith(*report.error), qPrintable(boxText));
+    }
+
+    // Save while the rest of a long report is still to come saves the whole report.
+    void saveWhileFillingSavesWholeReport() {
+        ProgramFolder folder;
+        PutLongStore(folder);
+        const SummaryReport report = BuildSummaryText(folder.store());
+        TFrmSummary window(folder.store());
+        window.show();
+        QVERIFY(child<QPlainTextEdit>(window, "Memo1")->isReadOnly());
+        answerSaveDialog(folder.path() + "report.txt");
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(folder.get("report.txt"), TextFileBytes(report.text));
     }
 
     void cancelSaveClosesWithoutWriting() {

@@ -1,11 +1,14 @@
 #include "ArticleListModel.h"
 
+#include "ErrorBox.h"
 #include "Errors.h"
 
 #include <QCollator>
 #include <QColor>
+#include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -60,7 +63,56 @@ std::vector<int> OrderByWordCount(const std::vector<ListFields> &rows, Qt::SortO
 
 } // namespace
 
+namespace {
+
+// The rows read before the window first shows, and then at each turn of the event loop: a few
+// milliseconds each.
+constexpr qsizetype kFirstPart = 2000;
+constexpr qsizetype kLaterPart = 4000;
+
+} // namespace
+
+void ArticleListModel::setRowsInParts(std::unique_ptr<ListReader> reader, bool hideCompleted) {
+    std::vector<ListFields> rows = reader->Read(kFirstPart);
+    if (hideCompleted)
+        std::erase_if(rows, [](const ListFields &row) { return row.completed; });
+    setRows(std::move(rows));
+    if (!reader->atEnd()) {
+        m_unread = std::move(reader);
+        m_hideCompleted = hideCompleted;
+        QTimer::singleShot(0, this, [this] { readPart(kLaterPart); });
+    }
+}
+
+void ArticleListModel::readPart(qsizetype count) {
+    if (!m_unread)
+        return;
+    // From the event loop: a failure ends the reading with the rows so far, in the error box.
+    const bool read = Guarded([&] {
+        std::vector<ListFields> rows = m_unread->Read(count);
+        if (m_hideCompleted)
+            std::erase_if(rows, [](const ListFields &row) { return row.completed; });
+        if (!rows.empty()) {
+            beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size()) - 1);
+            for (const ListFields &row : rows)
+                m_written.push_back(row.completed);
+            std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+            endInsertRows();
+        }
+    });
+    if (!read || m_unread->atEnd())
+        m_unread.reset();
+    else
+        QTimer::singleShot(0, this, [this] { readPart(kLaterPart); });
+}
+
+void ArticleListModel::readRest() {
+    if (m_unread)
+        readPart(m_unread->size());
+}
+
 void ArticleListModel::setRows(std::vector<ListFields> rows) {
+    m_unread.reset();
     beginResetModel();
     m_rows = std::move(rows);
     m_written.resize(m_rows.size());
@@ -76,6 +128,8 @@ void ArticleListModel::revertTick(int row) {
 }
 
 void ArticleListModel::sort(int column, Qt::SortOrder order) {
+    // Every row takes part, however many are still to be read.
+    readRest();
     switch (column) {
     case TitleColumn:
         reorder(OrderByText(m_rows, &ListFields::title, order));

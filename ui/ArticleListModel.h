@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <memory>
 #include <vector>
 
 // The rows behind the article list, one per article as the store lists it. The list's order
@@ -19,6 +20,11 @@ public:
 
     // The ticks shown are those of the rows, as the store read them.
     void setRows(std::vector<ListFields> rows);
+    // The rows a reader gives, completed ones left out when asked: the first part at once,
+    // the rest appended from the event loop a part at a time, so a window on a large store
+    // shows its first screens without waiting for the last row. setRows drops what is left
+    // unread and sort reads it first.
+    void setRowsInParts(std::unique_ptr<ListReader> reader, bool hideCompleted);
     const std::vector<ListFields> &rows() const { return m_rows; }
 
     // Whether a row's tick differs from what the program last read or wrote for it.
@@ -45,9 +51,14 @@ signals:
     void tickChanged(int row);
 
 private:
+    void readPart(qsizetype count);
+    void readRest();
+
     // Reorders by a permutation: order[i] is the old index of the row that goes to place i.
     void reorder(const std::vector<int> &order);
 
     std::vector<ListFields> m_rows;
     std::vector<char> m_written; // per row: the tick its task file holds, as far as known
+    std::unique_ptr<ListReader> m_unread;
+    bool m_hideCompleted = false;
 };

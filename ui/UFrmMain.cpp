@@ -145,7 +145,9 @@ void TFrmMain::FormCreate() {
         connect(TrayIcon, &QSystemTrayIcon::activated, this, &TFrmMain::TrayIconMessage);
         TrayIcon->show();
         Link3Carrier = std::make_unique<LinkLabel>();
-        RefreshList();
+        // The first screens of a large store show at once, the rest follows.
+        m_model->setRowsInParts(std::make_unique<ListReader>(m_store),
+                                ui->HideCompletedTasks1->isChecked());
         LoadSchedule();
         ApplyBranding();
         NicheSortFlag = false;
@@ -158,14 +160,9 @@ void TFrmMain::FormCreate() {
 
 void TFrmMain::RefreshList() {
     const bool hideCompleted = ui->HideCompletedTasks1->isChecked();
-    const QStringList keys = m_store.ListArticleKeys();
-    std::vector<ListFields> rows;
-    rows.reserve(keys.size());
-    for (const QString &key : keys) {
-        ListFields fields = m_store.ReadListFields(key);
-        if (!(hideCompleted && fields.completed))
-            rows.push_back(std::move(fields));
-    }
+    std::vector<ListFields> rows = m_store.ReadList();
+    if (hideCompleted)
+        std::erase_if(rows, [](const ListFields &row) { return row.completed; });
     m_model->setRows(std::move(rows));
 }
 

@@ -8,6 +8,8 @@
 #include "WidgetSupport.h"
 
 #include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QTimer>
 
 TFrmSummary::TFrmSummary(const ArticleStore &store, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFrmSummary>()), m_store(store) {
@@ -33,14 +35,78 @@ TFrmSummary::TFrmSummary(const ArticleStore &store, QWidget *parent)
 
 TFrmSummary::~TFrmSummary() = default;
 
+namespace {
+
+// A report of a large store runs to many megabytes, which take a second to read and another
+// for the memo to hold: the window opens with the report's first articles, many screens of
+// them, and the rest follows from the event loop in parts of about the same size, each a few
+// milliseconds, the memo read-only meanwhile. A report that fits in one part is all there
+// when the window opens.
+constexpr qsizetype kPartCharacters = qsizetype(1) << 20;
+
+} // namespace
+
 void TFrmSummary::BuildSummary() {
     Guarded([this] {
-        SummaryReport report = BuildSummaryText(m_store);
+        QStringList keys = m_store.ListArticleKeys();
+        SummaryPart part = BuildSummaryPart(m_store, keys, 0, kPartCharacters);
         // Set at once: thousands of articles appended line by line would take minutes.
-        SetMemoText(ui->Memo1, std::move(report.text));
-        if (report.error)
-            throw PenwispError(*report.error);
+        SetMemoText(ui->Memo1, std::move(part.text));
+        if (part.error)
+            throw PenwispError(*part.error);
+        if (part.next < keys.size()) {
+            m_keys = std::move(keys);
+            m_next = part.next;
+            // Nothing typed meanwhile can land among the parts, nor be undone with one.
+            ui->Memo1->setReadOnly(true);
+            ui->Memo1->document()->setUndoRedoEnabled(false);
+            // The rest follows once the start is on the screen.
+            ui->Memo1->viewport()->installEventFilter(this);
+        }
     });
+}
+
+bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->Memo1->viewport() && event->type() == QEvent::Paint) {
+        ui->Memo1->viewport()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmSummary::FillSome() {
+    if (m_keys.isEmpty())
+        return;
+    bool more = false;
+    const bool filled = Guarded([&] {
+        SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
+        AppendMemoText(ui->Memo1, std::move(part.text));
+        m_next = part.next;
+        if (part.error) {
+            // The report ends at the article that failed, as when it fails in the first part.
+            FinishFilling();
+            throw PenwispError(*part.error);
+        }
+        more = m_next < m_keys.size();
+    });
+    // Any failure ends the report with what the memo holds.
+    if (filled && more)
+        QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+    else
+        FinishFilling();
+}
+
+void TFrmSummary::FinishFilling() {
+    ui->Memo1->viewport()->removeEventFilter(this);
+    m_keys.clear();
+    m_next = 0;
+    ui->Memo1->document()->setUndoRedoEnabled(true);
+    ui->Memo1->setReadOnly(false);
+}
+
+void TFrmSummary::FillAll() {
+    while (!m_keys.isEmpty())
+        FillSome();
 }
 
 void TFrmSummary::BitBtn1Click() {
@@ -53,6 +119,8 @@ void TFrmSummary::BitBtn1Click() {
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() == QDialog::Accepted) {
         const QString path = dialog.selectedFiles().value(0);
+        // The whole report is saved, however little of it has reached the memo yet.
+        FillAll();
         // A failed save keeps the window, and with it the writer's edits, for another try.
         if (!Guarded([&] { WriteTextFile(path, MemoText(ui->Memo1)); }))
             return;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,11 +19,22 @@ public:
     explicit TFrmSummary(const ArticleStore &store, QWidget *parent = nullptr);
     ~TFrmSummary() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void BuildSummary();
     void BitBtn1Click();
     void CheckBox2Click();
+    // Moves the next part of a long report into the memo; FillAll moves all that is left.
+    void FillSome();
+    void FillAll();
 
     std::unique_ptr<Ui::TFrmSummary> ui;
     const ArticleStore &m_store;
+    void FinishFilling();
+
+    // The articles of a long report not yet in the memo, from m_next on.
+    QStringList m_keys;
+    qsizetype m_next = 0;
 };

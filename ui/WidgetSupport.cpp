@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 
 namespace {
 
@@ -62,9 +63,9 @@ bool HasMoreLinesThan(QStringView text, qsizetype lines) {
     return false;
 }
 
-} // namespace
-
-void SetMemoText(QPlainTextEdit *memo, QString text) {
+// The text as the memo holds it: its own separators as their stand-ins and, past
+// kLinesKeptApart lines, lines gathered into blocks.
+QString MemoForm(QString text) {
     for (QChar &c : text) {
         if (c == QChar::LineSeparator)
             c = kOwnLineSeparator;
@@ -73,7 +74,19 @@ void SetMemoText(QPlainTextEdit *memo, QString text) {
     }
     if (HasMoreLinesThan(text, kLinesKeptApart))
         text = GroupLines(std::move(text));
-    memo->setPlainText(text);
+    return text;
+}
+
+} // namespace
+
+void SetMemoText(QPlainTextEdit *memo, QString text) {
+    memo->setPlainText(MemoForm(std::move(text)));
+}
+
+void AppendMemoText(QPlainTextEdit *memo, QString text) {
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(MemoForm(std::move(text)));
 }
 
 QString MemoText(const QPlainTextEdit *memo) {

@@ -16,6 +16,9 @@ QString MemoText(const QPlainTextEdit *memo);
 // the time, with MemoText giving back the same text. A line or paragraph separator (U+2028,
 // U+2029) of the text itself comes back as itself, not as a line break.
 void SetMemoText(QPlainTextEdit *memo, QString text);
+// Adds text after the memo's last character, held as SetMemoText holds it: a text set in
+// parts that each end with a line break reads back from MemoText as the whole.
+void AppendMemoText(QPlainTextEdit *memo, QString text);
 
 // Ticked: lines wrap at the memo's width with a vertical scroll bar only; unticked: both
 // scroll bars and no wrapping.
