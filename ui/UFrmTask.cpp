@@ -3,6 +3,8 @@
 
 #include "ArticleStore.h"
 #include "DocumentWordCount.h"
+#include "EditorSpelling.h"
+#include "EditorStatistics.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
 #include "SettingsFile.h"
@@ -50,6 +52,13 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
 
     // Counted from each edit, so a keystroke in a long body recounts one line.
     m_bodyWords = new DocumentWordCount(ui->Memo1->document());
+    // Keyword density and readability, then spelling, in the status bar after the count.
+    m_statistics =
+        new EditorStatistics(ui->Memo1, ui->Edit1, ui->Edit3, m_bodyWords, ui->StatusBar1, this);
+    m_spelling = new EditorSpelling({ui->Memo1, ui->Memo2}, m_settings, ui->StatusBar1, this);
+    m_statistics->setLanguage(m_spelling->language());
+    connect(m_spelling, &EditorSpelling::languageChanged, m_statistics,
+            &EditorStatistics::setLanguage);
 
     FormCreate();
 

@@ -7,6 +7,8 @@
 
 class ArticleStore;
 class DocumentWordCount;
+class EditorSpelling;
+class EditorStatistics;
 class LinkLabel;
 class QLabel;
 class SettingsFile;
@@ -49,4 +51,6 @@ private:
     const SettingsFile &m_settings;
     QLabel *m_wordCount = nullptr;
     DocumentWordCount *m_bodyWords = nullptr;
+    EditorSpelling *m_spelling = nullptr;
+    EditorStatistics *m_statistics = nullptr;
 };
