@@ -84,6 +84,10 @@ QString ChooseLanguage(const QList<DictionaryFile> &installed, const QString &st
     };
     if (has(stored))
         return stored;
+    // The C locale says nothing of a language; the program itself speaks English.
+    if (localeName.isEmpty() || localeName == QLatin1String("C") ||
+        localeName == QLatin1String("POSIX"))
+        return ChooseLanguage(installed, QString(), QStringLiteral("en_US"));
     if (has(localeName))
         return localeName;
     const QString prefix = localeName.section(QLatin1Char('_'), 0, 0) + QLatin1Char('_');
@@ -98,11 +102,15 @@ QString ChooseLanguage(const QList<DictionaryFile> &installed, const QString &st
 
 QString LanguageTitle(const QString &language) {
     const QLocale locale(language);
-    if (locale.language() == QLocale::C || !language.contains(QLatin1Char('_')))
+    if (locale.language() == QLocale::C)
         return language;
+    const QString name = QLocale::languageToString(locale.language());
+    // A code naming no known territory (en_TEST) gets the language alone.
+    const QString territory = language.section(QLatin1Char('_'), 1);
+    if (territory.isEmpty() || QLocale::codeToTerritory(territory) == QLocale::AnyTerritory)
+        return QStringLiteral("%1 (%2)").arg(name, language);
     return QStringLiteral("%1, %2 (%3)")
-        .arg(QLocale::languageToString(locale.language()),
-             QLocale::territoryToString(locale.territory()), language);
+        .arg(name, QLocale::territoryToString(locale.territory()), language);
 }
 
 bool IsEnglish(const QString &language) {

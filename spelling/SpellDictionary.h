@@ -28,11 +28,12 @@ QList<DictionaryFile> FindDictionaries(const QStringList &folders);
 
 // The language to check in: the one stored if it is installed, else the locale's (en_GB),
 // else one of the locale's language (en_US for en_GB), else en_US, else the first; empty
-// when there is none.
+// when there is none. The C locale counts as en_US.
 QString ChooseLanguage(const QList<DictionaryFile> &installed, const QString &stored,
                        const QString &localeName);
 
-// "English, United States (en_US)"; the code alone when the language is unknown.
+// "English, United States (en_US)", "English (en_TEST)"; the code alone when the language is
+// unknown.
 QString LanguageTitle(const QString &language);
 
 // Whether a language is English, for the scores that only hold for English text.

@@ -23,9 +23,9 @@ public:
     // goes takes its count with it.
     void setWords(const std::shared_ptr<std::uint64_t> &total, std::uint64_t words);
 
-    // The block revision and the checker's generation (dictionary, word lists) its spelling
-    // was last checked at; -1 when never checked.
-    int spellRevision = -1;
+    // The checker generation (dictionary, word lists) the block's spelling was last checked
+    // with; 0 when its text changed since. (QTextBlock::revision() cannot tell: setting a
+    // whole text leaves it alone.)
     std::uint64_t spellGeneration = 0;
 
 private:

@@ -21,7 +21,8 @@ constexpr qint64 kSliceNanoseconds = 4'000'000;
 
 } // namespace
 
-SpellHighlighter::SpellHighlighter(QPlainTextEdit *memo) : QObject(memo), m_memo(memo) {
+SpellHighlighter::SpellHighlighter(QPlainTextEdit *memo)
+    : QObject(memo), m_memo(memo), m_pass(memo->document()), m_held(memo->document()) {
     m_misspelled.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     m_misspelled.setUnderlineColor(Qt::red);
     m_idle.setSingleShot(true);
@@ -44,9 +45,10 @@ void SpellHighlighter::setChecker(Checker isCorrect) {
 
 void SpellHighlighter::recheck() {
     ++m_generation;
-    m_nextBlock = 0;
+    m_pass.setPosition(0);
+    m_passDone = false;
     m_visibleDue = true;
-    m_heldStart = m_heldEnd = -1;
+    m_holding = false;
     schedule();
 }
 
@@ -72,8 +74,7 @@ void SpellHighlighter::finish() {
 
 bool SpellHighlighter::needsCheck(const QTextBlock &block) const {
     const BlockData *data = BlockData::find(block);
-    return !data || data->spellRevision != block.revision() ||
-           data->spellGeneration != m_generation;
+    return !data || data->spellGeneration != m_generation;
 }
 
 void SpellHighlighter::schedule() {
@@ -92,12 +93,20 @@ void SpellHighlighter::onContentsChange(int position, int charsRemoved, int char
         last = document->lastBlock();
     if (charsAdded > kCharactersCheckedAtOnce ||
         last.blockNumber() - block.blockNumber() >= kBlocksCheckedAtOnce) {
-        // The first block may keep underlines placed for its old text: drop them now.
-        if (block.isValid() && !block.layout()->formats().isEmpty()) {
-            block.layout()->clearFormats();
-            document->markContentsDirty(block.position(), block.length());
+        // Blocks in between are new; the first and the last keep their data and may keep
+        // underlines placed for their old text.
+        for (QTextBlock end : {block, last}) {
+            if (BlockData *data = BlockData::find(end))
+                data->spellGeneration = 0;
+            if (end.isValid() && !end.layout()->formats().isEmpty()) {
+                end.layout()->clearFormats();
+                document->markContentsDirty(end.position(), end.length());
+            }
         }
-        m_nextBlock = std::min(m_nextBlock, block.blockNumber());
+        if (m_passDone || block.position() < m_pass.position()) {
+            m_pass.setPosition(block.position());
+            m_passDone = false;
+        }
         m_visibleDue = true;
         schedule();
         return;
@@ -105,19 +114,26 @@ void SpellHighlighter::onContentsChange(int position, int charsRemoved, int char
     // Typing: the word ending at the cursor is still being written.
     const int cursor = m_memo->textCursor().position();
     const int held = cursor == position + charsAdded ? cursor : -1;
-    m_heldStart = m_heldEnd = -1;
+    // A word held before is marked now unless this edit goes on with it.
+    const bool wasHolding = m_holding;
+    const QTextBlock heldBefore = m_holding ? m_held.block() : QTextBlock();
+    const int first = block.blockNumber();
+    m_holding = false;
     for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
         checkBlock(block, held);
+    if (wasHolding && heldBefore.isValid() &&
+        (heldBefore.blockNumber() < first || heldBefore.blockNumber() > last.blockNumber()))
+        checkBlock(heldBefore, -1);
 }
 
 void SpellHighlighter::onCursorMoved() {
-    if (m_heldStart < 0)
+    if (!m_holding)
         return;
     const int cursor = m_memo->textCursor().position();
-    if (cursor >= m_heldStart && cursor <= m_heldEnd)
+    if (cursor >= m_held.selectionStart() && cursor <= m_held.selectionEnd())
         return;
-    const QTextBlock block = m_memo->document()->findBlock(m_heldStart);
-    m_heldStart = m_heldEnd = -1;
+    const QTextBlock block = m_held.block();
+    m_holding = false;
     if (block.isValid() && m_isCorrect)
         checkBlock(block, -1);
 }
@@ -135,16 +151,15 @@ void SpellHighlighter::checkBlock(QTextBlock block, int held) {
     const int base = block.position();
     for (const SpellWord &word : SpellWords(text)) {
         if (held >= base + word.start && held <= base + word.start + word.length) {
-            m_heldStart = base + int(word.start);
-            m_heldEnd = base + int(word.start + word.length);
+            m_held.setPosition(base + int(word.start));
+            m_held.setPosition(base + int(word.start + word.length), QTextCursor::KeepAnchor);
+            m_holding = true;
             continue;
         }
         if (!m_isCorrect(QStringView(text).mid(word.start, word.length)))
             ranges.append({int(word.start), int(word.length), m_misspelled});
     }
-    BlockData &data = BlockData::of(block);
-    data.spellRevision = block.revision();
-    data.spellGeneration = m_generation;
+    BlockData::of(block).spellGeneration = m_generation;
     QTextLayout *layout = block.layout();
     if (layout->formats() != ranges) {
         layout->setFormats(ranges);
@@ -171,17 +186,17 @@ void SpellHighlighter::work() {
     }
     QElapsedTimer slice;
     slice.start();
-    QTextBlock block = m_memo->document()->findBlockByNumber(m_nextBlock);
+    QTextBlock block = m_passDone ? QTextBlock() : m_pass.block();
     while (block.isValid() && slice.nsecsElapsed() < kSliceNanoseconds) {
         if (needsCheck(block))
             checkBlock(block, -1);
         block = block.next();
     }
     if (block.isValid()) {
-        m_nextBlock = block.blockNumber();
+        m_pass.setPosition(block.position());
         m_idle.start();
     } else {
-        m_nextBlock = m_memo->document()->blockCount();
+        m_passDone = true;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringView>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class QTextBlock;
 //   out anyway; the word at the cursor is left unmarked until the cursor leaves it;
 // - a large change (a body being set, a big paste) is checked later: the blocks in view
 //   first, then the rest a few milliseconds at a time whenever the event loop is idle.
-// A block's BlockData records the revision and checker generation it was checked at.
+// A block's BlockData records the checker generation it was checked with.
 class SpellHighlighter : public QObject {
     Q_OBJECT
 
@@ -53,12 +54,14 @@ private:
 
     QPlainTextEdit *m_memo;
     Checker m_isCorrect;
-    std::uint64_t m_generation = 1;
+    std::uint64_t m_generation = 1; // 0 marks a block as changed
     QTextCharFormat m_misspelled;
     QTimer m_idle;
-    int m_nextBlock = 0; // where the pass through the rest goes on
+    // Where the pass through the rest goes on: a cursor, so edits before it move it along.
+    QTextCursor m_pass;
+    bool m_passDone = false;
     bool m_visibleDue = false;
-    // The word left unmarked while it is typed, as document positions; -1 for none.
-    int m_heldStart = -1;
-    int m_heldEnd = -1;
+    // The word left unmarked while it is typed, selected; a cursor keeps up with edits.
+    QTextCursor m_held;
+    bool m_holding = false;
 };
