@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -86,6 +88,88 @@ qsizetype MatchAt(const char16_t *p, qsizetype n, qsizetype s, const KeyPhrase &
     return i;
 }
 
+// Phrases in plain ASCII, the usual case, are compared four units at a time: a word of the
+// text that starts like a phrase is most often the phrase itself, so this is where a dense
+// article spends its time. Any unit from 128 up sends the comparison to MatchAt, which folds
+// every character (the Kelvin sign is a k).
+struct AsciiPhrase {
+    // Each word's units, lower case, in groups of four (the last one padded with zeros).
+    std::vector<std::vector<std::uint64_t>> chunks;
+    std::vector<std::size_t> lengths;
+};
+
+constexpr std::uint64_t kLanes = 0x0001000100010001u;
+
+inline std::uint64_t Load4(const char16_t *p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+// Four units below 128, A to Z made lower case; each 16-bit lane on its own.
+inline std::uint64_t Lower4(std::uint64_t x) {
+    const std::uint64_t aboveA = x + (0x80 - 'A') * kLanes;
+    const std::uint64_t aboveZ = x + (0x80 - 'Z' - 1) * kLanes;
+    const std::uint64_t upper = aboveA & ~aboveZ & (0x80 * kLanes);
+    return x + (upper >> 2);
+}
+
+inline char16_t LowerUnit(char16_t c) {
+    return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c;
+}
+
+// The end of the phrase's occurrence at s, -1 for none, or -2 when a unit from 128 up was met
+// and MatchAt must decide.
+qsizetype MatchAtAscii(const char16_t *p, qsizetype n, qsizetype s, const AsciiPhrase &phrase) {
+    qsizetype i = s;
+    for (std::size_t w = 0; w < phrase.lengths.size(); ++w) {
+        if (w > 0) {
+            if (i >= n || !IsSeparatorUnit(p[i]))
+                return -1;
+            while (i < n && IsSeparatorUnit(p[i]))
+                ++i;
+        }
+        const auto length = qsizetype(phrase.lengths[w]);
+        if (n - i < length)
+            return -1;
+        const std::vector<std::uint64_t> &chunks = phrase.chunks[w];
+        qsizetype j = 0;
+        for (; j + 4 <= length; j += 4) {
+            const std::uint64_t x = Load4(p + i + j);
+            if (x & (0xFF80 * kLanes))
+                return -2;
+            if (Lower4(x) != chunks[std::size_t(j / 4)])
+                return -1;
+        }
+        for (; j < length; ++j) {
+            const char16_t c = p[i + j];
+            if (c >= 128)
+                return -2;
+            if (LowerUnit(c) != char16_t(chunks[std::size_t(j / 4)] >> (16 * (j % 4))))
+                return -1;
+        }
+        i += length;
+        if (i < n && !IsSeparatorUnit(p[i]))
+            return p[i] >= 128 ? -2 : -1;
+    }
+    return i;
+}
+
+std::optional<AsciiPhrase> MakeAsciiPhrase(const KeyPhrase &phrase) {
+    AsciiPhrase ascii;
+    for (const std::u32string &word : phrase.words) {
+        std::vector<std::uint64_t> chunks((word.size() + 3) / 4, 0);
+        for (std::size_t j = 0; j < word.size(); ++j) {
+            if (word[j] >= 128)
+                return std::nullopt;
+            chunks[j / 4] |= std::uint64_t(word[j]) << (16 * (j % 4));
+        }
+        ascii.chunks.push_back(std::move(chunks));
+        ascii.lengths.push_back(word.size());
+    }
+    return ascii;
+}
+
 // UTF-16 units as the filter sees them: one byte each, every unit from 255 up as 255.
 inline unsigned ByteOf(char16_t c) {
     return c > 255 ? 255u : unsigned(c);
@@ -114,17 +198,22 @@ ByteSet UnitsFoldingTo(char32_t c) {
 
 } // namespace
 
-// A quick filter of word starts: the first two units of a word are looked up by their low and
-// high four bits in two 16-entry tables each, the bits of the two results ANDed. A bit stands
-// for a group of phrases, so eight groups are told apart in one byte; the test may let through
-// words of no phrase (the tables can only say "maybe"), never miss one. Separators are found
-// the same way. This is what lets one pass over the text serve every phrase.
+// A quick filter of word starts: each of the first three units of a word is looked up by its
+// low and high four bits in two 16-entry tables, the bits of all the results ANDed. A bit
+// stands for a group of phrases (those starting with the same letter), so eight groups
+// are told apart in one byte; the test may let through words of no phrase (the tables can only
+// say "maybe"), never miss one. Separators are found the same way. This is what lets one pass
+// over the text serve every phrase, and only the words that pass are compared.
 struct PhraseMatcher::Tables {
     std::array<std::uint8_t, 16> sepLo{}, sepHi{};
     std::array<std::uint8_t, 16> firstLo{}, firstHi{};
     std::array<std::uint8_t, 16> secondLo{}, secondHi{};
-    std::uint8_t oneUnitGroups = 0; // groups whose first word is one unit long
+    std::array<std::uint8_t, 16> thirdLo{}, thirdHi{};
+    std::uint8_t oneUnitGroups = 0; // groups with a first word one unit long
+    std::uint8_t shortGroups = 0;   // groups with a first word at most two units long
     std::vector<char32_t> firstFolded;
+    std::vector<std::optional<AsciiPhrase>> ascii;
+    std::array<std::vector<qsizetype>, 8> groupPhrases; // the phrases of each group's bit
 
     static void Add(std::array<std::uint8_t, 16> &lo, std::array<std::uint8_t, 16> &hi,
                     const ByteSet &set, std::uint8_t bit) {
@@ -142,6 +231,7 @@ struct PhraseMatcher::Tables {
     bool separator(char16_t c) const { return Look(sepLo, sepHi, ByteOf(c)) != 0; }
     std::uint8_t first(char16_t c) const { return Look(firstLo, firstHi, ByteOf(c)); }
     std::uint8_t second(char16_t c) const { return Look(secondLo, secondHi, ByteOf(c)); }
+    std::uint8_t third(char16_t c) const { return Look(thirdLo, thirdHi, ByteOf(c)); }
 };
 
 namespace {
@@ -168,18 +258,21 @@ std::unique_ptr<PhraseMatcher::Tables> MakeTables(const QList<KeyPhrase> &phrase
         }
     }
 
-    // Phrases starting with the same two code points share a group.
-    std::map<std::pair<char32_t, char32_t>, int> groups;
+    // Phrases starting with the same letter share a group, so two groups never share a bit
+    // until there are more than eight first letters.
+    std::map<char32_t, int> groups;
     for (const KeyPhrase &phrase : phrases) {
         const std::u32string &word = phrase.words.front();
         const char32_t c0 = word[0];
         const char32_t c1 = word.size() > 1 ? word[1] : 0;
         t->firstFolded.push_back(c0);
-        const auto [it, added] = groups.emplace(std::pair(c0, c1), int(groups.size()));
+        t->ascii.push_back(MakeAsciiPhrase(phrase));
+        const auto [it, added] = groups.emplace(c0, int(groups.size()));
         const auto bit = std::uint8_t(1u << (it->second % 8));
-        if (!added)
-            continue;
-        PhraseMatcher::Tables::Add(t->firstLo, t->firstHi, UnitsFoldingTo(c0), bit);
+        t->groupPhrases[it->second % 8].push_back(qsizetype(t->firstFolded.size() - 1));
+        if (added)
+            PhraseMatcher::Tables::Add(t->firstLo, t->firstHi, UnitsFoldingTo(c0), bit);
+        // The second and third units differ between the phrases of a group: each adds its own.
         ByteSet second{};
         if (c0 > 0xFFFF)
             second[255] = true; // the low half of a surrogate pair
@@ -190,6 +283,14 @@ std::unique_ptr<PhraseMatcher::Tables> MakeTables(const QList<KeyPhrase> &phrase
         PhraseMatcher::Tables::Add(t->secondLo, t->secondHi, second, bit);
         if (c0 <= 0xFFFF && word.size() == 1)
             t->oneUnitGroups |= bit;
+        ByteSet third{};
+        if (c0 <= 0xFFFF && c1 <= 0xFFFF && word.size() > 2) {
+            third = UnitsFoldingTo(word[2]);
+        } else {
+            third.fill(true);
+            t->shortGroups |= bit;
+        }
+        PhraseMatcher::Tables::Add(t->thirdLo, t->thirdHi, third, bit);
     }
     return t;
 }
@@ -201,9 +302,10 @@ void ScanScalar(const char16_t *p, qsizetype n, qsizetype from, const PhraseMatc
     for (qsizetype s = std::max<qsizetype>(from, 0); s < n; ++s) {
         if ((s > 0 && !t.separator(p[s - 1])) || t.separator(p[s]))
             continue;
-        const std::uint8_t next = s + 1 < n ? t.second(p[s + 1]) : t.oneUnitGroups;
-        if (t.first(p[s]) & next)
-            candidate(s);
+        const std::uint8_t second = s + 1 < n ? t.second(p[s + 1]) : t.oneUnitGroups;
+        const std::uint8_t third = s + 2 < n ? t.third(p[s + 2]) : t.shortGroups;
+        if (const std::uint8_t groups = t.first(p[s]) & second & third)
+            candidate(s, groups);
     }
 }
 
@@ -220,10 +322,12 @@ ScanAvx2(const char16_t *p, qsizetype n, const PhraseMatcher::Tables &t, Candida
     const __m256i sepLo = Table(t.sepLo), sepHi = Table(t.sepHi);
     const __m256i firstLo = Table(t.firstLo), firstHi = Table(t.firstHi);
     const __m256i secondLo = Table(t.secondLo), secondHi = Table(t.secondHi);
+    const __m256i thirdLo = Table(t.thirdLo), thirdHi = Table(t.thirdHi);
     const __m256i lowBits = _mm256_set1_epi8(0x0F);
     const __m256i cap = _mm256_set1_epi16(0xFF);
     const __m256i zero = _mm256_setzero_si256();
     __m256i previousFirst = zero;
+    __m256i previousSecond = zero;
     // Bit 31 stands for the unit before the block: before the text there is a separator.
     std::uint32_t previousSeparators = 1u << 31;
     qsizetype i = 0;
@@ -240,17 +344,30 @@ ScanAvx2(const char16_t *p, qsizetype n, const PhraseMatcher::Tables &t, Candida
             _mm256_and_si256(_mm256_shuffle_epi8(firstLo, lo), _mm256_shuffle_epi8(firstHi, hi));
         const __m256i second =
             _mm256_and_si256(_mm256_shuffle_epi8(secondLo, lo), _mm256_shuffle_epi8(secondHi, hi));
-        // Byte j of firstBefore is the first-unit test of unit j - 1.
+        const __m256i third =
+            _mm256_and_si256(_mm256_shuffle_epi8(thirdLo, lo), _mm256_shuffle_epi8(thirdHi, hi));
+        // Byte j of these is the first-unit test of unit j - 2 and the second-unit test of
+        // unit j - 1, so byte j of the AND passes a word starting at j - 2.
         const __m256i firstBefore =
-            _mm256_alignr_epi8(first, _mm256_permute2x128_si256(previousFirst, first, 0x21), 15);
+            _mm256_alignr_epi8(first, _mm256_permute2x128_si256(previousFirst, first, 0x21), 14);
+        const __m256i secondBefore =
+            _mm256_alignr_epi8(second, _mm256_permute2x128_si256(previousSecond, second, 0x21), 15);
+        const __m256i passed = _mm256_and_si256(_mm256_and_si256(firstBefore, secondBefore), third);
         const auto separators = ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(sep, zero)));
-        const auto pairs = ~std::uint32_t(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(firstBefore, second), zero)));
-        // Bit j: unit j - 2 separates, so a word starts at j - 1.
-        const std::uint32_t separatorBefore = separators << 2 | previousSeparators >> 30;
-        for (std::uint32_t starts = pairs & separatorBefore; starts; starts &= starts - 1)
-            candidate(i + std::countr_zero(starts) - 1);
+        const auto triples = ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(passed, zero)));
+        // Bit j: unit j - 3 separates, so a word starts at j - 2.
+        const std::uint32_t separatorBefore = separators << 3 | previousSeparators >> 29;
+        std::uint32_t starts = triples & separatorBefore;
+        if (starts) {
+            alignas(32) std::uint8_t groups[32];
+            _mm256_store_si256(reinterpret_cast<__m256i *>(groups), passed);
+            for (; starts; starts &= starts - 1) {
+                const int j = std::countr_zero(starts);
+                candidate(i + j - 2, groups[j]);
+            }
+        }
         previousFirst = first;
+        previousSecond = second;
         previousSeparators = separators;
     }
     return i;
@@ -306,28 +423,31 @@ template <typename Found> void PhraseMatcher::scan(QStringView text, Found &&fou
     const qsizetype n = text.size();
     std::vector<qsizetype> free(m_phrases.size(), 0); // where each phrase may next start
     bool goOn = true;
-    auto candidate = [&](qsizetype s) {
+    auto candidate = [&](qsizetype s, std::uint8_t groups) {
         if (!goOn)
             return;
-        qsizetype i = s;
-        const char32_t c = FoldedAt(p, n, i);
-        for (qsizetype k = 0; k < m_phrases.size(); ++k) {
-            if (m_tables->firstFolded[k] != c || s < free[k])
-                continue;
-            const qsizetype end = MatchAt(p, n, s, m_phrases[k]);
-            if (end < 0)
-                continue;
-            free[k] = end;
-            if (!found(k, s, end)) {
-                goOn = false;
-                return;
+        for (; groups; groups &= groups - 1) {
+            for (const qsizetype k : m_tables->groupPhrases[std::countr_zero(groups)]) {
+                if (s < free[k])
+                    continue;
+                const std::optional<AsciiPhrase> &ascii = m_tables->ascii[k];
+                qsizetype end = ascii ? MatchAtAscii(p, n, s, *ascii) : -2;
+                if (end == -2)
+                    end = MatchAt(p, n, s, m_phrases[k]);
+                if (end < 0)
+                    continue;
+                free[k] = end;
+                if (!found(k, s, end)) {
+                    goOn = false;
+                    return;
+                }
             }
         }
     };
     qsizetype scalarFrom = 0;
 #ifdef PENWISP_PHRASES_AVX2
     if (HasAvx2())
-        scalarFrom = ScanAvx2(p, n, *m_tables, candidate) - 1;
+        scalarFrom = ScanAvx2(p, n, *m_tables, candidate) - 2;
 #endif
     if (goOn)
         ScanScalar(p, n, scalarFrom, *m_tables, candidate);
