@@ -70,6 +70,7 @@ void SpellHighlighter::finish() {
             checkBlock(b, -1);
     }
     m_idle.stop();
+    m_passDone = true;
 }
 
 bool SpellHighlighter::needsCheck(const QTextBlock &block) const {
@@ -139,7 +140,8 @@ void SpellHighlighter::onCursorMoved() {
 }
 
 void SpellHighlighter::onUpdateRequest(const QRect &rect, int dy) {
-    if (dy != 0 || rect.contains(m_memo->viewport()->rect())) {
+    // Once the pass is through, every block is checked: typing asks nothing of the idle time.
+    if (!m_passDone && (dy != 0 || rect.contains(m_memo->viewport()->rect()))) {
         m_visibleDue = true;
         schedule();
     }

@@ -7,6 +7,7 @@
 #include "EditorStatistics.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
+#include "MemoDocumentLayout.h"
 #include "SettingsFile.h"
 #include "Shell.h"
 #include "WidgetSupport.h"
@@ -33,6 +34,7 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
 
     for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
+        UseMemoDocumentLayout(memo); // so underlines cost no repaint of the whole memo
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
