@@ -154,7 +154,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->verticalHeader()->hide();
     m_phrases->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    layout->addWidget(m_phrases, 3);
+    layout->addWidget(m_phrases, 2);
 
     m_figures = new QTableWidget(0, 2, m_table);
     m_figures->setObjectName(QStringLiteral("ReadabilityTable"));
@@ -165,8 +165,8 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_figures->verticalHeader()->hide();
     m_figures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_figures->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    layout->addWidget(m_figures, 2);
-    m_table->resize(460, 340);
+    layout->addWidget(m_figures, 3);
+    m_table->resize(480, 440);
     m_table->installEventFilter(this);
 
     connect(m_phrases, &QTableWidget::itemSelectionChanged, this, [this] {
