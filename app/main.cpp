@@ -1,15 +1,30 @@
+#include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "UFrmMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    const QString programPath = QCoreApplication::applicationFilePath();
+
+    // A second start for the same folder brings the running window forward and leaves.
+    const SingleInstance instance(QFileInfo(programPath).absolutePath(),
+                                  SingleInstance::DefaultRuntimeFolder());
+    if (!instance.isPrimary())
+        return 0;
+
     // The window may be hidden in the tray when asked to close, so the program ends when
     // the main window says it has closed rather than when the last visible one goes.
     QApplication::setQuitOnLastWindowClosed(false);
-    TFrmMain window(QCoreApplication::applicationFilePath());
+    TFrmMain window(programPath);
     QObject::connect(&window, &TFrmMain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &TFrmMain::Activate);
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
+                     &TFrmMain::EndSession);
     window.show();
     return app.exec();
 }

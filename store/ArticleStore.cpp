@@ -18,6 +18,7 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -54,23 +55,39 @@ QString HomeTrash() {
     return trash;
 }
 
+// The trash entry that tells where a trashed file came from.
+QString TrashInfoPath(const QString &inTrash) {
+    const QFileInfo file(inTrash);
+    return QDir::cleanPath(file.absolutePath() + QStringLiteral("/../info/") + file.fileName() +
+                           QStringLiteral(".trashinfo"));
+}
+
 // Trash first, so an article deleted by a stray key press can be got back; a folder that
-// merely carries the name is left alone, like any entry that cannot be deleted.
-void RemoveFile(const QString &path) {
+// merely carries the name is left alone, like any entry that cannot be deleted. Returns where
+// the file went in the trash, or nothing.
+DeletedArticle::File RemoveFile(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
-        return;
+        return {path, {}, false};
     // Qt puts files into "files" and "info" under the current folder when the user's data
     // folder is missing: the home trash is made first, and a file that still lands anywhere
     // but in a trash is removed, as where no trash takes it.
     const QString homeTrash = HomeTrash();
     QString inTrash;
     if (QFile::moveToTrash(path, &inTrash) && InTrash(inTrash, homeTrash))
-        return;
+        return {path, inTrash, false};
     QFile::remove(inTrash.isEmpty() ? path : inTrash);
     if (!inTrash.isEmpty())
-        QFile::remove(QFileInfo(inTrash).dir().absoluteFilePath(QStringLiteral("../info/")) +
-                      QFileInfo(inTrash).fileName() + QStringLiteral(".trashinfo"));
+        QFile::remove(TrashInfoPath(inTrash));
+    return {path, {}, true};
+}
+
+ArticleVersion::File VersionOf(const QString &path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true, qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, quint64(info.st_ino)};
 }
 
 } // namespace
@@ -263,10 +280,39 @@ void ArticleStore::WriteCompleted(const QString &key, bool completed) const {
     task.WriteBool(kTask, kCompleted, completed);
 }
 
-void ArticleStore::DeleteArticle(const QString &key) const {
-    RemoveFile(BodyFilePath(key));
-    RemoveFile(ResourceBoxFilePath(key));
-    RemoveFile(TaskFilePath(key));
+bool DeletedArticle::undoable() const {
+    return std::any_of(files.cbegin(), files.cend(),
+                       [](const File &f) { return !f.inTrash.isEmpty(); }) &&
+           std::none_of(files.cbegin(), files.cend(), [](const File &f) { return f.removed; });
+}
+
+DeletedArticle ArticleStore::DeleteArticle(const QString &key) const {
+    DeletedArticle deleted{key, {}};
+    for (const QString &path : {BodyFilePath(key), ResourceBoxFilePath(key), TaskFilePath(key)})
+        deleted.files.push_back(RemoveFile(path));
+    return deleted;
+}
+
+void ArticleStore::RestoreArticle(const DeletedArticle &deleted) const {
+    // In the order they went, the task file last, so the article lists only when whole.
+    for (const DeletedArticle::File &file : deleted.files) {
+        if (file.inTrash.isEmpty())
+            continue;
+        // Never over a file made under the name meanwhile.
+        if (QFileInfo::exists(file.path))
+            throw PenwispError(CannotCreateFileMessage(file.path, qt_error_string(EEXIST)));
+        if (!QFile::rename(file.inTrash, file.path))
+            throw PenwispError(CannotCreateFileMessage(
+                file.path, QFileInfo::exists(file.inTrash)
+                               ? qt_error_string(EACCES)
+                               : QStringLiteral("It is no longer in the trash")));
+        QFile::remove(TrashInfoPath(file.inTrash));
+    }
+}
+
+ArticleVersion ArticleStore::Version(const QString &key) const {
+    return {{VersionOf(TaskFilePath(key)), VersionOf(BodyFilePath(key)),
+             VersionOf(ResourceBoxFilePath(key))}};
 }
 
 QString ArticleStore::ReadBodyForTip(const QString &key) const {

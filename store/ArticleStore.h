@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // One article as the editor loads and saves it. Texts use "\n" between lines in memory;
 // files hold CR LF.
@@ -26,6 +27,34 @@ struct ListFields {
     QString niche;
     QString keywords;
     QString wordCount; // as stored: the list shows it as written
+};
+
+// Where a delete put an article's files: each file's path and where it went in the trash, so
+// the delete can be taken back. A file no trash took was removed for good.
+struct DeletedArticle {
+    QString key;
+    struct File {
+        QString path;
+        QString inTrash;      // where the trash keeps it; empty when it is not there
+        bool removed = false; // there was a file, and no trash took it
+    };
+    std::vector<File> files; // body, resource box, task file
+    // Whether every file that was there went to a trash, so the delete can be undone.
+    bool undoable() const;
+};
+
+// What an article's files are on disk at a moment: a file written since, by this program or
+// any other, gives a different version.
+struct ArticleVersion {
+    struct File {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0; // nanoseconds
+        quint64 inode = 0;
+        bool operator==(const File &) const = default;
+    };
+    File files[3];
+    bool operator==(const ArticleVersion &) const = default;
 };
 
 // A stored word count as the number the list sorts by: the profile file's integer rule, the
@@ -57,7 +86,14 @@ public:
     // same article.
     void SaveArticle(ArticleRecord &record) const;
     void WriteCompleted(const QString &key, bool completed) const;
-    void DeleteArticle(const QString &key) const;
+    // Body, resource box and task file, in that order, to the user's trash where one takes
+    // them, else removed; a file already gone is skipped.
+    DeletedArticle DeleteArticle(const QString &key) const;
+    // Moves a deleted article's files back from the trash under their key and drops their
+    // trash entries. Throws PenwispError when a file cannot go back; a file whose name was
+    // taken meanwhile is not replaced.
+    void RestoreArticle(const DeletedArticle &deleted) const;
+    ArticleVersion Version(const QString &key) const;
     QString ReadBodyForTip(const QString &key) const;
 
     static QStringList ReadTextFileLines(const QString &path);

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
@@ -16,6 +18,9 @@
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,9 +29,11 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // Every suite runs with a home and XDG folders of its own, made before the application and
 // removed at exit, so nothing a test does (a delete into the trash, a draft, a setting)
@@ -74,18 +81,35 @@ inline void cancelModalWatchers() {
     qDeleteAll(modalWatchers()->children());
 }
 
+// A watcher armed by whenModal. A test that expects no dialog asks whether it ran, then drops
+// it, rather than waiting for it to give up.
+class ModalWatch {
+public:
+    ModalWatch(QTimer *poll, std::shared_ptr<bool> fired)
+        : m_poll(poll), m_fired(std::move(fired)) {}
+    bool fired() const { return *m_fired; }
+    void cancel() { delete m_poll.data(); }
+
+private:
+    QPointer<QTimer> m_poll;
+    std::shared_ptr<bool> m_fired;
+};
+
 // Runs fn on the next modal widget that appears; a safety net rejects it if fn leaves it
 // open, so no test ever waits on a dialog.
-inline void whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
+inline ModalWatch whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
     auto *poll = new QTimer(modalWatchers());
+    auto fired = std::make_shared<bool>(false);
     poll->setInterval(10);
     const QDeadlineTimer deadline(timeoutMs);
-    QWidget *const before = QApplication::activeModalWidget();
+    // Tracked, as a new dialog may take the address of one that is gone.
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         QWidget *w = QApplication::activeModalWidget();
         if (w && w != before && w->isVisible()) {
             poll->stop();
             poll->deleteLater();
+            *fired = true;
             fn(w);
             QTimer::singleShot(2000, w, [w] {
                 if (w->isVisible()) {
@@ -103,22 +127,45 @@ inline void whenModal(std::function<void(QWidget *)> fn, int timeoutMs = 5000) {
         }
     });
     poll->start();
+    return ModalWatch(poll, fired);
 }
 
-// Answers the next message box with its first button and hands back its text.
-inline void answerMessageBox(QString *text, QString *title = nullptr,
-                             QMessageBox::StandardButton answer = QMessageBox::NoButton) {
-    whenModal([=](QWidget *w) {
+// What a watched message box showed.
+struct SeenBox {
+    bool seen = false;
+    QString objectName, title, text, defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons; // their captions, in the box's order
+};
+
+// Records the next message box, then lets respond answer it.
+inline std::shared_ptr<const SeenBox> watchMessageBox(std::function<void(QMessageBox *)> respond) {
+    auto seen = std::make_shared<SeenBox>();
+    whenModal([seen, respond](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         if (!box) {
             qWarning("expected a message box, got %s", w->metaObject()->className());
             static_cast<QDialog *>(w)->reject();
             return;
         }
-        if (text)
-            *text = box->text();
-        if (title)
-            *title = box->windowTitle();
+        seen->seen = true;
+        seen->objectName = box->objectName();
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen->buttons.append(button->text());
+        if (box->defaultButton())
+            seen->defaultButton = box->defaultButton()->text();
+        respond(box);
+    });
+    return seen;
+}
+
+// Records the next message box and answers it with the given button, or its first.
+inline std::shared_ptr<const SeenBox>
+watchMessageBox(QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+    return watchMessageBox([answer](QMessageBox *box) {
         QAbstractButton *button =
             answer == QMessageBox::NoButton ? box->buttons().value(0) : box->button(answer);
         button->click();
@@ -143,6 +190,13 @@ public:
         QFile f(full);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(bytes), bytes.size());
+    }
+    // An article as its three files: the task file and the body and resource box beside it.
+    void putArticle(const QString &key, const QByteArray &task, const QByteArray &body,
+                    const QByteArray &resourceBox) const {
+        put(QStringLiteral("Articles/") + key, task);
+        put(QStringLiteral("Articles/") + key + QStringLiteral(".des"), body);
+        put(QStringLiteral("Articles/") + key + QStringLiteral(".des2"), resourceBox);
     }
     QByteArray get(const QString &relative) const {
         QFile f(path() + relative);
@@ -191,20 +245,76 @@ inline QString messageOf(const std::function<void()> &run) {
     return QStringLiteral("<no error>");
 }
 
-// The files and folders under a folder, with their contents, so a test can tell that nothing
-// changed and nothing was left behind.
-inline QMap<QString, QByteArray> snapshot(const QString &folder) {
-    QMap<QString, QByteArray> files;
+// One entry of a folder snapshot. The time of last change is kept only when asked for, so
+// a file rewritten with the same bytes also shows as changed.
+struct FileState {
+    bool folder = false;
+    qint64 size = 0;
+    QByteArray sha1;
+    QDateTime modified;
+    bool operator==(const FileState &) const = default;
+};
+using FolderSnapshot = QMap<QString, FileState>;
+
+// The files and folders under a folder, so a test can tell that nothing changed and nothing
+// was left behind. Contents are hashed: a folder may hold files of hundreds of megabytes.
+inline FolderSnapshot snapshot(const QString &folder, bool withTimes = false) {
+    FolderSnapshot entries;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile f(path);
-        files.insert(path.mid(folder.size()), it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
-                                                  ? QByteArray("<dir>")
-                                                  : f.readAll());
+        const QFileInfo info = it.fileInfo();
+        FileState state;
+        state.folder = info.isDir();
+        if (!state.folder) {
+            state.size = info.size();
+            QFile f(path);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            if (f.open(QIODevice::ReadOnly))
+                hash.addData(&f);
+            state.sha1 = hash.result();
+            if (withTimes)
+                state.modified = info.lastModified();
+        }
+        entries.insert(path.mid(folder.size()), state);
     }
-    return files;
+    return entries;
+}
+
+// The entries added, removed or changed from one snapshot to the other, to name in a failure.
+inline QStringList changedEntries(const FolderSnapshot &before, const FolderSnapshot &after) {
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()) || after.value(it.key()) != it.value())
+            changed.append(it.key());
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()))
+            changed.append(it.key());
+    return changed;
+}
+
+// The file's inode number, 0 when there is no such file: a file replaced by a rename gets a
+// new one, a file rewritten in place keeps its own.
+inline ino_t inodeOf(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Every byte of a literal, NUL bytes included.
+template <qsizetype N> QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+// The seed of a test's random input: PENWISP_TEST_SEED when set, to replay a failure, else a
+// fresh one. Printed either way, so the log of a failed run holds the seed that replays it.
+inline quint32 testSeed() {
+    bool given = false;
+    quint32 seed = qEnvironmentVariable("PENWISP_TEST_SEED").toUInt(&given);
+    if (!given)
+        seed = QRandomGenerator::global()->generate();
+    qInfo("random seed %u (PENWISP_TEST_SEED=%u replays it)", seed, seed);
+    return seed;
 }
 
 // Saves a picture of the window when PENWISP_SCREENSHOT_DIR names a folder, to look at.

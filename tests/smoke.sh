@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real X session: a branded copy in a temporary program folder with a
-# few articles is started under a virtual X server and a window manager, found by its
-# branded title, given one tick from the keyboard, and closed the way a user closes it
-# (Alt+F4, then Yes to the quit question). It must exit with 0, leave i.ini holding the
-# block, write back exactly the ticks, and leave every other byte of the articles alone.
+# few articles is started under a virtual X server, a window manager and a system tray,
+# found by its branded title, minimised to the tray and brought back by a double-click on
+# its tray icon, given one tick from the keyboard, and closed the way a user closes it
+# (Alt+F4, then Yes to the quit question). A second start for the same folder brings the
+# window back from the tray and leaves. It must exit with 0, leave i.ini holding the block,
+# write exactly the tick, and leave every other byte of the articles alone. Then an article
+# typed into a new editor outlives a SIGKILL: the next start offers its draft, and Restore
+# and OK save it.
 # Usage: tests/smoke.sh PROGRAM BRAND_TOOL
 set -euo pipefail
 [[ -z ${SMOKE_TRACE:-} ]] || set -x
@@ -11,50 +15,156 @@ set -euo pipefail
 if [[ ${1:-} == --in-session ]]; then
     # Inside the virtual X server: $2 is the program folder.
     folder=$2
+    helpers=()
+    trap 'kill "${helpers[@]}" 2>/dev/null || true' EXIT
+
+    # Runs the command until it succeeds, for at most the given seconds.
+    wait_for() { # seconds, what is awaited, command...
+        local deadline=$((SECONDS + $1)) what=$2
+        shift 2
+        until "$@" >/dev/null 2>&1; do
+            if ((SECONDS >= deadline)); then
+                echo "waited in vain for $what" >&2
+                return 1
+            fi
+            sleep 0.1
+        done
+    }
+    map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: *//p'; }
+    # Whether the window manager lists the window: a minimised window stays listed (it keeps
+    # its taskbar entry), a hidden one does not.
+    managed() {
+        local id
+        printf -v id '0x%x' "$1"
+        xprop -root -notype _NET_CLIENT_LIST | tr ',' ' ' | grep -qw -- "$id"
+    }
+    in_tray() { [[ $(map_state "$1") == IsUnMapped ]] && ! managed "$1"; }
+    shown() { [[ $(map_state "$1") == IsViewable ]] && managed "$1"; }
+    tray_panels() { xdotool search "$@" --classname '^panel$'; } # trayer's own window
+    tray_panel_up() { [[ -n $(tray_panels --onlyvisible) ]]; }
+    # The program's icon, a window of its class embedded in trayer's panel.
+    find_tray_icon() {
+        local panel found
+        for panel in $(tray_panels); do
+            found=$(xwininfo -tree -id "$panel" | awk '/\("penwisp" "penwisp"\)/ { print $1; exit }')
+            [[ -n $found ]] && icon=$((found)) && return 0
+        done
+        return 1
+    }
+
     openbox --sm-disable >"$folder/../openbox.log" 2>&1 &
-    wm=$!
-    trap 'kill "$wm" 2>/dev/null || true' EXIT
+    helpers+=($!)
     # The window manager is up once it has announced its desktops.
-    for _ in $(seq 100); do
-        xdotool get_num_desktops >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    wait_for 10 "the window manager" xdotool get_num_desktops
+    # A system tray, up before the program starts: Qt asks once whether there is one.
+    trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+        >"$folder/../trayer.log" 2>&1 &
+    helpers+=($!)
+    wait_for 10 "the tray" tray_panel_up
 
     "$folder/penwisp" >"$folder/../program.log" 2>&1 &
     program=$!
+    helpers+=("$program")
     window=$(timeout 60 xdotool search --sync --name '^Penwisp Smoke Test$' | head -n 1) || {
         echo "no window titled 'Penwisp Smoke Test'" >&2
-        kill "$program"
         exit 1
     }
     xdotool windowactivate --sync "$window"
-    # The list has the focus: tick the last article.
+
+    # Minimised, the window leaves the screen and the taskbar for the tray; a double-click
+    # on the tray icon brings it back.
+    xdotool windowminimize --sync "$window"
+    wait_for 10 "the minimised window to go to the tray" in_tray "$window" || {
+        echo "minimised, the window is '$(map_state "$window")' and still listed" >&2
+        exit 1
+    }
+    wait_for 10 "the tray icon" find_tray_icon
+    xdotool mousemove --window "$icon" 5 5 click --repeat 2 --delay 80 1
+    wait_for 10 "the window to come back from the tray" shown "$window"
+    xdotool windowactivate --sync "$window"
+
+    # One program per folder: a second start brings the first out of the tray and leaves.
+    xdotool windowminimize --sync "$window"
+    wait_for 10 "the window to go to the tray again" in_tray "$window"
+    timeout 20 "$folder/penwisp" >"$folder/../second.log" 2>&1 || {
+        echo "the second start did not leave at once with 0" >&2
+        exit 1
+    }
+    wait_for 10 "the second start to bring the window back" shown "$window"
+    [[ $(xdotool search --name '^Penwisp Smoke Test$' | wc -l) -eq 1 ]] || {
+        echo "a second window was opened" >&2
+        exit 1
+    }
+    xdotool windowactivate --sync "$window"
+
+    # The list has the focus: tick the last article. The keys reach the program before the
+    # window manager's close request, so the tick is in before the quit question.
     xdotool key End space
-    sleep 0.5
     xdotool key alt+F4
     confirm=$(timeout 20 xdotool search --sync --name '^Confirm$' | head -n 1) || {
         echo "no quit question" >&2
-        kill "$program"
         exit 1
     }
     xdotool windowactivate --sync "$confirm"
     xdotool key Return # Yes is the default button
-    for _ in $(seq 300); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$program" 2>/dev/null; then
-        echo "the program did not end after Yes" >&2
+    if ! wait_for 30 "the program to end after Yes" eval '! kill -0 "$program"'; then
         kill "$program"
     fi
     status=0
     wait "$program" || status=$?
+    ((status == 0)) || exit "$status"
+
+    # Text typed into a new article outlives a SIGKILL as a draft.
+    "$folder/penwisp" >>"$folder/../program.log" 2>&1 &
+    program=$!
+    helpers+=("$program")
+    window=$(timeout 60 xdotool search --sync --name '^Penwisp Smoke Test$' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+a Return # Articles > New Article
+    editor=$(timeout 20 xdotool search --sync --name '^Article Properties$' | head -n 1) || {
+        echo "no editor" >&2
+        exit 1
+    }
+    xdotool windowactivate --sync "$editor"
+    xdotool type --delay 20 'Kept through a kill'
+    xdotool key Tab Tab Tab Tab Tab Tab # to the body
+    xdotool type --delay 20 'Typed before the kill'
+    drafts=$HOME/.local/state/penwisp/drafts
+    wait_for 20 "the draft" eval '[[ -n $(ls -A "$drafts" 2>/dev/null) ]]'
+    kill -KILL "$program"
+    wait "$program" 2>/dev/null || true
+
+    "$folder/penwisp" >>"$folder/../program.log" 2>&1 &
+    program=$!
+    helpers+=("$program")
+    offer=$(timeout 60 xdotool search --sync --name '^Unsaved Draft$' | head -n 1) || {
+        echo "no draft offered after the kill" >&2
+        exit 1
+    }
+    xdotool windowactivate --sync "$offer"
+    xdotool key Return # Restore is the default button
+    editor=$(timeout 20 xdotool search --sync --name '^Article Properties$' | head -n 1)
+    xdotool windowactivate --sync "$editor"
+    xdotool key Return # OK
+    wait_for 20 "the restored article to be saved" eval '! xdotool search --name "^Article Properties$"'
+    window=$(xdotool search --name '^Penwisp Smoke Test$' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+F4
+    confirm=$(timeout 20 xdotool search --sync --name '^Confirm$' | head -n 1)
+    xdotool windowactivate --sync "$confirm"
+    xdotool key Return
+    status=0
+    wait "$program" || status=$?
+    [[ -z $(ls -A "$drafts") ]] || {
+        echo "the draft was not removed after OK" >&2
+        exit 1
+    }
     exit "$status"
 fi
 
 program=${1:?usage: smoke.sh PROGRAM BRAND_TOOL}
 brand=${2:?usage: smoke.sh PROGRAM BRAND_TOOL}
-for tool in xvfb-run xdotool openbox; do
+for tool in xvfb-run xdotool openbox trayer xprop xwininfo; do
     command -v "$tool" >/dev/null || {
         echo "smoke.sh needs $tool: tools/setup test installs it" >&2
         exit 1
@@ -105,11 +215,20 @@ fail() {
 expected_ini=$(printf '[Options]\r\nTitle=Penwisp Smoke Test\r\nLink1Text=Visit us\r\nLink1Link=https://example.com/\r\nLink3Text=Editor link\r\n' | od -An -tx1)
 [[ $(od -An -tx1 "$folder/i.ini") == "$expected_ini" ]] || fail "i.ini does not hold the block"
 
-# Ticks written back: the untouched tick stays byte for byte, a missing one is written as
-# shown, and the one ticked from the keyboard is stored.
-printf '[Task]\r\nTitle=No tick stored\r\nNiche=B\r\nCompleted=0\r\n' >"$work/before/20240101000000002.tsk"
+# The article restored from its draft is whole; it goes before the comparison below.
+restored=$(grep -l 'Title=Kept through a kill' "$folder"/Articles/*.tsk) ||
+    fail "the article restored from its draft is missing"
+[[ $(cat "$restored.des") == 'Typed before the kill' ]] ||
+    fail "the restored article's body is not what was typed"
+rm -- "$restored" "$restored.des" "$restored.des2"
+
+# The tick set from the keyboard is stored; articles nobody touched stay byte for byte.
 printf '[Task]\r\nTitle=Caf\xc3\xa9 to tick\r\nCompleted=1\r\nWordCount=7\r\n' \
     >"$work/before/20240101000000003.tsk"
 diff -r "$work/before" "$folder/Articles" >&2 || fail "the articles are not as expected"
-[[ ! -e $folder/Config.cfg ]] || fail "Config.cfg was written"
-echo "smoke test passed: window found, quit answered Yes, exit code 0, articles intact"
+# The editor's one setting, written when it closed.
+[[ $(od -An -tx1 "$folder/Config.cfg") == $(printf '[WordWrap]\r\nTaskEddit=0\r\n' | od -An -tx1) ]] ||
+    fail "Config.cfg holds more than the editor's word-wrap flag"
+echo "smoke test passed: window found, minimised to the tray and back, a second start" \
+    "brought it back and left, quit answered Yes, exit code 0, articles intact, a draft" \
+    "restored after SIGKILL"

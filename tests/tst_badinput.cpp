@@ -9,17 +9,12 @@
 #include "Errors.h"
 #include "ProfileFile.h"
 #include "Summary.h"
-#include "TextCodec.h"
-#include "TextFile.h"
 #include "UFrmMain.h"
 #include "UFrmSummary.h"
 #include "UFrmTask.h"
 #include "WidgetSupport.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -39,44 +34,11 @@ QByteArray Garbage(int size, quint32 seed) {
     return bytes;
 }
 
-// Every byte of a literal, NUL bytes included.
-template <qsizetype N> QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
 QByteArray ManyLines(int count, const char *format) {
     QByteArray out;
     for (int i = 0; i < count; ++i)
         out += QByteArray(format).replace("%d", QByteArray::number(i)) + "\r\n";
     return out;
-}
-
-struct FileState {
-    QByteArray hash;
-    qint64 size = 0;
-    QDateTime modified;
-    bool operator==(const FileState &) const = default;
-};
-
-// Every file under the folder: its content's hash, size and time of last change.
-QMap<QByteArray, FileState> Snapshot(const QString &folder) {
-    QMap<QByteArray, FileState> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        if (f.open(QIODevice::ReadOnly))
-            hash.addData(&f);
-        files.insert(QFile::encodeName(path.mid(folder.size())),
-                     {hash.result(), it.fileInfo().size(), it.fileInfo().lastModified()});
-    }
-    return files;
-}
-
-QTreeView *List(TFrmMain &w) {
-    return w.findChild<QTreeView *>(QStringLiteral("TodoList"));
 }
 
 const QString kGarbage = QStringLiteral("20240101000000001.tsk");
@@ -105,8 +67,6 @@ private slots:
     void editorLoadsWhatItCanAndCancels();
     void summaryReportsWhatItCan();
     void nothingWasWritten();
-    void fileStart_data();
-    void fileStart();
     void oddFilesAreNeverWaitedOn_data();
     void oddFilesAreNeverWaitedOn();
     void oversizedTaskFileReadsItsStart();
@@ -114,7 +74,7 @@ private slots:
 private:
     ProgramFolder m_folder;
     QString m_program;
-    QMap<QByteArray, FileState> m_before;
+    FolderSnapshot m_before;
     QByteArray m_config;
     QByteArray m_block;
     qsizetype m_bigBodyLines = 0;
@@ -122,29 +82,24 @@ private:
 
 void TestBadInput::initTestCase() {
     const ProgramFolder &f = m_folder;
-    const auto article = [&](const QString &key, const QByteArray &task, const QByteArray &body,
-                             const QByteArray &box) {
-        f.put("Articles/" + key, task);
-        f.put("Articles/" + key + ".des", body);
-        f.put("Articles/" + key + ".des2", box);
-    };
-    article(kGarbage, Garbage(4096, 1), Garbage(4096, 2), Garbage(4096, 3));
-    article(kNul,
-            Bytes("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
-                  "WordCount=4\0\r\n"),
-            Bytes("line one\r\nline\0 two\r\n"), Bytes("\0hidden"));
-    article(kBadUtf8,
-            "[Task]\r\nTitle=Caf\xE9 \xC3\x28\r\nNiche=\xFF\xFE\xFD\r\nCompleted=\xC0\xAF\r\n"
-            "WordCount=\xE9\r\n",
-            "\xC0\xAF\xED\xA0\x80 text\r\n\xF8\x88\x80\x80\x80", "\xE9t\xE9");
-    article(kManyLines, "[Task]\r\n" + ManyLines(100000, "Note%d=x") + "Title=Many lines\r\n",
-            ManyLines(100000, "Line %d of the body"), "r");
-    article(kLongLine,
-            "; " + QByteArray(10 * 1024 * 1024, 'x') +
-                "\r\n[Task]\r\nTitle=After a long line\r\n"
-                "KeyWords=" +
-                QByteArray(100000, 'k') + "\r\n",
-            "body", "box");
+    const quint32 seed = testSeed();
+    f.putArticle(kGarbage, Garbage(4096, seed), Garbage(4096, seed + 1), Garbage(4096, seed + 2));
+    f.putArticle(kNul,
+                 Bytes("[Task]\r\nTitle=Before\0after\r\nCompleted=1\0\r\nNiche=N\0\r\n"
+                       "WordCount=4\0\r\n"),
+                 Bytes("line one\r\nline\0 two\r\n"), Bytes("\0hidden"));
+    f.putArticle(kBadUtf8,
+                 "[Task]\r\nTitle=Caf\xE9 \xC3\x28\r\nNiche=\xFF\xFE\xFD\r\nCompleted=\xC0\xAF\r\n"
+                 "WordCount=\xE9\r\n",
+                 "\xC0\xAF\xED\xA0\x80 text\r\n\xF8\x88\x80\x80\x80", "\xE9t\xE9");
+    f.putArticle(kManyLines, "[Task]\r\n" + ManyLines(100000, "Note%d=x") + "Title=Many lines\r\n",
+                 ManyLines(100000, "Line %d of the body"), "r");
+    f.putArticle(kLongLine,
+                 "; " + QByteArray(10 * 1024 * 1024, 'x') +
+                     "\r\n[Task]\r\nTitle=After a long line\r\n"
+                     "KeyWords=" +
+                     QByteArray(100000, 'k') + "\r\n",
+                 "body", "box");
     f.put("Articles/" + kBigBody, "[Task]\r\nTitle=Big body\r\nWordCount=9\r\n");
     {
         QFile body(f.articles() + kBigBody + ".des");
@@ -163,15 +118,15 @@ void TestBadInput::initTestCase() {
     QCOMPARE(::write(fd, "[Task]\r\nTitle=Latin-1 name\r\n", 28), 28);
     ::close(fd);
 
-    m_config = Garbage(2048, 4);
+    m_config = Garbage(2048, seed + 3);
     QVERIFY(!m_config.toLower().contains("[wordwrap"));
     f.put("Config.cfg", m_config);
-    m_block = Garbage(2048, 5);
+    m_block = Garbage(2048, seed + 4);
     f.put("penwisp", "\x7f"
                      "ELF program bytes" +
                          BlockMarker() + m_block);
     m_program = f.file("penwisp");
-    m_before = Snapshot(f.path());
+    m_before = snapshot(f.path(), true);
 }
 
 void TestBadInput::cleanupTestCase() {
@@ -208,7 +163,7 @@ void TestBadInput::tipShowsTheStartOfAnyBody() {
     w.resize(500, 2000); // every row in view
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTreeView *list = List(w);
+    QTreeView *list = child<QTreeView>(w, "TodoList");
     const auto &rows = listModel(w)->rows();
     for (int row = 0; row < int(rows.size()); ++row) {
         const QRect cell = list->visualRect(list->model()->index(row, 1));
@@ -236,11 +191,8 @@ void TestBadInput::editorLoadsWhatItCanAndCancels() {
         TFrmTask editor(m_folder.store(), m_folder.settings());
         QElapsedTimer clock;
         clock.start();
-        try {
-            editor.LoadArticle(key);
-        } catch (const PenwispError &e) {
-            QFAIL(qPrintable(key + ": " + e.message()));
-        }
+        const QString error = messageOf([&] { editor.LoadArticle(key); });
+        QVERIFY2(error == QLatin1String("<no error>"), qPrintable(key + ": " + error));
         qInfo("editor loaded %s in %lld ms", qPrintable(key), clock.elapsed());
         editor.open();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -291,62 +243,16 @@ void TestBadInput::summaryReportsWhatItCan() {
 
 void TestBadInput::nothingWasWritten() {
     // The program's own writes: the editor's word-wrap flag (checked above) and the branding
-    // block copied to i.ini at every start.
+    // block copied to i.ini at every start, made here too so the check stands on its own.
+    { TFrmMain w(m_program); }
     QCOMPARE(m_folder.get("i.ini"), m_block);
-    auto after = Snapshot(m_folder.path());
+    auto after = snapshot(m_folder.path(), true);
     auto before = m_before;
     for (const char *own : {"Config.cfg", "i.ini"}) {
         before.remove(own);
         after.remove(own);
     }
-    QCOMPARE(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(), it.key().constData());
-}
-
-// The start of a file, as the hover tip and the summary read it.
-void TestBadInput::fileStart_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<bool>("whole");
-
-    QTest::newRow("within the limit")
-        << QByteArray("a\r\nb\r\n") << 6 << QStringList{"a", "b"} << true;
-    QTest::newRow("at the limit") << QByteArray("abc") << 3 << QStringList{"abc"} << true;
-    QTest::newRow("cut line left out")
-        << QByteArray("one\r\ntwo\r\n") << 7 << QStringList{"one"} << false;
-    QTest::newRow("cut between CR and LF")
-        << QByteArray("one\r\ntwo") << 4 << QStringList{"one"} << false;
-    QTest::newRow("only the LF of the last break past the limit")
-        << QByteArray("one\r\n") << 4 << QStringList{"one"} << true;
-    QTest::newRow("lone CR and LF")
-        << QByteArray("a\rb\nccc") << 5 << QStringList{"a", "b"} << false;
-    QTest::newRow("first line cut") << QByteArray("abcdef") << 3 << QStringList{"abc"} << false;
-    QTest::newRow("UTF-8 kept whole") << QByteArray("caf\xC3\xA9\xE2\x82\xAC") << 7
-                                      << QStringList{QString::fromUtf8("caf\xC3\xA9")} << false;
-    QTest::newRow("mark and cut character")
-        << QByteArray("\xEF\xBB\xBF\xF0\x9F\x98\x80x") << 6 << QStringList{} << false;
-    QTest::newRow("NUL inside") << Bytes("ab\0cd\r\nef") << 7 << QStringList{"ab\uFFFDcd"} << false;
-    QTest::newRow("UTF-16 cut after a line")
-        << Bytes("\xFF\xFEo\0n\0e\0\n\0t\0w\0o\0") << 12 << QStringList{"one"} << false;
-    QTest::newRow("UTF-16 first line cut") << Bytes("\xFF\xFE"
-                                                    "a\0b\0c\0")
-                                           << 5 << QStringList{"a"} << false;
-    QTest::newRow("UTF-16 only the LF past the limit")
-        << Bytes("\xFE\xFF\0o\0\r\0\n") << 6 << QStringList{"o"} << true;
-}
-
-void TestBadInput::fileStart() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, limit);
-    QFETCH(QStringList, lines);
-    QFETCH(bool, whole);
-    ProgramFolder folder;
-    folder.put("t", bytes);
-    const TextFileStart start = ReadTextFileStart(folder.file("t"), limit);
-    QCOMPARE(SplitLines(start.text), lines);
-    QCOMPARE(start.whole, whole);
+    QCOMPARE(changedEntries(before, after), QStringList());
 }
 
 // A FIFO, device or link to one named like an article's file: listed, read as unreadable,

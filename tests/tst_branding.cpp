@@ -1,5 +1,4 @@
 #include "Branding.h"
-#include "Errors.h"
 #include "TestSupport.h"
 #include "TextFile.h"
 
@@ -31,11 +30,6 @@ char *toString(const BrandingOptions &o) {
 namespace {
 
 const QString kFont = QStringLiteral("Test Sans");
-
-// Bytes of a literal, NULs included.
-template <qsizetype N> QByteArray Bytes(const char (&text)[N]) {
-    return QByteArray(text, N - 1);
-}
 
 // The scan written as plainly as possible: every offset from the end, the 40 bytes there
 // compared one by one, bytes beyond the end taken as 0.
@@ -154,7 +148,8 @@ private slots:
     void findLastMarkerAgreesWithPlainScan() {
         const QByteArray m = BlockMarker();
         const QByteArray filler("aafk;\0x", 7);
-        QRandomGenerator random(20240611);
+        const quint32 seed = testSeed();
+        QRandomGenerator random(seed);
         for (int round = 0; round < 2000; ++round) {
             QByteArray program;
             const int pieces = random.bounded(8);
@@ -176,7 +171,8 @@ private slots:
             }
             const qsizetype expected = PlainScan(program);
             QVERIFY2(FindLastMarker(program) == expected,
-                     qPrintable(QStringLiteral("round %1, expected %2 in %3")
+                     qPrintable(QStringLiteral("seed %1, round %2, expected %3 in %4")
+                                    .arg(seed)
                                     .arg(round)
                                     .arg(expected)
                                     .arg(QString::fromLatin1(program.toHex()))));
@@ -363,14 +359,10 @@ private slots:
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.file("prog")));
         const QString path = folder.file(name);
-        try {
-            ExtractBrandingBlock(path, folder.file("i.ini"));
-            QFAIL("no error");
-        } catch (const PenwispError &e) {
-            const QString head = QStringLiteral("Cannot open file \"%1\". ").arg(path);
-            QVERIFY2(e.message().startsWith(head) && e.message().size() > head.size(),
-                     qPrintable(e.message()));
-        }
+        const QString message =
+            messageOf([&] { ExtractBrandingBlock(path, folder.file("i.ini")); });
+        const QString head = QStringLiteral("Cannot open file \"%1\". ").arg(path);
+        QVERIFY2(message.startsWith(head) && message.size() > head.size(), qPrintable(message));
         QVERIFY(!QFileInfo::exists(folder.file("i.ini")));
     }
 
@@ -387,14 +379,9 @@ private slots:
         folder.put("plain", "a file");
         QVERIFY(QDir().mkpath(folder.file("i.ini")));
         const QString path = folder.file(ini);
-        try {
-            ExtractBrandingBlock(folder.file("prog"), path);
-            QFAIL("no error");
-        } catch (const PenwispError &e) {
-            const QString head = QStringLiteral("Cannot create file \"%1\". ").arg(path);
-            QVERIFY2(e.message().startsWith(head) && e.message().size() > head.size(),
-                     qPrintable(e.message()));
-        }
+        const QString message = messageOf([&] { ExtractBrandingBlock(folder.file("prog"), path); });
+        const QString head = QStringLiteral("Cannot create file \"%1\". ").arg(path);
+        QVERIFY2(message.startsWith(head) && message.size() > head.size(), qPrintable(message));
         QVERIFY(QFileInfo(folder.file("i.ini")).isDir());
         QCOMPARE(folder.get("plain"), QByteArray("a file"));
 

@@ -1,5 +1,4 @@
 #include "ArticleStore.h"
-#include "Errors.h"
 #include "ProfileFile.h"
 #include "TestSupport.h"
 #include "UFrmTask.h"
@@ -8,7 +7,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,40 +17,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <memory>
-
 namespace {
 
 QLabel *wordCount(const TFrmTask &editor) {
     return child<QStatusBar>(editor, "StatusBar1")->findChild<QLabel *>("WordCount");
-}
-
-// What the next message box showed; the box is answered with its first button.
-struct SeenBox {
-    bool seen = false;
-    QString objectName, title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-std::shared_ptr<SeenBox> watchMessageBox() {
-    auto seen = std::make_shared<SeenBox>();
-    whenModal([seen](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (!box) {
-            qWarning("expected a message box, got %s", w->metaObject()->className());
-            static_cast<QDialog *>(w)->reject();
-            return;
-        }
-        seen->seen = true;
-        seen->objectName = box->objectName();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->buttons = int(box->buttons().size());
-        box->buttons().value(0)->click();
-    });
-    return seen;
 }
 
 QString taskValue(const ProgramFolder &folder, const QString &key, const char *name) {
@@ -62,14 +30,6 @@ QString taskValue(const ProgramFolder &folder, const QString &key, const char *n
 
 QStringList keys(const ProgramFolder &folder) {
     return ArticleStore(folder.path()).ListArticleKeys();
-}
-
-// A stored article, as the program itself would have written it.
-void putArticle(const ProgramFolder &folder, const QString &key, const QByteArray &task,
-                const QByteArray &body, const QByteArray &resourceBox) {
-    folder.put("Articles/" + key, task);
-    folder.put("Articles/" + key + ".des", body);
-    folder.put("Articles/" + key + ".des2", resourceBox);
 }
 
 const QString kKey = QStringLiteral("20200314092653589.tsk");
@@ -117,15 +77,6 @@ void runStep(QPlainTextEdit *memo, const QString &step) {
 }
 
 } // namespace
-
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestEditor : public QObject {
     Q_OBJECT
@@ -197,7 +148,7 @@ private slots:
             QCOMPARE(box->title, "Information");
             QCOMPARE(box->text, "Please, enter a task title!");
             QCOMPARE(box->icon, QMessageBox::Information);
-            QCOMPARE(box->buttons, 1);
+            QCOMPARE(box->buttons.size(), 1);
             QVERIFY(editor.isVisible());
             QCOMPARE(editor.focusWidget(), child<QLineEdit>(editor, "Edit1"));
             QVERIFY(!QFileInfo::exists(folder.articles()));
@@ -217,10 +168,10 @@ private slots:
 
     void editRewritesSameArticle() {
         ProgramFolder folder;
-        putArticle(folder, kKey,
-                   "[Task]\r\nTitle=Old title\r\nCompleted=1\r\nNiche=Pets\r\n"
-                   "KeyWords=dogs\r\nWordCount=2\r\n",
-                   "old body\nsecond line", "Bio");
+        folder.putArticle(kKey,
+                          "[Task]\r\nTitle=Old title\r\nCompleted=1\r\nNiche=Pets\r\n"
+                          "KeyWords=dogs\r\nWordCount=2\r\n",
+                          "old body\nsecond line", "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(editor.ArticleFileName, kKey);
@@ -264,7 +215,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, shown);
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio line");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio line");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), shown);
@@ -371,7 +322,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
@@ -406,7 +357,7 @@ private slots:
                      : i % 3               ? " "
                                            : ", ");
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
@@ -414,7 +365,8 @@ private slots:
         QCOMPARE(memo1->blockCount() < words / wordsPerLine / 16, grouped);
         const QStringList pieces = {"x", " ",      "\n",        "ab cd", "\n\nnew line\n",
                                     ".", "\u00a0", "\u2028end", "q\nr",  "long words here "};
-        QRandomGenerator random(20240501);
+        const quint32 seed = testSeed();
+        QRandomGenerator random(seed);
         for (int step = 0; step < 400; ++step) {
             QTextCursor cursor = memo1->textCursor();
             const int length = memo1->document()->characterCount() - 1;
@@ -439,7 +391,8 @@ private slots:
                 break;
             }
             QVERIFY2(wordCount(editor)->text() == wholeBodyCount(memo1),
-                     qPrintable(QStringLiteral("step %1: shows %2, body has %3")
+                     qPrintable(QStringLiteral("seed %1, step %2: shows %3, body has %4")
+                                    .arg(seed)
                                     .arg(step)
                                     .arg(wordCount(editor)->text(), wholeBodyCount(memo1))));
         }
@@ -461,7 +414,7 @@ private slots:
         for (int i = 0; i < lines; ++i)
             body += "line " + QByteArray::number(i) + " has words\r\n";
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(4 * lines));
@@ -552,7 +505,7 @@ private slots:
         ProgramFolder folder;
         TFrmTask editor(folder.store(), folder.settings());
         if (existing) {
-            putArticle(folder, kKey, "[Task]\r\nTitle=Kept\r\n", "old", "bio");
+            folder.putArticle(kKey, "[Task]\r\nTitle=Kept\r\n", "old", "bio");
             editor.LoadArticle(kKey);
             QVERIFY(QFile::remove(folder.file(blocker)));
         }
@@ -566,10 +519,17 @@ private slots:
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
         memo1->selectAll();
         QTest::keyClicks(memo1, "typed words");
-        const auto box = watchMessageBox();
+        // The folder put where the body was is a change made outside: the writer replaces it.
+        std::shared_ptr<const SeenBox> box = existing ? nullptr : watchMessageBox();
+        if (existing) {
+            whenModal([&box](QWidget *question) {
+                box = watchMessageBox();
+                static_cast<QMessageBox *>(question)->button(QMessageBox::Yes)->click();
+            });
+        }
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
 
-        QVERIFY(box->seen);
+        QVERIFY(box && box->seen);
         QCOMPARE(box->objectName, "ErrorBox");
         QCOMPARE(box->icon, QMessageBox::Critical);
         const QString key = editor.ArticleFileName;
@@ -605,16 +565,11 @@ private slots:
     void missingTextFileIsNotLoaded() {
         QFETCH(QString, missing);
         ProgramFolder folder;
-        putArticle(folder, kKey, "[Task]\r\nTitle=T\r\n", "body", "bio");
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", "body", "bio");
         const QString path = folder.articles() + kKey + missing;
         QVERIFY(QFile::remove(path));
         TFrmTask editor(folder.store(), folder.settings());
-        QString error;
-        try {
-            editor.LoadArticle(kKey);
-        } catch (const PenwispError &e) {
-            error = e.message();
-        }
+        const QString error = messageOf([&] { editor.LoadArticle(kKey); });
         QVERIFY2(error.startsWith("Cannot open file \"" + path + "\". "), qPrintable(error));
     }
 
@@ -646,8 +601,13 @@ private slots:
         QTest::keyClicks(memo1, "ab");
         QWidget *widget = child<QWidget>(editor, qPrintable(target));
         widget->setFocus();
+        // Escaping from typed text asks first; Yes throws it away.
+        const auto question =
+            result == QDialog::Rejected ? watchMessageBox(QMessageBox::Yes) : nullptr;
         QTest::keyClick(widget, Qt::Key(key));
 
+        if (question)
+            QCOMPARE(question->text, QStringLiteral("Discard the changes to this article?"));
         QCOMPARE(editor.isVisible(), result == -1);
         if (result != -1)
             QCOMPARE(editor.result(), result);
@@ -709,8 +669,7 @@ private slots:
 
     void link3OpensItsAddress() {
         ProgramFolder folder;
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        const OpenedUrls opened;
         TFrmTask editor(folder.store(), folder.settings());
         QLabel *link = child<QLabel>(editor, "Link3");
         QCOMPARE(link->parentWidget(), child<QWidget>(editor, "Panel1"));
@@ -730,8 +689,7 @@ private slots:
         QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
 
         QTest::mouseClick(link, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl("https://example.com/penwisp")});
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl("https://example.com/penwisp")});
         QVERIFY(editor.isVisible());
     }
 };

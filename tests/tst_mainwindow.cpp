@@ -30,9 +30,7 @@ QByteArray TaskFile(const QString &title, bool completed, const QString &niche =
 void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
                 bool completed = false, const QString &niche = {},
                 const QString &wordCount = QStringLiteral("0"), const QByteArray &body = "b") {
-    folder.put(QStringLiteral("Articles/") + key, TaskFile(title, completed, niche, wordCount));
-    folder.put(QStringLiteral("Articles/") + key + QStringLiteral(".des"), body);
-    folder.put(QStringLiteral("Articles/") + key + QStringLiteral(".des2"), "r");
+    folder.putArticle(key, TaskFile(title, completed, niche, wordCount), body, "r");
 }
 
 QStringList Column(const TFrmMain &w, QString ListFields::*field) {
@@ -42,15 +40,8 @@ QStringList Column(const TFrmMain &w, QString ListFields::*field) {
     return values;
 }
 
-QTreeView *List(TFrmMain &w) {
-    return w.findChild<QTreeView *>(QStringLiteral("TodoList"));
-}
-QAction *Action(TFrmMain &w, const char *name) {
-    return w.findChild<QAction *>(QString::fromLatin1(name));
-}
-
 void SelectRow(TFrmMain &w, int row) {
-    QTreeView *list = List(w);
+    QTreeView *list = child<QTreeView>(w, "TodoList");
     list->selectionModel()->setCurrentIndex(list->model()->index(row, 1),
                                             QItemSelectionModel::ClearAndSelect |
                                                 QItemSelectionModel::Rows);
@@ -77,10 +68,6 @@ void PutBrandedProgram(const ProgramFolder &folder, const QList<QByteArray> &blo
     for (const QByteArray &block : blocks)
         program += BlockMarker() + "[Options]\r\n" + block;
     folder.put(QStringLiteral("penwisp"), program);
-}
-
-QLabel *Label(TFrmMain &w, const char *name) {
-    return child<QLabel>(w, name);
 }
 
 // Link 3 as an editor receives it from the main window.
@@ -131,8 +118,12 @@ private slots:
         QCOMPARE(rows[2].completed, false);
         QCOMPARE(rows[2].title, QString());
         QCOMPARE(rows[2].wordCount, QStringLiteral("0"));
-        QCOMPARE(List(w)->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-        QCOMPARE(List(w)->model()->index(1, 0).data(Qt::DisplayRole).toString(), QString());
+        QCOMPARE(
+            child<QTreeView>(w, "TodoList")->model()->index(1, 0).data(Qt::CheckStateRole).toInt(),
+            int(Qt::Checked));
+        QCOMPARE(
+            child<QTreeView>(w, "TodoList")->model()->index(1, 0).data(Qt::DisplayRole).toString(),
+            QString());
     }
 
     void missingArticlesFolderListsNothing() {
@@ -147,7 +138,7 @@ private slots:
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Done"), true);
         PutArticle(folder, QStringLiteral("b.tsk"), QStringLiteral("Open"), false);
         TFrmMain w(ProgramPath(folder));
-        QAction *hide = Action(w, "HideCompletedTasks1");
+        QAction *hide = child<QAction>(w, "HideCompletedTasks1");
         QVERIFY(hide->isCheckable());
         QVERIFY(!hide->isChecked());
         QVERIFY(hide->actionGroup() && hide->actionGroup()->isExclusive()); // radio-style mark
@@ -166,7 +157,7 @@ private slots:
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTreeView *list = List(w);
+        QTreeView *list = child<QTreeView>(w, "TodoList");
         list->header()->resizeSection(4, 80); // as if dragged open by its divider
         w.resize(700, 500);
         QTRY_COMPARE(list->columnWidth(4), 0);
@@ -200,16 +191,18 @@ private slots:
 
         bool editorShown = false;
         bool ticksStoredFirst = false;
-        whenModal(
-            [&](QWidget *dialog) {
-                editorShown = qobject_cast<TFrmTask *>(dialog) != nullptr;
-                const ArticleStore store(folder.path());
-                ticksStoredFirst = store.ReadListFields(QStringLiteral("a.tsk")).completed &&
-                                   !store.ReadListFields(QStringLiteral("b.tsk")).completed;
-                static_cast<QDialog *>(dialog)->reject();
-            },
-            editorExpected ? 5000 : 300);
-        Action(w, command.toLatin1().constData())->trigger();
+        ModalWatch watch = whenModal([&](QWidget *dialog) {
+            editorShown = qobject_cast<TFrmTask *>(dialog) != nullptr;
+            const ArticleStore store(folder.path());
+            ticksStoredFirst = store.ReadListFields(QStringLiteral("a.tsk")).completed &&
+                               !store.ReadListFields(QStringLiteral("b.tsk")).completed;
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        child<QAction>(w, command.toLatin1().constData())->trigger();
+        // The editor runs inside the command; no dialog may be left open after it.
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(watch.fired(), editorExpected);
+        watch.cancel();
 
         const ArticleStore store(folder.path());
         QVERIFY(store.ReadListFields(QStringLiteral("a.tsk")).completed);
@@ -217,8 +210,6 @@ private slots:
         QCOMPARE(editorShown, editorExpected);
         if (editorExpected)
             QVERIFY(ticksStoredFirst);
-        else
-            QTest::qWait(400); // let the unused watcher run out
     }
 
     void editLoadsTheSelectedArticle() {
@@ -233,7 +224,8 @@ private slots:
             static_cast<QDialog *>(dialog)->reject();
         });
         // A double-click anywhere in the list edits the selected row.
-        QTest::mouseDClick(List(w)->viewport(), Qt::LeftButton, {}, QPoint(5, 300));
+        QTest::mouseDClick(child<QTreeView>(w, "TodoList")->viewport(), Qt::LeftButton, {},
+                           QPoint(5, 300));
         QCOMPARE(loadedKey, QStringLiteral("b.tsk"));
     }
 
@@ -245,13 +237,12 @@ private slots:
         // Changed behind the list's back: a refresh would show it, so it must not happen.
         folder.put(QStringLiteral("Articles/b.tsk"), TaskFile(QStringLiteral("New"), false));
 
-        QString text, title;
-        answerMessageBox(&text, &title);
-        Action(w, "EditTask1")->trigger();
-        QVERIFY2(text.startsWith(QStringLiteral("Cannot open file \"") + folder.articles() +
-                                 QStringLiteral("a.tsk.des\". ")),
-                 qPrintable(text));
-        QCOMPARE(title, QStringLiteral("tst_mainwindow"));
+        const auto box = watchMessageBox();
+        child<QAction>(w, "EditTask1")->trigger();
+        QVERIFY2(box->text.startsWith(QStringLiteral("Cannot open file \"") + folder.articles() +
+                                      QStringLiteral("a.tsk.des\". ")),
+                 qPrintable(box->text));
+        QCOMPARE(box->title, QStringLiteral("tst_mainwindow"));
         QCOMPARE(listModel(w)->rowCount(), 1);
     }
 
@@ -270,11 +261,11 @@ private slots:
         TFrmMain w(ProgramPath(folder));
         SelectRow(w, 1);
         if (source.endsWith(QLatin1String("key")))
-            QTest::keyClick(List(w), Qt::Key_Delete,
+            QTest::keyClick(child<QTreeView>(w, "TodoList"), Qt::Key_Delete,
                             source.startsWith(QLatin1String("shift")) ? Qt::ShiftModifier
                                                                       : Qt::NoModifier);
         else
-            Action(w, source.toLatin1().constData())->trigger();
+            child<QAction>(w, source.toLatin1().constData())->trigger();
 
         QCOMPARE(Column(w, &ListFields::key), QStringList({"a.tsk"}));
         for (const char *suffix : {"", ".des", ".des2"})
@@ -286,89 +277,144 @@ private slots:
         ProgramFolder folder;
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Keep"));
         TFrmMain w(ProgramPath(folder));
-        Action(w, "DeleteTask1")->trigger();
-        QTest::keyClick(List(w), Qt::Key_Delete);
+        child<QAction>(w, "DeleteTask1")->trigger();
+        QTest::keyClick(child<QTreeView>(w, "TodoList"), Qt::Key_Delete);
         QCOMPARE(listModel(w)->rowCount(), 1);
         QVERIFY(QFileInfo::exists(folder.articles() + "a.tsk.des"));
     }
 
-    void deleteRebuildsWithoutWritingTicksBack() {
+    // A tick is written the moment it is set, so nothing that rebuilds the list undoes it.
+    void ticksSurviveEveryRebuild_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("delete another article") << "DeleteTask1";
+        QTest::newRow("hide completed") << "HideCompletedTasks1";
+    }
+    void ticksSurviveEveryRebuild() {
+        QFETCH(QString, command);
         ProgramFolder folder;
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Ticked"));
         PutArticle(folder, QStringLiteral("b.tsk"), QStringLiteral("Drop"));
         TFrmMain w(ProgramPath(folder));
         SetTick(w, 0, true);
+        QVERIFY(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
         SelectRow(w, 1);
-        Action(w, "DeleteTask1")->trigger();
-        QCOMPARE(listModel(w)->rows()[0].completed, false);
-        QVERIFY(!ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
+        child<QAction>(w, command.toLatin1().constData())->trigger();
+        // Deleting leaves the ticked row first; hiding completed ones leaves only the other.
+        QCOMPARE(Column(w, &ListFields::title),
+                 command == "DeleteTask1" ? QStringList{"Ticked"} : QStringList{"Drop"});
+        QCOMPARE(listModel(w)->rows()[0].completed, command == "DeleteTask1");
     }
 
-    void sortingAlternatesPerColumnAndSurvivesRebuilds() {
+    // Header clicks, each followed by the titles in the order the list then shows. Each
+    // column alternates on its own and keeps its direction across a rebuild; titles follow
+    // the user's collation, word counts sort as unsigned 32-bit numbers, and a count that is
+    // no number stops the sort with one error and the order as it was.
+    void sorting_data() {
+        QTest::addColumn<QList<QStringList>>("articles"); // title, niche, word count
+        QTest::addColumn<QStringList>("steps");           // a column clicked, or "rebuild"
+        QTest::addColumn<QList<QStringList>>("titles");   // after each step
+        QTest::addColumn<QString>("error");               // the one error shown, if any
+
+        QTest::newRow("each column alternates, a rebuild keeps the directions")
+            << QList<QStringList>{{"Apple", "b", "10"},
+                                  {"Cherry", "c", "2"},
+                                  {"Banana", "a", "300"}}
+            << QStringList{"3", "1", "3", "2", "0", "4", "rebuild", "1", "3"}
+            << QList<QStringList>{{"Cherry", "Apple", "Banana"}, {"Cherry", "Banana", "Apple"},
+                                  {"Banana", "Apple", "Cherry"}, {"Cherry", "Apple", "Banana"},
+                                  {"Cherry", "Apple", "Banana"}, {"Cherry", "Apple", "Banana"},
+                                  {"Apple", "Cherry", "Banana"}, {"Apple", "Banana", "Cherry"},
+                                  {"Cherry", "Apple", "Banana"}}
+            << QString();
+        QTest::newRow("collation and unsigned counts")
+            << QList<QStringList>{{"Zebra", "", "-1"},
+                                  {"\u00c9clair", "", "0x10"},
+                                  {"apple", "", "5"}}
+            << QStringList{"3", "1", "1"}
+            << QList<QStringList>{{"apple", "\u00c9clair", "Zebra"},
+                                  {"Zebra", "\u00c9clair", "apple"},
+                                  {"apple", "\u00c9clair", "Zebra"}}
+            << QString();
+        QTest::newRow("a count that is no number")
+            << QList<QStringList>{{"A", "", "12"}, {"B", "", "many"}, {"C", "", "3"}}
+            << QStringList{"3"} << QList<QStringList>{{"A", "B", "C"}}
+            << QStringLiteral("'many' is not a valid integer value.");
+    }
+    void sorting() {
+        QFETCH(QList<QStringList>, articles);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QStringList>, titles);
+        QFETCH(QString, error);
         ProgramFolder folder;
-        PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("Apple"), false,
-                   QStringLiteral("b"), QStringLiteral("10"));
+        for (int i = 0; i < articles.size(); ++i)
+            PutArticle(folder, QStringLiteral("%1.tsk").arg(i + 1), articles[i][0], false,
+                       articles[i][1], articles[i][2]);
+        TFrmMain w(ProgramPath(folder));
+        QHeaderView *header = child<QTreeView>(w, "TodoList")->header();
+
+        QStringList errors;
+        for (int i = 0; i < steps.size(); ++i) {
+            const auto box = watchMessageBox();
+            if (steps[i] == "rebuild")
+                child<QAction>(w, "HideCompletedTasks1")->trigger();
+            else
+                emit header->sectionClicked(steps[i].toInt());
+            cancelModalWatchers();
+            if (box->seen)
+                errors.append(box->text);
+            QVERIFY2(Column(w, &ListFields::title) == titles[i],
+                     qPrintable(QStringLiteral("step %1 (%2): %3")
+                                    .arg(i)
+                                    .arg(steps[i], Column(w, &ListFields::title).join(", "))));
+        }
+        QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+    }
+
+    // The selection follows its article when the list is sorted by a click on the header:
+    // Delete then removes the article the writer picked, not the one now in its place.
+    void deleteAfterSortingRemovesTheSelectedArticle_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("selected"); // a row in folder order
+        QTest::newRow("by title") << 1 << 0;
+        QTest::newRow("by niche") << 2 << 1;
+        QTest::newRow("by word count") << 3 << 0;
+    }
+    void deleteAfterSortingRemovesTheSelectedArticle() {
+        QFETCH(int, column);
+        QFETCH(int, selected);
+        ProgramFolder folder;
+        PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("Banana"), false,
+                   QStringLiteral("c"), QStringLiteral("30"));
         PutArticle(folder, QStringLiteral("2.tsk"), QStringLiteral("Cherry"), false,
-                   QStringLiteral("c"), QStringLiteral("2"));
-        PutArticle(folder, QStringLiteral("3.tsk"), QStringLiteral("Banana"), false,
-                   QStringLiteral("a"), QStringLiteral("300"));
+                   QStringLiteral("a"), QStringLiteral("10"));
+        PutArticle(folder, QStringLiteral("3.tsk"), QStringLiteral("Apple"), false,
+                   QStringLiteral("b"), QStringLiteral("20"));
         TFrmMain w(ProgramPath(folder));
-        QHeaderView *header = List(w)->header();
-        const auto click = [&](int column) { emit header->sectionClicked(column); };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTreeView *list = child<QTreeView>(w, "TodoList");
+        QStringList keys = Column(w, &ListFields::key);
+        const QString picked = keys[selected];
+        SelectRow(w, selected);
 
-        click(3);
-        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"2", "10", "300"}));
-        click(1);
-        QCOMPARE(Column(w, &ListFields::title), QStringList({"Cherry", "Banana", "Apple"}));
-        click(3);
-        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"300", "10", "2"}));
-        click(2);
-        QCOMPARE(Column(w, &ListFields::niche), QStringList({"c", "b", "a"}));
-        click(0);
-        click(4);
-        QCOMPARE(Column(w, &ListFields::niche), QStringList({"c", "b", "a"}));
+        QHeaderView *header = list->header();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                   header->height() / 2));
+        QVERIFY2(Column(w, &ListFields::key).indexOf(picked) != selected,
+                 "the sort must move the picked article for this check to mean anything");
+        QTest::keyClick(list, Qt::Key_Delete);
 
-        // A rebuild shows the folder's order; each column goes on with its own alternation.
-        Action(w, "HideCompletedTasks1")->trigger();
-        QCOMPARE(Column(w, &ListFields::title), QStringList({"Apple", "Cherry", "Banana"}));
-        click(1);
-        QCOMPARE(Column(w, &ListFields::title), QStringList({"Apple", "Banana", "Cherry"}));
-        click(3);
-        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"2", "10", "300"}));
-    }
-
-    void sortingUsesCollationAndUnsignedCounts() {
-        ProgramFolder folder;
-        PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("Zebra"), false, {},
-                   QStringLiteral("-1"));
-        PutArticle(folder, QStringLiteral("2.tsk"), QStringLiteral("\u00c9clair"), false, {},
-                   QStringLiteral("0x10"));
-        PutArticle(folder, QStringLiteral("3.tsk"), QStringLiteral("apple"), false, {},
-                   QStringLiteral("5"));
-        TFrmMain w(ProgramPath(folder));
-        QHeaderView *header = List(w)->header();
-        emit header->sectionClicked(1);
-        emit header->sectionClicked(1);
-        QCOMPARE(Column(w, &ListFields::title), QStringList({"apple", "\u00c9clair", "Zebra"}));
-        // -1 is the largest count as an unsigned 32-bit number; hex counts convert too.
-        emit header->sectionClicked(3);
-        QCOMPARE(Column(w, &ListFields::wordCount), QStringList({"5", "0x10", "-1"}));
-    }
-
-    void invalidWordCountStopsTheSortWithOneError() {
-        ProgramFolder folder;
-        PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("A"), false, {},
-                   QStringLiteral("12"));
-        PutArticle(folder, QStringLiteral("2.tsk"), QStringLiteral("B"), false, {},
-                   QStringLiteral("many"));
-        PutArticle(folder, QStringLiteral("3.tsk"), QStringLiteral("C"), false, {},
-                   QStringLiteral("3"));
-        TFrmMain w(ProgramPath(folder));
-        QString text;
-        answerMessageBox(&text);
-        emit List(w)->header()->sectionClicked(3);
-        QCOMPARE(text, QStringLiteral("'many' is not a valid integer value."));
-        QCOMPARE(Column(w, &ListFields::title), QStringList({"A", "B", "C"}));
+        keys.removeOne(picked);
+        QStringList listed = Column(w, &ListFields::key);
+        listed.sort();
+        QCOMPARE(listed, keys);
+        for (const char *suffix : {"", ".des", ".des2"}) {
+            QVERIFY(!QFileInfo::exists(folder.articles() + picked + suffix));
+            for (const QString &key : std::as_const(keys))
+                QVERIFY(QFileInfo::exists(folder.articles() + key + suffix));
+        }
     }
 
     void rowTitledHighIsHighlighted() {
@@ -376,7 +422,7 @@ private slots:
         PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("High"));
         PutArticle(folder, QStringLiteral("2.tsk"), QStringLiteral("high"));
         TFrmMain w(ProgramPath(folder));
-        const QAbstractItemModel *model = List(w)->model();
+        const QAbstractItemModel *model = child<QTreeView>(w, "TodoList")->model();
         for (int column = 0; column < 4; ++column) {
             QCOMPARE(model->index(0, column).data(Qt::BackgroundRole).value<QColor>(),
                      QColor(246, 255, 102));
@@ -392,7 +438,7 @@ private slots:
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTreeView *list = List(w);
+        QTreeView *list = child<QTreeView>(w, "TodoList");
         const QRect first = list->visualRect(list->model()->index(0, 1));
         // Offscreen has no real pointer: deliver the move the window system would.
         QMouseEvent move(QEvent::MouseMove, first.center(),
@@ -460,12 +506,13 @@ private slots:
         ProgramFolder folder;
         folder.put(QStringLiteral("Config.cfg"), "[PopUp]\r\nInterval=15\r\nEnable=1\r\n");
         TFrmMain w(ProgramPath(folder));
-        QTest::qWait(300);
+        auto *timer = child<ReminderTimer>(w, "Timer1");
+        QTRY_VERIFY(timer->remainingTime() <= 15 * 60000 - 250);
         w.LoadSchedule();
-        QVERIFY(child<ReminderTimer>(w, "Timer1")->remainingTime() <= 15 * 60000 - 250);
+        QVERIFY(timer->remainingTime() <= 15 * 60000 - 250);
         folder.put(QStringLiteral("Config.cfg"), "[PopUp]\r\nInterval=30\r\nEnable=1\r\n");
         w.LoadSchedule();
-        QVERIFY(child<ReminderTimer>(w, "Timer1")->remainingTime() > 30 * 60000 - 250);
+        QVERIFY(timer->remainingTime() > 30 * 60000 - 250);
     }
 
     void reminderAndTrayDoubleClickRestoreTheWindow() {
@@ -479,10 +526,13 @@ private slots:
         QVERIFY(!w.isVisible());
         emit child<QSystemTrayIcon>(w, "TrayIcon")->activated(QSystemTrayIcon::DoubleClick);
         QVERIFY(w.isVisible());
+        // The reminder, counted out for real.
         w.setWindowState(Qt::WindowMinimized);
         w.hide();
-        emit child<ReminderTimer>(w, "Timer1")->timeout();
-        QVERIFY(w.isVisible());
+        auto *timer = child<ReminderTimer>(w, "Timer1");
+        timer->setInterval(20);
+        timer->setEnabled(true);
+        QTRY_VERIFY(w.isVisible());
         QVERIFY(!(w.windowState() & Qt::WindowMinimized));
         QCOMPARE(child<QSystemTrayIcon>(w, "TrayIcon")->toolTip(), QStringLiteral("Penwisp"));
         QVERIFY(!child<QSystemTrayIcon>(w, "TrayIcon")->icon().pixmap(32).isNull());
@@ -503,17 +553,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         SetTick(w, 0, true);
         QSignalSpy closed(&w, &TFrmMain::closed);
-        QString text, title;
-        answerMessageBox(&text, &title, answerYes ? QMessageBox::Yes : QMessageBox::No);
+        const auto box = watchMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
         w.close();
-        QCOMPARE(title, QStringLiteral("Confirm"));
-        QCOMPARE(text, QStringLiteral("Are you sure you want to quit?"));
+        QCOMPARE(box->title, QStringLiteral("Confirm"));
+        QCOMPARE(box->text, QStringLiteral("Are you sure you want to quit?"));
         QCOMPARE(w.isVisible(), !answerYes);
         QCOMPARE(closed.count(), answerYes ? 1 : 0);
-        QCOMPARE(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed,
-                 answerYes);
         QCOMPARE(child<QSystemTrayIcon>(w, "TrayIcon")->isVisible(), !answerYes);
         QCOMPARE(listModel(w)->rows()[0].completed, true);
+        QVERIFY(ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
     }
 
     void quitQuestionButtons() {
@@ -521,45 +569,52 @@ private slots:
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QStringList buttons;
-        QString defaultButton;
-        whenModal([&](QWidget *dialog) {
-            auto *box = static_cast<QMessageBox *>(dialog);
-            for (QAbstractButton *b : box->buttons())
-                buttons.append(b->text());
-            defaultButton = box->defaultButton()->text();
-            // Escape counts as No.
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
+        // Escape counts as No.
+        const auto box =
+            watchMessageBox([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
         w.close();
+        QStringList buttons = box->buttons;
         buttons.sort();
         QCOMPARE(buttons, QStringList({"&No", "&Yes"}));
-        QCOMPARE(defaultButton, QStringLiteral("&Yes"));
+        QCOMPARE(box->defaultButton, QStringLiteral("&Yes"));
+        QCOMPARE(box->icon, QMessageBox::Question);
+        QCOMPARE(box->objectName, QStringLiteral("ConfirmBox"));
         QVERIFY(w.isVisible());
     }
 
+    // The write-back at closing catches any tick still unwritten (here: set with the list's
+    // signals held back). A tick that cannot be written does not stop the others; the first
+    // failure is shown and the closing completes.
     void failedWriteBackAtCloseIsShownAndClosingCompletes() {
         ProgramFolder folder;
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Tick"));
+        PutArticle(folder, QStringLiteral("b.tsk"), QStringLiteral("Tick too"));
+        // Larger than the limit below, so only a's rewrite fails.
+        folder.put("Articles/a.tsk", TaskFile(QStringLiteral("Tick"), false) + QByteArray(64, ';'));
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        listModel(w)->blockSignals(true);
         SetTick(w, 0, true);
+        SetTick(w, 1, true);
+        listModel(w)->blockSignals(false);
         QSignalSpy closed(&w, &TFrmMain::closed);
-        QString error;
-        whenModal([&](QWidget *confirm) {
-            answerMessageBox(&error); // the error box comes next
-            static_cast<QMessageBox *>(confirm)->button(QMessageBox::Yes)->click();
+        std::shared_ptr<const SeenBox> error;
+        watchMessageBox([&](QMessageBox *confirm) {
+            error = watchMessageBox(); // the error box comes next
+            confirm->button(QMessageBox::Yes)->click();
         });
         {
-            const FileSizeLimit full(16);
+            const FileSizeLimit full(100); // between b's task file and a's
             w.close();
         }
-        QCOMPARE(error, QStringLiteral("Unable to write to ") + folder.articles() +
-                            QStringLiteral("a.tsk."));
+        QVERIFY(error);
+        QCOMPARE(error->text, QStringLiteral("Unable to write to ") + folder.articles() +
+                                  QStringLiteral("a.tsk."));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!ArticleStore(folder.path()).ReadListFields(QStringLiteral("a.tsk")).completed);
+        QVERIFY(ArticleStore(folder.path()).ReadListFields(QStringLiteral("b.tsk")).completed);
     }
 
     void brandingTakesTheLastBlock() {
@@ -572,10 +627,10 @@ private slots:
                            "Link2Top=30\r\nLink2Left=200\r\nLink3Top=5\r\n"});
         TFrmMain w(ProgramPath(folder));
         QCOMPARE(w.windowTitle(), QStringLiteral("Third"));
-        QCOMPARE(Label(w, "Link1")->text(), QStringLiteral("Visit us"));
-        QCOMPARE(Label(w, "Link2")->text(), QStringLiteral("Blog"));
-        QCOMPARE(Label(w, "Link1")->pos(), QPoint(16, 12));
-        QCOMPARE(Label(w, "Link2")->pos(), QPoint(200, 30));
+        QCOMPARE(child<QLabel>(w, "Link1")->text(), QStringLiteral("Visit us"));
+        QCOMPARE(child<QLabel>(w, "Link2")->text(), QStringLiteral("Blog"));
+        QCOMPARE(child<QLabel>(w, "Link1")->pos(), QPoint(16, 12));
+        QCOMPARE(child<QLabel>(w, "Link2")->pos(), QPoint(200, 30));
         const PassedLink link3 = PassedLink3(w, folder);
         QCOMPARE(link3.text, QStringLiteral("Help"));
         QCOMPARE(link3.pos, QPoint(16, 5));
@@ -583,8 +638,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const OpenedUrls opened;
-        QTest::mouseClick(Label(w, "Link1"), Qt::LeftButton);
-        QTest::mouseClick(Label(w, "Link2"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(w, "Link1"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(w, "Link2"), Qt::LeftButton);
         QCOMPARE(opened.urls, QList<QUrl>({QUrl(QStringLiteral("http://www.example.com")),
                                            QUrl(QStringLiteral("https://blog.example.com"))}));
         QVERIFY(QFileInfo::exists(folder.file(QStringLiteral("i.ini"))));
@@ -599,20 +654,22 @@ private slots:
                                    "Link3FontName=\r\nLink3FontColor=-16777211\r\n"
                                    "Link3FontSize=big\r\n"});
         TFrmMain w(ProgramPath(folder));
-        const QFont one = Label(w, "Link1")->font();
+        const QFont one = child<QLabel>(w, "Link1")->font();
         QVERIFY(one.bold());
         QVERIFY(one.underline());
         QVERIFY(!one.italic());
         QVERIFY(!one.strikeOut());
         QCOMPARE(one.pointSize(), 12);
         QCOMPARE(one.family(), w.font().family());
-        QCOMPARE(Label(w, "Link1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(child<QLabel>(w, "Link1")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255));
 
-        const QFont two = Label(w, "Link2")->font();
+        const QFont two = child<QLabel>(w, "Link2")->font();
         QCOMPARE(two.family(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"));
         QCOMPARE(two.pointSize(), 20);
         QVERIFY(two.italic() && two.strikeOut() && !two.bold() && !two.underline());
-        QCOMPARE(Label(w, "Link2")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(child<QLabel>(w, "Link2")->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
 
         // An empty name keeps the label's font; a negative colour names a system colour.
         const PassedLink three = PassedLink3(w, folder);
@@ -627,8 +684,8 @@ private slots:
                                               "ELF without a block");
         TFrmMain w(ProgramPath(folder));
         QCOMPARE(w.windowTitle(), QString());
-        QCOMPARE(Label(w, "Link1")->text(), QString());
-        QCOMPARE(Label(w, "Link2")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Link1")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "Link2")->text(), QString());
         QCOMPARE(PassedLink3(w, folder).text, QString());
         QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("i.ini"))));
     }
@@ -649,13 +706,12 @@ private slots:
             PutBrandedProgram(folder, {"Title=Branded\r\nLink1Text=x\r\n"});
             QVERIFY(QDir().mkpath(folder.file(QStringLiteral("i.ini"))));
         }
-        QString text;
-        answerMessageBox(&text);
+        const auto box = watchMessageBox();
         TFrmMain w(ProgramPath(folder));
-        QVERIFY2(text.startsWith(message.arg(folder.path())),
-                 qPrintable(text + "|" + message.arg(folder.path())));
+        QVERIFY2(box->text.startsWith(message.arg(folder.path())),
+                 qPrintable(box->text + "|" + message.arg(folder.path())));
         QCOMPARE(w.windowTitle(), QStringLiteral("Will be changed by master app"));
-        QCOMPARE(Label(w, "Link1")->text(),
+        QCOMPARE(child<QLabel>(w, "Link1")->text(),
                  QStringLiteral("Link One, Font, Color, Position will be set by master app"));
         const PassedLink link3 = PassedLink3(w, folder);
         QCOMPARE(link3.text, QString());
@@ -685,10 +741,10 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const OpenedUrls opened;
-        QTest::mouseClick(Label(w, "Link1"), Qt::LeftButton);
-        QTest::mouseClick(Label(w, "Link2"), Qt::LeftButton); // no address: nothing opens
+        QTest::mouseClick(child<QLabel>(w, "Link1"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(w, "Link2"), Qt::LeftButton); // no address: nothing opens
         QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("http://www.example.com"))});
-        QCOMPARE(Label(w, "Link1")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<QLabel>(w, "Link1")->cursor().shape(), Qt::PointingHandCursor);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "Errors.h"
 #include "ProfileFile.h"
 #include "TestSupport.h"
 
@@ -27,10 +26,9 @@ private slots:
     void readsFileOnce();
     void writeFailure_data();
     void writeFailure();
-    void errorBoxText_data();
-    void errorBoxText();
-    void applicationTitle_data();
-    void applicationTitle();
+    void copyOutlivesOriginal();
+    void namesMatchWithoutCase_data();
+    void namesMatchWithoutCase();
 };
 
 void TestProfileFile::readString_data() {
@@ -344,65 +342,66 @@ void TestProfileFile::writeFailure() {
         folder.put(blocker, "x");
     const QString path = folder.file(target);
     ProfileFile profile(path);
-    try {
-        profile.WriteInteger(u"S", u"K", 1);
-        QFAIL("no error");
-    } catch (const PenwispError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Unable to write to ") + path);
-    }
+    QCOMPARE(messageOf([&] { profile.WriteInteger(u"S", u"K", 1); }),
+             QStringLiteral("Unable to write to ") + path);
     // Nothing but the blocker is left behind, no temporary file either.
     const QStringList left =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, blocker.isEmpty() ? QStringList() : QStringList{blocker});
 }
 
-// The texts that reach the error box, this one included.
-void TestProfileFile::errorBoxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("letter") << "Unable to write to /p/Config.cfg"
-                            << "Unable to write to /p/Config.cfg.";
-    QTest::newRow("digit") << "Cannot open file \"a\". 2"
-                           << "Cannot open file \"a\". 2.";
-    QTest::newRow("slash sorts after") << "/p/"
-                                       << "/p/.";
-    QTest::newRow("quote sorts before") << "value 'x'"
-                                        << "value 'x'";
-    QTest::newRow("full stop") << "Done."
-                               << "Done.";
-    QTest::newRow("closing parenthesis") << "(x)"
-                                         << "(x)";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("caf\xC3\xA9")
-                               << QString::fromUtf8("caf\xC3\xA9.");
-    QTest::newRow("empty") << ""
-                           << "";
+// Lines of a profile file refer to the bytes read; a copy must keep them alive.
+void TestProfileFile::copyOutlivesOriginal() {
+    ProgramFolder folder;
+    const QByteArray content = "[Task]\r\nTitle=Kept\r\nNiche=N\r\n";
+    folder.put("t.tsk", content);
+    std::optional<ProfileFile> copy;
+    {
+        ProfileFile original(folder.file("t.tsk"));
+        copy.emplace(original);
+    }
+    QCOMPARE(copy->ReadString(u"Task", u"Title", QString()), QStringLiteral("Kept"));
+    copy->SetString(u"Task", u"Niche", u"M");
+    copy->Save();
+    QCOMPARE(folder.get("t.tsk"), QByteArray("[Task]\r\nTitle=Kept\r\nNiche=M\r\n"));
 }
 
-void TestProfileFile::errorBoxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
+// ASCII names are compared without decoding, others after it; both ignore case alike.
+void TestProfileFile::namesMatchWithoutCase_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // the default: kDefault
+    QTest::newRow("ASCII") << QByteArray("[tAsK]\r\ntItLe=v\r\n") << "Task"
+                           << "Title"
+                           << "v";
+    QTest::newRow("ASCII of another length") << QByteArray("[Task]\r\nTitles=v\r\n") << "Task"
+                                             << "Title" << kDefault;
+    QTest::newRow("UTF-8 name") << QByteArray("[\xC3\x84rger]\r\n\xC3\xBC=v\r\n")
+                                << QString::fromUtf8("\xC3\xA4RGER")
+                                << QString::fromUtf8("\xC3\x9C") << "v";
+    QTest::newRow("Windows-1252 name")
+        << QByteArray("[Caf\xC9]\r\nK=v\r\n") << QString::fromUtf8("caf\xC3\xA9") << "k"
+        << "v";
+    QTest::newRow("wanted name folds to ASCII")
+        << QByteArray("[Task]\r\nK=v\r\n") << "task" << QString::fromUtf8("\xE2\x84\xAA") << "v";
+    QTest::newRow("stored name folds to ASCII")
+        << QByteArray("[Task]\r\n\xE2\x84\xAA=v\r\n") << "Task"
+        << "k"
+        << "v";
+    QTest::newRow("non-ASCII is no ASCII letter")
+        << QByteArray("[Task]\r\n\xC3\xA9=v\r\n") << "Task"
+        << "e" << kDefault;
 }
 
-void TestProfileFile::applicationTitle_data() {
-    QTest::addColumn<QString>("programPath");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("extension dropped") << "/opt/x.y/PenWISP.exe"
-                                       << "Penwisp";
-    QTest::newRow("up to the first full stop") << "/a/MY.tool.exe"
-                                               << "My";
-    QTest::newRow("first character kept") << "/a/penwisp"
-                                          << "penwisp";
-    QTest::newRow("name starts with a full stop") << "/a/.hidden"
-                                                  << "";
-}
-
-void TestProfileFile::applicationTitle() {
-    QFETCH(QString, programPath);
-    QFETCH(QString, title);
-    QCOMPARE(ApplicationTitleFromPath(programPath), title);
+void TestProfileFile::namesMatchWithoutCase() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    ProgramFolder folder;
+    folder.put("p.ini", file);
+    QCOMPARE(ProfileFile(folder.file("p.ini")).ReadString(section, key, kDefault), value);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

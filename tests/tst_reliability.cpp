@@ -88,7 +88,7 @@ void TestReliability::killedSavesLoseNothing() {
     folder.put("Articles/" + kKey + ".Ab12Cd", expected[1][""].left(100));
     folder.put("Articles/" + kKey + ".des.xY34zW", expected[1][".des"].left(100));
 
-    const quint32 seed = QRandomGenerator::global()->generate();
+    const quint32 seed = testSeed();
     QRandomGenerator random(seed);
     constexpr int kKills = 200;
     int midSave = 0, completedSaves = 0, versionB = 0;
@@ -198,7 +198,7 @@ void TestReliability::fullDiskKeepsEveryFile() {
     QVERIFY2(error.startsWith(head), qPrintable(error));
     if (head.endsWith(QLatin1String(". "))) // the system's reason follows
         QVERIFY2(error.size() > head.size(), qPrintable(error));
-    QCOMPARE(snapshot(folder.path()), before);
+    QCOMPARE(changedEntries(before, snapshot(folder.path())), QStringList());
 }
 
 int main(int argc, char *argv[]) {

@@ -259,6 +259,23 @@ private slots:
         QCOMPARE(ArticleStore(folder.path()).ReadListFields(kKey).wordCount, wordCount);
     }
 
+    // Fields far longer than a line edit holds by default come back whole after open and OK.
+    void longFieldsSurviveOpenAndOk() {
+        ProgramFolder folder;
+        const QByteArray title(40000, 't'), keywords = QByteArray("seo, ").repeated(20000);
+        folder.putArticle(kKey, "[Task]\r\nTitle=" + title + "\r\nKeyWords=" + keywords + "\r\n",
+                          "body", "box");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!editor.isVisible());
+        const ArticleRecord saved = folder.store().ReadArticle(kKey);
+        QCOMPARE(saved.title.size(), title.size());
+        QCOMPARE(saved.keywords, QString::fromLatin1(keywords.trimmed())); // read trimmed
+    }
+
     // A long body is shown with many lines to a block; only those joins turn back into line
     // breaks, never the text's own separators.
     void ownSeparatorsSurviveLineGrouping() {

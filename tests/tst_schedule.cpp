@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "ProfileFile.h"
 #include "UFrmSchedule.h"
 
 #include <QAccessible>
@@ -9,15 +8,8 @@
 
 namespace {
 
-template <typename T> T *Child(QWidget &w, const char *name) {
-    auto *child = w.findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
 QComboBox *Options(QWidget &w) {
-    return Child<QComboBox>(w, "ComboBox1");
+    return child<QComboBox>(w, "ComboBox1");
 }
 
 } // namespace
@@ -64,28 +56,28 @@ private slots:
         QCOMPARE(Options(dialog)->currentText(), shown);
     }
 
+    // OK writes the two reminder keys, changing nothing else, and makes the file if need be.
     void okStoresChoice_data() {
-        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QByteArray>("config"); // empty: no settings file
         QTest::addColumn<int>("option");
-        QTest::addColumn<QString>("interval");
-        QTest::addColumn<QString>("enable");
+        QTest::addColumn<QByteArray>("stored");
 
-        const QByteArray on5 = "[WordWrap]\r\nTaskEddit=1\r\n[PopUp]\r\nInterval=5\r\nEnable=1\r\n";
-        QTest::newRow("stored 5 becomes off") << on5 << 0 << "0"
-                                              << "0";
-        QTest::newRow("1 hour") << on5 << 3 << "60"
-                                << "1";
-        QTest::newRow("24 hours") << on5 << 6 << "1440"
-                                  << "1";
-        QTest::newRow("15 minutes, new file") << QByteArray() << 1 << "15"
-                                              << "1";
+        const QByteArray wrap = "[WordWrap]\r\nTaskEddit=1\r\n";
+        const QByteArray on5 = wrap + "[PopUp]\r\nInterval=5\r\nEnable=1\r\n";
+        QTest::newRow("stored 5 becomes off")
+            << on5 << 0 << wrap + "[PopUp]\r\nInterval=0\r\nEnable=0\r\n";
+        QTest::newRow("1 hour") << on5 << 3 << wrap + "[PopUp]\r\nInterval=60\r\nEnable=1\r\n";
+        QTest::newRow("24 hours") << on5 << 6 << wrap + "[PopUp]\r\nInterval=1440\r\nEnable=1\r\n";
+        QTest::newRow("15 minutes, new file")
+            << QByteArray() << 1 << QByteArray("[PopUp]\r\nInterval=15\r\nEnable=1\r\n");
+        QTest::newRow("untouched, new file: off")
+            << QByteArray() << -1 << QByteArray("[PopUp]\r\nInterval=0\r\nEnable=0\r\n");
     }
 
     void okStoresChoice() {
         QFETCH(QByteArray, config);
         QFETCH(int, option);
-        QFETCH(QString, interval);
-        QFETCH(QString, enable);
+        QFETCH(QByteArray, stored);
         ProgramFolder folder;
         if (!config.isEmpty())
             folder.put("Config.cfg", config);
@@ -93,27 +85,13 @@ private slots:
         TFrmSchedule dialog(folder.settings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        Options(dialog)->setCurrentIndex(option);
-        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+        if (option >= 0)
+            Options(dialog)->setCurrentIndex(option);
+        QTest::mouseClick(child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
 
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const ProfileFile stored(folder.file("Config.cfg"));
-        QCOMPARE(stored.ReadString(u"PopUp", u"Interval", "missing"), interval);
-        QCOMPARE(stored.ReadString(u"PopUp", u"Enable", "missing"), enable);
-        if (!config.isEmpty())
-            QCOMPARE(stored.ReadString(u"WordWrap", u"TaskEddit", "missing"), QStringLiteral("1"));
-    }
-
-    // No settings file: OK creates it with the reminder off.
-    void okCreatesFile() {
-        ProgramFolder folder;
-        TFrmSchedule dialog(folder.settings());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(folder.get("Config.cfg"), QByteArray("[PopUp]\r\nInterval=0\r\nEnable=0\r\n"));
+        QCOMPARE(folder.get("Config.cfg"), stored);
     }
 
     void cancelStoresNothing_data() {
@@ -136,7 +114,7 @@ private slots:
         QCOMPARE(Options(dialog)->currentIndex(), 3);
         Options(dialog)->setCurrentIndex(6);
         if (how == "cancel")
-            QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
         else if (how == "escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
@@ -155,20 +133,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(Options(dialog)->currentIndex(), 0);
 
-        int boxes = 0;
-        QString boxName, boxText;
-        whenModal([&](QWidget *w) {
-            ++boxes;
-            boxName = w->objectName();
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                boxText = box->text();
-            static_cast<QDialog *>(w)->accept();
-        });
-        QTest::mouseClick(Child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
+        const auto box = watchMessageBox();
+        QTest::mouseClick(child<QPushButton>(dialog, "BitBtn1"), Qt::LeftButton);
 
-        QCOMPARE(boxes, 1);
-        QCOMPARE(boxName, QStringLiteral("ErrorBox"));
-        QCOMPARE(boxText, "Unable to write to " + folder.file("Config.cfg") + ".");
+        QVERIFY(box->seen);
+        QCOMPARE(box->objectName, QStringLiteral("ErrorBox"));
+        QCOMPARE(box->text, "Unable to write to " + folder.file("Config.cfg") + ".");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(QFileInfo(folder.file("Config.cfg")).isDir());
@@ -200,8 +170,8 @@ private slots:
              QAccessible::queryAccessibleInterface(options)->relations(QAccessible::Label))
             labels << other->text(QAccessible::Name);
         QCOMPARE(labels, QStringList{QStringLiteral("Select Option:")});
-        auto *ok = Child<QPushButton>(dialog, "BitBtn1");
-        auto *cancel = Child<QPushButton>(dialog, "BitBtn2");
+        auto *ok = child<QPushButton>(dialog, "BitBtn1");
+        auto *cancel = child<QPushButton>(dialog, "BitBtn2");
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
         QVERIFY(ok->isDefault());

@@ -1,4 +1,3 @@
-#include "Errors.h"
 #include "SettingsFile.h"
 #include "TestSupport.h"
 
@@ -94,14 +93,8 @@ void TestSettings::writeFailure() {
     const std::function<void()> writes[] = {[&] { settings.WriteWordWrap(true); },
                                             [&] { settings.WriteInterval(15); },
                                             [&] { settings.WriteReminderEnabled(true); }};
-    for (const auto &write : writes) {
-        try {
-            write();
-            QFAIL("no error");
-        } catch (const PenwispError &e) {
-            QCOMPARE(e.message(), expected);
-        }
-    }
+    for (const auto &write : writes)
+        QCOMPARE(messageOf(write), expected);
     // Still a folder, and reads give the defaults.
     QVERIFY(QFileInfo(folder.file("Config.cfg")).isDir());
     QCOMPARE(settings.ReadInterval(5), 5);

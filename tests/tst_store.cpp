@@ -2,20 +2,37 @@
 #include "Errors.h"
 #include "TestSupport.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kKey = QStringLiteral("20240102030405006.tsk");
 
-ino_t inodeOf(const QString &path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+// Makes an empty file whose name is these bytes, valid UTF-8 or not.
+void makeRawName(const QString &folder, const QByteArray &name) {
+    const QByteArray path = QFile::encodeName(folder) + name;
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY2(fd >= 0, path.constData());
+    ::close(fd);
+}
+
+// The "*.tsk" entries of a folder as Qt's own listing gives them.
+QStringList qtListing(const QString &folder) {
+    QStringList names;
+    QDirIterator it(folder, {QStringLiteral("*.tsk")},
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 ArticleRecord sampleRecord() {
@@ -36,9 +53,11 @@ class TestStore : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void paths();
     void listArticleKeys();
+    void listingMatchesQDirIterator();
+    void listingOfMissingOrOddFolder_data();
+    void listingOfMissingOrOddFolder();
     void readListFields_data();
     void readListFields();
     void saveWritesFilesAndReadsBack();
@@ -62,21 +81,7 @@ private slots:
     void readBodyForTip_data();
     void readBodyForTip();
     void readBodyForTipWithoutBody();
-    void readTextFileLines_data();
-    void readTextFileLines();
-    void readTextFileLinesOfMissingFile();
-
-private:
-    QTemporaryDir m_xdg;
 };
-
-void TestStore::initTestCase() {
-    // Deleted articles go to the trash; keep that out of the real one when run by hand.
-    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
-        QVERIFY(m_xdg.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.path()));
-    }
-}
 
 void TestStore::paths() {
     const ArticleStore store(QStringLiteral("/p/"));
@@ -103,6 +108,49 @@ void TestStore::listArticleKeys() {
 
     QCOMPARE(store.ListArticleKeys(),
              (QStringList{".hidden.tsk", "a.tsk", "b.tsk", "broken.tsk", "sub.tsk"}));
+}
+
+// The quick listing of a large store gives exactly what QDirIterator lists.
+void TestStore::listingMatchesQDirIterator() {
+    ProgramFolder folder;
+    const QString articles = folder.articles();
+    QVERIFY(QDir().mkpath(articles));
+    for (const QByteArray &name :
+         QList<QByteArray>{"a.tsk", "B.TSK", "c.Tsk", ".tsk", "tsk", ".hidden.tsk", "a.tsk.des",
+                           "a.tsk.des2", "a.tsk ", "a.tskx", "notes.txt", "line\nbreak.tsk",
+                           "caf\xC3\xA9.tsk",       // UTF-8: listed
+                           "caf\xE9.tsk",           // not UTF-8: Qt leaves it out
+                           "kelvin.ts\xE2\x84\xAA", // KELVIN SIGN folds to k
+                           "long.t\xC5\xBFk",       // LONG S folds to s
+                           "accent.ts\xC3\xA9"})
+        makeRawName(articles, name);
+    QVERIFY(QDir().mkpath(articles + "sub.tsk"));
+    QVERIFY(QFile::link(articles + "nowhere", articles + "broken.tsk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(articles + "pipe.tsk").constData(), 0644), 0);
+
+    const QStringList listed = ArticleStore(folder.path()).ListArticleKeys();
+    QCOMPARE(listed, qtListing(articles));
+    // Spelled out, so a change in Qt's own listing shows here too.
+    QCOMPARE(listed, (QStringList{".hidden.tsk", ".tsk", "B.TSK", "a.tsk", "broken.tsk", "c.Tsk",
+                                  QString::fromUtf8("caf\xC3\xA9.tsk"),
+                                  QString::fromUtf8("kelvin.ts\xE2\x84\xAA"), "line\nbreak.tsk",
+                                  QString::fromUtf8("long.t\xC5\xBFk"), "pipe.tsk", "sub.tsk"}));
+    // QTemporaryDir cannot remove a name Qt cannot decode.
+    QCOMPARE(::unlink((QFile::encodeName(articles) + "caf\xE9.tsk").constData()), 0);
+}
+
+void TestStore::listingOfMissingOrOddFolder_data() {
+    QTest::addColumn<QByteArray>("articles"); // empty: no Articles entry at all
+    QTest::newRow("no folder") << QByteArray();
+    QTest::newRow("a file named Articles") << QByteArray("x.tsk");
+}
+
+void TestStore::listingOfMissingOrOddFolder() {
+    QFETCH(QByteArray, articles);
+    ProgramFolder folder;
+    if (!articles.isEmpty())
+        folder.put("Articles", articles);
+    QCOMPARE(ArticleStore(folder.path()).ListArticleKeys(), QStringList());
 }
 
 void TestStore::readListFields_data() {
@@ -438,7 +486,7 @@ void TestStore::fullDiskKeepsEarlierFiles() {
     else
         QVERIFY2(message.startsWith("Cannot create file \"" + path + "\". "), qPrintable(message));
     // Every file keeps its earlier content and no partial or temporary file is left.
-    QCOMPARE(snapshot(folder.path()), before);
+    QCOMPARE(changedEntries(before, snapshot(folder.path())), QStringList());
 }
 
 void TestStore::writeCompleted() {
@@ -547,50 +595,6 @@ void TestStore::readBodyForTipWithoutBody() {
     QCOMPARE(store.ReadBodyForTip(kKey), QString());
     QVERIFY(QDir().mkpath(folder.articles() + kKey + ".des"));
     QCOMPARE(store.ReadBodyForTip(kKey), QString());
-}
-
-void TestStore::readTextFileLines_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-
-    QTest::newRow("empty") << QByteArray("") << QStringList{};
-    QTest::newRow("no break") << QByteArray("a") << QStringList{"a"};
-    QTest::newRow("final CR LF") << QByteArray("a\r\n") << QStringList{"a"};
-    QTest::newRow("final lone CR") << QByteArray("a\r") << QStringList{"a"};
-    QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("each break kind")
-        << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
-    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
-    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
-    QTest::newRow("blank lines kept") << QByteArray("\n\na\n\n") << QStringList{"", "", "a", ""};
-    QTest::newRow("NUL kept as U+FFFD")
-        << QByteArray("a\nb\0c\nd", 7) << QStringList{"a", "b\uFFFDc", "d"};
-    QTest::newRow("NUL first") << QByteArray("\0a\n", 3) << QStringList{"\uFFFDa"};
-    QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n\x80 \x93q\x94")
-                                  << QStringList{QString::fromUtf8("caf\xC3\xA9"),
-                                                 QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cq"
-                                                                   "\xE2\x80\x9D")};
-    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n\xE2\x82\xAC")
-                           << QStringList{QString::fromUtf8("caf\xC3\xA9"),
-                                          QString::fromUtf8("\xE2\x82\xAC")};
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
-                                                   "a\nb")
-                                     << QStringList{"a", "b"};
-}
-
-void TestStore::readTextFileLines() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, lines);
-    ProgramFolder folder;
-    folder.put("t.txt", bytes);
-    QCOMPARE(ArticleStore::ReadTextFileLines(folder.file("t.txt")), lines);
-}
-
-void TestStore::readTextFileLinesOfMissingFile() {
-    ProgramFolder folder;
-    const QString path = folder.file("absent.txt");
-    const QString message = messageOf([&] { ArticleStore::ReadTextFileLines(path); });
-    QVERIFY2(message.startsWith("Cannot open file \"" + path + "\". "), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestStore)

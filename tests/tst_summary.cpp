@@ -43,17 +43,6 @@ void PutAll(const ProgramFolder &folder, const Files &files) {
         folder.put(name, bytes);
 }
 
-QPlainTextEdit *Memo(QWidget &w) {
-    return w.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-}
-
-template <typename T> T *Child(QWidget &w, const char *name) {
-    auto *child = w.findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
 // Answers the save dialog with a file name (or cancels it when name is empty), and records
 // what the dialog looked like.
 struct SaveDialogAnswer {
@@ -207,19 +196,13 @@ private slots:
         QVERIFY(report.error->size() > expectedError.size()); // the system's reason follows
 
         // The window shows the error in the standard box, then opens with the lines so far.
-        QString boxText, boxName;
-        whenModal([&](QWidget *w) {
-            boxName = w->objectName();
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                boxText = box->text();
-            static_cast<QDialog *>(w)->accept();
-        });
+        const auto box = watchMessageBox();
         TFrmSummary window(folder.store());
-        QCOMPARE(boxName, QStringLiteral("ErrorBox"));
-        QVERIFY2(boxText.startsWith(expectedError), qPrintable(boxText));
+        QCOMPARE(box->objectName, QStringLiteral("ErrorBox"));
+        QVERIFY2(box->text.startsWith(expectedError), qPrintable(box->text));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(Memo(window)->toPlainText(), report.text);
+        QCOMPARE(child<QPlainTextEdit>(window, "Memo1")->toPlainText(), report.text);
     }
 
     // A folder carrying a text file's name is no text file: the report goes on past it.
@@ -249,11 +232,11 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Articles Summary"));
         QCOMPARE(window.size(), QSize(488, 382));
         QVERIFY(window.maximumSize().width() > 488); // resizable
-        QCOMPARE(QApplication::focusWidget(), Memo(window));
-        QVERIFY(!Memo(window)->isReadOnly());
-        QCOMPARE(Child<QWidget>(window, "Panel1")->height(), 41);
-        auto *save = Child<QPushButton>(window, "BitBtn1");
-        auto *close = Child<QPushButton>(window, "BitBtn2");
+        QCOMPARE(QApplication::focusWidget(), child<QPlainTextEdit>(window, "Memo1"));
+        QVERIFY(!child<QPlainTextEdit>(window, "Memo1")->isReadOnly());
+        QCOMPARE(child<QWidget>(window, "Panel1")->height(), 41);
+        auto *save = child<QPushButton>(window, "BitBtn1");
+        auto *close = child<QPushButton>(window, "BitBtn2");
         QCOMPARE(save->text(), QStringLiteral("Save"));
         QCOMPARE(close->text(), QStringLiteral("Close"));
         QVERIFY(save->isDefault());
@@ -262,14 +245,16 @@ private slots:
         // Both buttons keep to the panel's right edge, Close rightmost.
         QVERIFY(close->geometry().left() > save->geometry().right());
         QCOMPARE(close->geometry().right(), window.width() - 9);
-        QVERIFY(!Child<QCheckBox>(window, "CheckBox2")->isChecked());
-        QCOMPARE(QAccessible::queryAccessibleInterface(Memo(window))->text(QAccessible::Name),
+        QVERIFY(!child<QCheckBox>(window, "CheckBox2")->isChecked());
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QPlainTextEdit>(window, "Memo1"))
+                     ->text(QAccessible::Name),
                  QStringLiteral("Summary"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(Child<QCheckBox>(window, "CheckBox2"))
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QCheckBox>(window, "CheckBox2"))
                      ->text(QAccessible::Name),
                  QStringLiteral("WordWrap"));
         saveScreenshot(window, QStringLiteral("summary.png"));
-        QCOMPARE(snapshot(folder.path()), before); // building the report writes nothing
+        // Building the report writes nothing.
+        QCOMPARE(changedEntries(before, snapshot(folder.path())), QStringList());
     }
 
     // The saved bytes are the memo's text as it then stands, edits and odd characters kept.
@@ -282,14 +267,14 @@ private slots:
         TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPlainTextEdit *memo = Memo(window);
+        QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
         memo->moveCursor(QTextCursor::Start);
         QTest::keyClicks(memo, "Draft");
         QTest::keyClick(memo, Qt::Key_Return);
 
         SaveDialogAnswer seen;
         answerSaveDialog(folder.path() + "out/report", &seen); // the suffix is added
-        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
 
         QCOMPARE(seen.title, QStringLiteral("Select File Name"));
         QCOMPARE(seen.filters, QStringList{QStringLiteral("Text Files (*.txt)")});
@@ -320,11 +305,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         answerSaveDialog(QString());
-        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
 
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(snapshot(folder.path()), before);
+        QCOMPARE(changedEntries(before, snapshot(folder.path())), QStringList());
         QVERIFY(!QFileInfo::exists("not-chosen.txt"));
     }
 
@@ -335,24 +320,25 @@ private slots:
         TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPlainTextEdit *memo = Memo(window);
+        QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
         memo->moveCursor(QTextCursor::Start);
         QTest::keyClicks(memo, "Edited ");
         const QString edited = memo->toPlainText();
 
         const QString badPath = folder.path() + "blocker/report.txt";
-        QString error;
-        answerSaveDialog(badPath, nullptr, [&] { answerMessageBox(&error); });
-        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        std::shared_ptr<const SeenBox> error;
+        answerSaveDialog(badPath, nullptr, [&] { error = watchMessageBox(); });
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
 
         const QString expectedStart = QStringLiteral("Cannot create file \"%1\". ").arg(badPath);
-        QVERIFY2(error.startsWith(expectedStart), qPrintable(error));
+        QVERIFY(error);
+        QVERIFY2(error->text.startsWith(expectedStart), qPrintable(error->text));
         QVERIFY(window.isVisible());
         QCOMPARE(memo->toPlainText(), edited);
         QVERIFY(QFileInfo(folder.path() + "blocker").isFile());
 
         answerSaveDialog(folder.path() + "good.txt");
-        QTest::mouseClick(Child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(folder.get("good.txt").startsWith("Edited Article Title: First\r\n"));
@@ -389,25 +375,26 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QWidget *target = Child<QWidget>(window, focus.toLatin1().constData());
+        QWidget *target = child<QWidget>(window, focus.toLatin1().constData());
         target->setFocus();
-        const int blocks = Memo(window)->blockCount();
+        const int blocks = child<QPlainTextEdit>(window, "Memo1")->blockCount();
 
-        bool dialogSeen = false;
-        whenModal(
-            [&](QWidget *w) {
-                dialogSeen = qobject_cast<QFileDialog *>(w) != nullptr;
-                static_cast<QDialog *>(w)->reject();
-            },
-            500);
+        bool fileDialog = false;
+        ModalWatch watch = whenModal([&](QWidget *w) {
+            fileDialog = qobject_cast<QFileDialog *>(w) != nullptr;
+            static_cast<QDialog *>(w)->reject();
+        });
         QTest::keyClick(target, Qt::Key(key));
-        QTest::qWait(opensSaveDialog ? 0 : 600); // lets the poller give up when no dialog came
+        // The save dialog runs inside the key press; no other dialog may be left open.
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(watch.fired(), opensSaveDialog);
+        watch.cancel();
 
         QCOMPARE(window.isVisible(), staysOpen);
         if (!staysOpen)
             QCOMPARE(window.result(), result);
-        QCOMPARE(dialogSeen, opensSaveDialog);
-        QCOMPARE(Memo(window)->blockCount(), blocks + linesAdded);
+        QCOMPARE(fileDialog, opensSaveDialog);
+        QCOMPARE(child<QPlainTextEdit>(window, "Memo1")->blockCount(), blocks + linesAdded);
     }
 
     void closeButtonCancels() {
@@ -415,7 +402,7 @@ private slots:
         TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(Child<QPushButton>(window, "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn2"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));
     }
@@ -427,8 +414,8 @@ private slots:
         TFrmSummary window(folder.store());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPlainTextEdit *memo = Memo(window);
-        auto *wrap = Child<QCheckBox>(window, "CheckBox2");
+        QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
+        auto *wrap = child<QCheckBox>(window, "CheckBox2");
         const QString text = memo->toPlainText();
 
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);

@@ -135,7 +135,7 @@ void TestWordCounter::matchesRuleAtEveryOffset_data() {
 
 void TestWordCounter::matchesRuleAtEveryOffset() {
     QFETCH(QByteArray, alphabet);
-    QRandomGenerator random(20240521);
+    QRandomGenerator random(testSeed());
     QByteArray bytes(4096 + 67, Qt::Uninitialized);
     for (char &c : bytes)
         c = alphabet[random.bounded(int(alphabet.size()))];

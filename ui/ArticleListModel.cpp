@@ -63,7 +63,16 @@ std::vector<int> OrderByWordCount(const std::vector<ListFields> &rows, Qt::SortO
 void ArticleListModel::setRows(std::vector<ListFields> rows) {
     beginResetModel();
     m_rows = std::move(rows);
+    m_written.resize(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_written[i] = m_rows[i].completed;
     endResetModel();
+}
+
+void ArticleListModel::revertTick(int row) {
+    m_rows[row].completed = m_written[row];
+    const QModelIndex tick = index(row, CompletedColumn);
+    emit dataChanged(tick, tick, {Qt::CheckStateRole});
 }
 
 void ArticleListModel::sort(int column, Qt::SortOrder order) {
@@ -86,12 +95,15 @@ void ArticleListModel::reorder(const std::vector<int> &order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<ListFields> sorted;
     sorted.reserve(m_rows.size());
+    std::vector<char> written(m_rows.size());
     std::vector<int> newPlace(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i) {
         sorted.push_back(std::move(m_rows[order[i]]));
+        written[i] = m_written[order[i]];
         newPlace[order[i]] = int(i);
     }
     m_rows = std::move(sorted);
+    m_written = std::move(written);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -143,8 +155,12 @@ QVariant ArticleListModel::data(const QModelIndex &index, int role) const {
 bool ArticleListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
     if (!index.isValid() || index.column() != CompletedColumn || role != Qt::CheckStateRole)
         return false;
-    m_rows[index.row()].completed = value.toInt() == Qt::Checked;
+    const bool ticked = value.toInt() == Qt::Checked;
+    if (m_rows[index.row()].completed == ticked)
+        return true;
+    m_rows[index.row()].completed = ticked;
     emit dataChanged(index, index, {Qt::CheckStateRole});
+    emit tickChanged(index.row());
     return true;
 }
 

@@ -17,8 +17,16 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The ticks shown are those of the rows, as the store read them.
     void setRows(std::vector<ListFields> rows);
     const std::vector<ListFields> &rows() const { return m_rows; }
+
+    // Whether a row's tick differs from what the program last read or wrote for it.
+    bool tickUnwritten(int row) const { return m_rows[row].completed != bool(m_written[row]); }
+    // The row's tick is now what its task file holds.
+    void tickWritten(int row) { m_written[row] = m_rows[row].completed; }
+    // Shows the tick its task file holds again, as after a write that failed.
+    void revertTick(int row);
 
     // Sorts by title or niche (the user's collation, case-sensitive) or by word count (as
     // unsigned 32-bit numbers); equal rows keep their order and other columns do nothing.
@@ -32,9 +40,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+signals:
+    // The writer ticked or unticked a row.
+    void tickChanged(int row);
+
 private:
     // Reorders by a permutation: order[i] is the old index of the row that goes to place i.
     void reorder(const std::vector<int> &order);
 
     std::vector<ListFields> m_rows;
+    std::vector<char> m_written; // per row: the tick its task file holds, as far as known
 };

@@ -3,6 +3,7 @@
 
 #include "ArticleListModel.h"
 #include "Branding.h"
+#include "Drafts.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
 #include "ReminderTimer.h"
@@ -20,11 +21,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 
@@ -38,19 +37,19 @@ constexpr int kFixedColumnsWidth = 75 + 120 + 75;
 // The longest interval whose milliseconds fit in 32 bits.
 constexpr int kLongestIntervalMinutes = 71582;
 
-// Draws the grid lines between rows and columns.
-class GridDelegate : public QStyledItemDelegate {
+// Sees the application's quit before the windows are asked to close.
+class QuitWatcher : public QObject {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Midlight));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
+    QuitWatcher(QObject *parent, std::function<void()> onQuit)
+        : QObject(parent), m_onQuit(std::move(onQuit)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            m_onQuit();
+        return false;
     }
+
+private:
+    std::function<void()> m_onQuit;
 };
 
 // Tips are plain text: a body that looks like markup is shown as written. Lines keep their
@@ -75,17 +74,15 @@ QString PlainTipHtml(const QString &text, int maxWidth) {
 TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
       m_programFolder(QFileInfo(programPath).absolutePath() + QLatin1Char('/')),
-      m_store(m_programFolder), m_settings(m_programFolder), m_model(new ArticleListModel(this)),
-      PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)) {
+      m_store(m_programFolder), m_settings(m_programFolder), m_drafts(m_programFolder),
+      m_model(new ArticleListModel(this)), PopupMenu1(new QMenu(this)),
+      Timer1(new ReminderTimer(this)) {
     ui->setupUi(this);
     setWindowIcon(QIcon(kIcon));
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     QTreeView *list = ui->TodoList;
     list->setModel(m_model);
-    list->setItemDelegate(new GridDelegate(list));
-    list->setMouseTracking(true);
-    list->viewport()->setMouseTracking(true);
     QHeaderView *header = list->header();
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
@@ -117,15 +114,20 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
     connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         PopupMenu1->popup(ui->TodoList->viewport()->mapToGlobal(pos));
     });
-    // Hot tracking: the row under the pointer becomes the selected row.
-    connect(list, &QAbstractItemView::entered, this, [this](const QModelIndex &index) {
-        ui->TodoList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                                   QItemSelectionModel::Rows);
-    });
+    connect(m_model, &ArticleListModel::tickChanged, this, &TFrmMain::TodoListTick);
+    connect(ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
+    connect(ui->UndoButton1, &QPushButton::clicked, this, &TFrmMain::Undo1Click);
+    addAction(ui->Undo1);
     connect(ui->Link1, &LinkLabel::clicked, this, &TFrmMain::Link1Click);
     connect(ui->Link2, &LinkLabel::clicked, this, &TFrmMain::Link2Click);
     connect(Timer1, &ReminderTimer::timeout, this, &TFrmMain::Timer1Timer);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TFrmMain::CommitData);
+    // The session manager ends a session it asked about with a quit: the answer was given
+    // then, so the window closes without asking again, the open article kept as a draft.
+    qApp->installEventFilter(new QuitWatcher(this, [this] {
+        if (m_sessionEnding)
+            EndSession();
+    }));
 
     resize(533, 479);
     CenterOnScreen(this);
@@ -168,11 +170,17 @@ void TFrmMain::RefreshList() {
 }
 
 void TFrmMain::SaveCompletionStates() {
-    // A tick that cannot be written does not keep the others from being written.
+    // Only ticks that differ from what was last read or written: a row nobody touched never
+    // rewrites its file, nor undoes another program's change. A tick that cannot be written
+    // does not keep the others from being written.
     std::optional<PenwispError> firstFailure;
-    for (const ListFields &row : m_model->rows()) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!m_model->tickUnwritten(row))
+            continue;
         try {
-            m_store.WriteCompleted(row.key, row.completed);
+            const ListFields &fields = m_model->rows()[row];
+            m_store.WriteCompleted(fields.key, fields.completed);
+            m_model->tickWritten(row);
         } catch (const PenwispError &e) {
             if (!firstFailure)
                 firstFailure = e;
@@ -180,6 +188,15 @@ void TFrmMain::SaveCompletionStates() {
     }
     if (firstFailure)
         throw *firstFailure;
+}
+
+void TFrmMain::TodoListTick(int row) {
+    // Written at once, so nothing that rebuilds the list, nor a crash, can lose it.
+    const ListFields &fields = m_model->rows()[row];
+    if (Guarded([&] { m_store.WriteCompleted(fields.key, fields.completed); }))
+        m_model->tickWritten(row);
+    else
+        m_model->revertTick(row);
 }
 
 QString TFrmMain::SelectedKey() const {
@@ -197,17 +214,30 @@ void TFrmMain::FormResize() {
 
 // ---- Commands ----
 
-void TFrmMain::RunEditor(const QString &key) {
+void TFrmMain::RunCommand(const std::function<void()> &body) {
+    // A command ends the offer to take the last delete back.
+    ShowMessage(QString());
+    Guarded(body);
+    // After a dialog or a menu the keyboard goes on in the list.
+    ui->TodoList->setFocus();
+}
+
+void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
     TFrmTask editor(m_store, m_settings);
-    if (!key.isEmpty())
+    if (draft)
+        editor.LoadDraft(*draft);
+    else if (!key.isEmpty())
         editor.LoadArticle(key);
+    editor.KeepDrafts(m_drafts);
     PassLink3(editor);
+    m_editor = &editor;
     editor.exec();
+    m_editor = nullptr;
     RefreshList();
 }
 
 void TFrmMain::NewTask1Click() {
-    Guarded([this] {
+    RunCommand([this] {
         SaveCompletionStates();
         RunEditor(QString());
     });
@@ -218,7 +248,7 @@ void TFrmMain::asks2Click() {
 }
 
 void TFrmMain::EditTask1Click() {
-    Guarded([this] {
+    RunCommand([this] {
         SaveCompletionStates();
         if (const QString key = SelectedKey(); !key.isEmpty())
             RunEditor(key);
@@ -234,13 +264,47 @@ void TFrmMain::TodoListDblClick() {
 }
 
 void TFrmMain::DeleteTask1Click() {
-    Guarded([this] {
-        const QString key = SelectedKey();
-        if (key.isEmpty())
+    RunCommand([this] {
+        const QModelIndexList selected = ui->TodoList->selectionModel()->selectedRows();
+        if (selected.isEmpty())
             return;
-        m_store.DeleteArticle(key);
+        const ListFields gone = m_model->rows()[selected.first().row()];
+        const DeletedArticle deleted = m_store.DeleteArticle(gone.key);
         RefreshList();
+        // No question before a delete, so the window says which article went.
+        if (deleted.undoable()) {
+            m_deleted = deleted;
+            ShowMessage(QStringLiteral("Moved \u201C%1\u201D to the trash.").arg(gone.title));
+        } else {
+            ShowMessage(QStringLiteral("Deleted \u201C%1\u201D.").arg(gone.title));
+        }
     });
+}
+
+void TFrmMain::Undo1Click() {
+    if (!m_deleted)
+        return;
+    const DeletedArticle deleted = *m_deleted;
+    RunCommand([&] {
+        m_store.RestoreArticle(deleted);
+        RefreshList();
+        const auto &rows = m_model->rows();
+        const auto back = std::find_if(rows.cbegin(), rows.cend(), [&](const ListFields &row) {
+            return row.key == deleted.key;
+        });
+        if (back != rows.cend())
+            ui->TodoList->setCurrentIndex(
+                m_model->index(int(back - rows.cbegin()), ArticleListModel::TitleColumn));
+    });
+}
+
+void TFrmMain::ShowMessage(const QString &text) {
+    if (text.isEmpty())
+        m_deleted.reset();
+    ui->MessageText1->setText(text);
+    ui->MessageBar1->setVisible(!text.isEmpty());
+    ui->UndoButton1->setVisible(bool(m_deleted));
+    ui->Undo1->setEnabled(bool(m_deleted));
 }
 
 void TFrmMain::DeleteTask2Click() {
@@ -248,18 +312,18 @@ void TFrmMain::DeleteTask2Click() {
 }
 
 void TFrmMain::HideCompletedTasks1Click() {
-    Guarded([this] { RefreshList(); });
+    RunCommand([this] { RefreshList(); });
 }
 
 void TFrmMain::Summary1Click() {
-    Guarded([this] {
+    RunCommand([this] {
         TFrmSummary summary(m_store);
         summary.exec();
     });
 }
 
 void TFrmMain::Schedule1Click() {
-    Guarded([this] {
+    RunCommand([this] {
         {
             TFrmSchedule schedule(m_settings);
             schedule.exec();
@@ -407,15 +471,7 @@ void TFrmMain::changeEvent(QEvent *event) {
 }
 
 bool TFrmMain::FormCloseQuery() {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QStringLiteral("Are you sure you want to quit?"),
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNo(nullptr, QStringLiteral("Are you sure you want to quit?"), true);
 }
 
 void TFrmMain::FormClose() {
@@ -438,13 +494,87 @@ void TFrmMain::closeEvent(QCloseEvent *event) {
 }
 
 void TFrmMain::CommitData(QSessionManager &manager) {
-    if (m_closing || !manager.allowsInteraction())
+    if (m_closing)
         return;
-    const bool quit = FormCloseQuery();
-    manager.release();
-    if (!quit) {
-        manager.cancel();
-        return;
+    // The open article is kept first, whatever the answer or the session's haste.
+    const bool editing = !m_editor.isNull();
+    if (editing)
+        m_editor->KeepDraftNow();
+    if (manager.allowsInteraction()) {
+        const bool quit = AskYesNo(
+            nullptr,
+            editing ? QStringLiteral("An article with unsaved changes is open; they are kept as "
+                                     "a draft for the next start.\n\nAre you sure you want to "
+                                     "quit?")
+                    : QStringLiteral("Are you sure you want to quit?"),
+            true);
+        manager.release();
+        if (!quit) {
+            manager.cancel();
+            return;
+        }
+        Guarded([this] { SaveCompletionStates(); });
+    } else {
+        WriteTicksQuietly();
     }
-    FormClose();
+    // The program still runs until the session really ends: a log-off cancelled now leaves
+    // it as it was, tray icon and quit question included.
+    m_sessionEnding = true;
+}
+
+void TFrmMain::WriteTicksQuietly() {
+    try {
+        SaveCompletionStates();
+    } catch (const PenwispError &) {
+        // Nobody is left to tell: the session or the system is ending the program.
+    }
+}
+
+void TFrmMain::EndSession() {
+    if (m_closing)
+        return;
+    if (m_editor)
+        m_editor->CloseKeepingDraft();
+    WriteTicksQuietly();
+    m_closing = true;
+    if (TrayIcon)
+        TrayIcon->hide();
+    close();
+}
+
+void TFrmMain::Activate() {
+    RestoreWindow();
+}
+
+void TFrmMain::OfferDrafts() {
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    for (const Draft &draft : m_drafts.List()) {
+        QMessageBox box(
+            QMessageBox::Question, QStringLiteral("Unsaved Draft"),
+            QStringLiteral("An unsaved draft of \u201C%1\u201D from %2 was found. "
+                           "Restore it?")
+                .arg(draft.record.title, english.toString(draft.saved.toLocalTime(),
+                                                          QStringLiteral("d MMM yyyy HH:mm"))),
+            QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("DraftBox"));
+        box.setTextFormat(Qt::PlainText);
+        QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.exec();
+        if (box.clickedButton() == restore)
+            RunCommand([&] { RunEditor(draft.record.key, &draft); });
+        else
+            m_drafts.Remove(draft.record.key);
+    }
+}
+
+void TFrmMain::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    ui->TodoList->setFocus();
+    // Asked once the window is there to be seen behind the question.
+    QTimer::singleShot(0, this, &TFrmMain::OfferDrafts);
 }

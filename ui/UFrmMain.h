@@ -1,13 +1,17 @@
 #pragma once
 
 #include "ArticleStore.h"
+#include "Drafts.h"
 #include "SettingsFile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class ArticleListModel;
 class LinkLabel;
@@ -35,6 +39,12 @@ public:
     void LoadSchedule();
     void PassLink3(TFrmTask &editor) const;
 
+    // Ends the program as a session end that allows no questions does: the open article is
+    // kept as a draft, the ticks are written, the window closes. For SIGTERM and SIGHUP.
+    void EndSession();
+    // Brings the window forward, out of the tray too: another start of the program asked.
+    void Activate();
+
 signals:
     // The window has closed for good: the program ends.
     void closed();
@@ -42,6 +52,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -67,9 +78,20 @@ private:
     void Link1Click();
     void Link2Click();
     void CommitData(QSessionManager &manager);
+    void TodoListTick(int row);
+    void Undo1Click();
 
-    // New (an empty key) and Edit: the editor, modal, then the rebuilt list.
-    void RunEditor(const QString &key);
+    // A command's body, guarded; it ends the offer to undo a delete and leaves the keyboard
+    // in the list.
+    void RunCommand(const std::function<void()> &body);
+    // New (an empty key) and Edit: the editor, modal, then the rebuilt list. A draft, when
+    // given, fills the editor instead of the stored article.
+    void RunEditor(const QString &key, const Draft *draft = nullptr);
+    // The line above the list, shown while text is not empty, with Undo while a delete can
+    // be taken back.
+    void ShowMessage(const QString &text);
+    void OfferDrafts();
+    void WriteTicksQuietly();
     QString SelectedKey() const;
     void RestoreWindow();
     bool ShowTip(const QPoint &pos, const QPoint &globalPos);
@@ -79,6 +101,7 @@ private:
     QString m_programFolder;
     ArticleStore m_store;
     SettingsFile m_settings;
+    DraftStore m_drafts;
     ArticleListModel *m_model;
     QMenu *PopupMenu1;
     ReminderTimer *Timer1;
@@ -91,4 +114,8 @@ private:
     bool WordCountSortFlag = false;
     bool TitleSortFlag = false;
     bool m_closing = false;
+    bool m_sessionEnding = false; // the session manager's quit question was answered Yes
+    bool m_shownBefore = false;
+    QPointer<TFrmTask> m_editor; // the open editor, while one is
+    std::optional<DeletedArticle> m_deleted;
 };

@@ -3,6 +3,7 @@
 
 #include "ArticleStore.h"
 #include "DocumentWordCount.h"
+#include "Drafts.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
 #include "ErrorBox.h"
@@ -18,8 +19,12 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+
+// A draft is kept this long after the last change: never on the keystroke itself.
+constexpr int kDraftDelayMs = 2000;
 
 // Blanks and control characters around a title do not make it a title.
 bool IsBlankTitle(const QString &title) {
@@ -33,6 +38,10 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     ui->setupUi(this);
     SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
 
+    // A line edit cuts what it is given at 32,767 characters by default: a long keyword
+    // list would lose its end at the next OK.
+    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
+        edit->setMaxLength(std::numeric_limits<int>::max());
     for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
         UseMemoDocumentLayout(memo); // so underlines cost no repaint of the whole memo
         QFont font = memo->font();
@@ -66,6 +75,17 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
 
     // Connected last: only a change of the body itself may fill the panel.
     connect(ui->Memo1, &QPlainTextEdit::textChanged, this, &TFrmTask::Memo1Change);
+
+    // Any change starts the countdown to the next draft afresh.
+    m_draftTimer.setSingleShot(true);
+    m_draftTimer.setInterval(kDraftDelayMs);
+    connect(&m_draftTimer, &QTimer::timeout, this, &TFrmTask::WriteDraft);
+    const auto changed = [this] { m_draftTimer.start(); };
+    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    connect(ui->CheckBox1, &QCheckBox::toggled, this, changed);
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+        connect(memo->document(), &QTextDocument::contentsChanged, this, changed);
 }
 
 TFrmTask::~TFrmTask() = default;
@@ -77,7 +97,55 @@ void TFrmTask::FormCreate() {
 
 void TFrmTask::LoadArticle(const QString &key) {
     ArticleFileName = key;
+    const ArticleVersion version = m_store.Version(key);
     ArticleRecord record = m_store.ReadArticle(key);
+    m_loadedVersion = version;
+    ShowFields(std::move(record));
+    // What the fields show now is what a change is measured from.
+    m_opened.title = ui->Edit1->text();
+    m_opened.completed = ui->CheckBox1->isChecked();
+    m_opened.niche = ui->Edit2->text();
+    m_opened.keywords = ui->Edit3->text();
+    m_draftTimer.stop();
+}
+
+void TFrmTask::LoadDraft(const Draft &draft) {
+    // Against the stored article, if it is still there: that is what OK would replace, and
+    // what Cancel would keep.
+    if (!draft.record.key.isEmpty()) {
+        try {
+            LoadArticle(draft.record.key);
+        } catch (const PenwispError &) {
+            ArticleFileName = draft.record.key;
+        }
+    }
+    const bool bodyDiffers = draft.record.body != MemoText(ui->Memo1);
+    const bool boxDiffers = draft.record.resourceBox != MemoText(ui->Memo2);
+    ShowFields(draft.record);
+    ui->Memo1->document()->setModified(bodyDiffers);
+    ui->Memo2->document()->setModified(boxDiffers);
+}
+
+void TFrmTask::KeepDrafts(const DraftStore &drafts) {
+    m_drafts = &drafts;
+}
+
+void TFrmTask::KeepDraftNow() {
+    m_draftTimer.stop();
+    try {
+        if (m_drafts && HasChanges())
+            m_drafts->Write(Fields());
+    } catch (const PenwispError &) {
+        // The session is ending: there is no one left to tell.
+    }
+}
+
+void TFrmTask::CloseKeepingDraft() {
+    KeepDraftNow();
+    QDialog::reject();
+}
+
+void TFrmTask::ShowFields(ArticleRecord record) {
     ui->Edit1->setText(record.title);
     ui->CheckBox1->setChecked(record.completed);
     ui->Edit2->setText(record.niche);
@@ -86,6 +154,52 @@ void TFrmTask::LoadArticle(const QString &key) {
     if (record.body != MemoText(ui->Memo1))
         SetMemoText(ui->Memo1, std::move(record.body));
     SetMemoText(ui->Memo2, std::move(record.resourceBox));
+    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+        memo->document()->setModified(false);
+}
+
+ArticleRecord TFrmTask::Fields() const {
+    ArticleRecord record;
+    record.key = ArticleFileName;
+    record.title = ui->Edit1->text();
+    record.completed = ui->CheckBox1->isChecked();
+    record.niche = ui->Edit2->text();
+    record.keywords = ui->Edit3->text();
+    record.body = MemoText(ui->Memo1);
+    record.wordCount = static_cast<int>(CountWords(record.body));
+    record.resourceBox = MemoText(ui->Memo2);
+    return record;
+}
+
+bool TFrmTask::HasChanges() const {
+    // A memo knows whether it was edited, undoing back to where it started included;
+    // comparing its text instead would be fooled by what the memo makes of odd characters.
+    return ui->Edit1->text() != m_opened.title ||
+           ui->CheckBox1->isChecked() != m_opened.completed ||
+           ui->Edit2->text() != m_opened.niche || ui->Edit3->text() != m_opened.keywords ||
+           ui->Memo1->document()->isModified() || ui->Memo2->document()->isModified();
+}
+
+void TFrmTask::WriteDraft() {
+    if (!m_drafts)
+        return;
+    // Typing back what was there leaves nothing worth restoring.
+    if (HasChanges())
+        Guarded([&] { m_drafts->Write(Fields()); });
+    else
+        m_drafts->Remove(ArticleFileName);
+}
+
+void TFrmTask::reject() {
+    m_draftTimer.stop();
+    if (HasChanges() &&
+        !AskYesNo(this, QStringLiteral("Discard the changes to this article?"), false)) {
+        m_draftTimer.start();
+        return;
+    }
+    if (m_drafts)
+        m_drafts->Remove(ArticleFileName);
+    QDialog::reject();
 }
 
 LinkLabel *TFrmTask::Link3() const {
@@ -112,21 +226,29 @@ void TFrmTask::BitBtn1Click() {
         return;
     }
 
-    ArticleRecord record;
-    record.key = ArticleFileName;
-    record.title = ui->Edit1->text();
-    record.completed = ui->CheckBox1->isChecked();
-    record.niche = ui->Edit2->text();
-    record.keywords = ui->Edit3->text();
-    record.body = MemoText(ui->Memo1);
-    record.wordCount = static_cast<int>(CountWords(record.body));
-    record.resourceBox = MemoText(ui->Memo2);
+    // Another program or a sync tool may have written the article since it was opened.
+    if (m_loadedVersion && m_store.Version(ArticleFileName) != *m_loadedVersion) {
+        if (!AskYesNo(this,
+                      QStringLiteral("This article was changed outside Penwisp after you opened "
+                                     "it. Replace it with your version?"),
+                      false))
+            return;
+        m_loadedVersion.reset(); // answered: a retry after a failed save does not ask again
+    }
 
+    ArticleRecord record = Fields();
+    const QString draftKey = ArticleFileName;
     const bool saved = Guarded([&] { m_store.SaveArticle(record); });
     // Kept even after a failure, so another OK rewrites this article instead of a new one.
     ArticleFileName = record.key;
-    if (saved)
-        accept();
+    m_draftTimer.stop();
+    if (m_drafts && (saved || draftKey != ArticleFileName))
+        m_drafts->Remove(draftKey);
+    if (!saved) {
+        m_draftTimer.start(); // under the key the failed save made, if it made one
+        return;
+    }
+    accept();
 }
 
 void TFrmTask::CheckBox2Click() {

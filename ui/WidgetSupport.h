@@ -26,6 +26,10 @@ void IgnoreEscape(QPlainTextEdit *memo);
 
 void CenterOnScreen(QWidget *window);
 
+// A question with the buttons "&Yes" and "&No", captioned "Confirm"; Escape and the close box
+// count as No. Returns whether the answer was Yes.
+bool AskYesNo(QWidget *parent, const QString &question, bool yesIsDefault);
+
 // A dialog's standard buttons: the platform's pictures (okIcon for the first), the first the
 // default button, the second closing the dialog with result Cancel.
 void SetUpDialogButtons(QDialog *dialog, QPushButton *ok, QStyle::StandardPixmap okIcon,

@@ -1,0 +1,508 @@
+// Nothing a writer does is lost: ticks are kept the moment they are set, a delete can be
+// taken back, unsaved text is guarded and kept as a draft through a crash or a session's end,
+// and one program per folder keeps two from overwriting each other.
+
+#include "TestSupport.h"
+
+#include "Drafts.h"
+#include "SingleInstance.h"
+#include "TerminationSignals.h"
+#include "UFrmMain.h"
+#include "UFrmTask.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+const char kHoldLock[] = "--hold-lock";
+
+QByteArray TaskFile(const QString &title, bool completed = false) {
+    return QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=N\r\nWordCount=2\r\n")
+        .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"))
+        .toUtf8();
+}
+
+void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
+                bool completed = false) {
+    folder.put("Articles/" + key, TaskFile(title, completed));
+    folder.put("Articles/" + key + ".des", "Body of " + title.toUtf8());
+    folder.put("Articles/" + key + ".des2", "Box");
+}
+
+// A main window for the folder, with an unbranded program file beside it.
+std::unique_ptr<TFrmMain> Window(const ProgramFolder &folder) {
+    folder.put("penwisp", "\x7f"
+                          "ELF without a block");
+    auto w = std::make_unique<TFrmMain>(folder.file("penwisp"));
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qWarning("the window was not shown");
+    return w;
+}
+
+bool Stored(const ProgramFolder &folder, const QString &key) {
+    return folder.store().ReadListFields(key).completed;
+}
+
+void SelectRow(TFrmMain &w, int row, int column = ArticleListModel::TitleColumn) {
+    auto *list = child<QTreeView>(w, "TodoList");
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, column),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+}
+
+QString TrashInfo(const QString &name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/info/" +
+           name + ".trashinfo";
+}
+
+// The child process of the stale-lock test: takes the folder's lock, says so, and waits to
+// be killed, which leaves the lock file behind.
+[[noreturn]] void HoldLock(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const SingleInstance instance(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    std::printf("%s\n", instance.isPrimary() ? "primary" : "second");
+    std::fflush(stdout);
+    if (instance.isPrimary())
+        app.exec();
+    std::_Exit(0);
+}
+
+} // namespace
+
+class TestNothingLost : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cancelModalWatchers(); }
+
+    // Space ticks the current row and the task file holds it at once; untouched articles stay
+    // byte for byte.
+    void tickIsWrittenAtOnce() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        PutArticle(folder, "b.tsk", "Banana");
+        const QByteArray untouched = folder.get("Articles/b.tsk");
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        SelectRow(*w, 0);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(Stored(folder, "a.tsk"));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!Stored(folder, "a.tsk"));
+        QCOMPARE(folder.get("Articles/b.tsk"), untouched);
+    }
+
+    // A tick that cannot be written is shown as an error and goes back to the stored state.
+    void failedTickGoesBack() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const QByteArray before = folder.get("Articles/a.tsk");
+        auto w = Window(folder);
+        SelectRow(*w, 0);
+        const auto error = watchMessageBox();
+        {
+            const FileSizeLimit full(16);
+            QTest::keyClick(child<QTreeView>(*w, "TodoList"), Qt::Key_Space);
+        }
+        QCOMPARE(error->objectName, QStringLiteral("ErrorBox"));
+        QCOMPARE(error->text, "Unable to write to " + folder.articles() + "a.tsk.");
+        QCOMPARE(listModel(*w)->rows()[0].completed, false);
+        QCOMPARE(listModel(*w)->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(folder.get("Articles/a.tsk"), before);
+    }
+
+    // The write-back before New writes only rows whose tick the program changed: a stale list
+    // never undoes another program's tick, and an untouched file is not rewritten.
+    void writeBackLeavesOtherProgramsTicks() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        PutArticle(folder, "b.tsk", "Banana");
+        auto w = Window(folder);
+        folder.put("Articles/b.tsk", TaskFile("Banana", true)); // another program ticks it
+        const QByteArray a = folder.get("Articles/a.tsk");
+        whenModal([](QWidget *editor) { static_cast<QDialog *>(editor)->reject(); });
+        child<QAction>(*w, "NewTask1")->trigger();
+        QVERIFY(Stored(folder, "b.tsk"));
+        QCOMPARE(folder.get("Articles/a.tsk"), a);
+        QCOMPARE(listModel(*w)->rows()[1].completed, true); // the rebuild shows it
+    }
+
+    // After a delete the window says which article went; Undo, by button or Ctrl+Z, brings
+    // back all three files with their tick and clears their trash entries.
+    void deleteCanBeTakenBack_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Undo button") << false;
+        QTest::newRow("Ctrl+Z") << true;
+    }
+    void deleteCanBeTakenBack() {
+        QFETCH(bool, byKey);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple", true);
+        PutArticle(folder, "b.tsk", "Banana");
+        const auto before = snapshot(folder.articles());
+        auto w = Window(folder);
+        auto *bar = child<QWidget>(*w, "MessageBar1");
+        QVERIFY(!bar->isVisible());
+        SelectRow(*w, 0);
+        QTest::keyClick(child<QTreeView>(*w, "TodoList"), Qt::Key_Delete);
+        QCOMPARE(listModel(*w)->rowCount(), 1);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                 QStringLiteral("Moved \u201CApple\u201D to the trash."));
+        QVERIFY(QFileInfo::exists(TrashInfo("a.tsk")));
+
+        if (byKey)
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        else
+            QTest::mouseClick(child<QPushButton>(*w, "UndoButton1"), Qt::LeftButton);
+        QCOMPARE(snapshot(folder.articles()), before);
+        QCOMPARE(Column(*w), QStringList({"Apple", "Banana"}));
+        QCOMPARE(listModel(*w)->rows()[0].completed, true);
+        QVERIFY(!bar->isVisible());
+        for (const char *suffix : {"", ".des", ".des2"})
+            QVERIFY(!QFileInfo::exists(TrashInfo(QStringLiteral("a.tsk") + suffix)));
+    }
+
+    // The offer lasts until the next command.
+    void nextCommandEndsTheOffer() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        PutArticle(folder, "b.tsk", "Banana");
+        auto w = Window(folder);
+        SelectRow(*w, 0);
+        child<QAction>(*w, "DeleteTask1")->trigger();
+        QVERIFY(child<QAction>(*w, "Undo1")->isEnabled());
+        child<QAction>(*w, "HideCompletedTasks1")->trigger();
+        QVERIFY(!child<QWidget>(*w, "MessageBar1")->isVisible());
+        QVERIFY(!child<QAction>(*w, "Undo1")->isEnabled());
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Column(*w), QStringList({"Banana"}));
+    }
+
+    // Where no trash takes the files they are removed, and the window says so, with no Undo.
+    void deleteWithoutTrashSaysSo() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString trash = data + "/Trash";
+        QVERIFY(QDir(trash).removeRecursively());
+        {
+            QFile blocker(trash);
+            QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file, not a trash
+        }
+        const auto restoreTrash = qScopeGuard([&] { QFile::remove(trash); });
+        auto w = Window(folder);
+        SelectRow(*w, 0);
+        child<QAction>(*w, "DeleteTask1")->trigger();
+        QVERIFY(!QFileInfo::exists(folder.articles() + "a.tsk"));
+        QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                 QStringLiteral("Deleted \u201CApple\u201D."));
+        QVERIFY(!child<QWidget>(*w, "UndoButton1")->isVisible());
+        QVERIFY(!child<QAction>(*w, "Undo1")->isEnabled());
+    }
+
+    // Hovering moves the current row and keeps the column; Space ticks the current row and
+    // typed letters find a title, whichever column is current.
+    void keyboardFollowsTheHoveredRow() {
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", "Apple");
+        PutArticle(folder, "2.tsk", "Banana");
+        PutArticle(folder, "3.tsk", "Cherry");
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        SelectRow(*w, 0, ArticleListModel::NicheColumn);
+        const QRect second = list->visualRect(list->model()->index(1, 1));
+        QMouseEvent move(QEvent::MouseMove, second.center(),
+                         list->viewport()->mapToGlobal(second.center()), Qt::NoButton, {}, {});
+        QApplication::sendEvent(list->viewport(), &move);
+        QTRY_COMPARE(list->currentIndex().row(), 1);
+        QCOMPARE(list->currentIndex().column(), int(ArticleListModel::NicheColumn));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(Stored(folder, "2.tsk"));
+        QTest::keyClicks(list, "ch");
+        QCOMPARE(list->currentIndex().row(), 2);
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 2);
+    }
+
+    // After a dialog or a menu command the keyboard is in the list again.
+    void focusReturnsToTheList() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        QCOMPARE(w->focusWidget(), list); // from the start
+        list->clearFocus();
+        whenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        child<QAction>(*w, "Summary1")->trigger();
+        QCOMPARE(w->focusWidget(), list);
+    }
+
+    // Closing an editor with changes asks before throwing them away; without changes it
+    // closes at once.
+    void discardQuestion_data() {
+        QTest::addColumn<QString>("change"); // which field is changed, or "none"
+        QTest::addColumn<QString>("close");  // cancel, escape or box
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("no change, Cancel") << "none"
+                                           << "cancel" << false;
+        QTest::newRow("title, Escape, No") << "title"
+                                           << "escape" << false;
+        QTest::newRow("completed, Cancel, Yes") << "completed"
+                                                << "cancel" << true;
+        QTest::newRow("body, close box, No") << "body"
+                                             << "box" << false;
+        QTest::newRow("resource box, Escape, Yes") << "box"
+                                                   << "escape" << true;
+    }
+    void discardQuestion() {
+        QFETCH(QString, change);
+        QFETCH(QString, close);
+        QFETCH(bool, answerYes);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const auto before = snapshot(folder.articles());
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle("a.tsk");
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        if (change == "title")
+            QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), " pie");
+        else if (change == "completed")
+            child<QCheckBox>(editor, "CheckBox1")->click();
+        else if (change == "body")
+            child<QPlainTextEdit>(editor, "Memo1")->appendPlainText("An hour of work.");
+        else if (change == "box")
+            child<QPlainTextEdit>(editor, "Memo2")->appendPlainText("More about me.");
+        child<QLineEdit>(editor, "Edit2")->setFocus(); // Escape reaches the dialog from here
+
+        const auto question = watchMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
+        if (close == "cancel")
+            QTest::mouseClick(child<QPushButton>(editor, "BitBtn2"), Qt::LeftButton);
+        else if (close == "escape")
+            QTest::keyClick(&editor, Qt::Key_Escape);
+        else
+            editor.close();
+        const bool asked = change != "none";
+        QCOMPARE(question->text,
+                 asked ? QStringLiteral("Discard the changes to this article?") : QString());
+        if (asked)
+            QCOMPARE(question->defaultButton, QStringLiteral("&No"));
+        QCOMPARE(editor.isVisible(), asked && !answerYes);
+        if (editor.isVisible())
+            QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(),
+                     change == "title" ? "Apple pie" : "Apple");
+        QCOMPARE(snapshot(folder.articles()), before);
+    }
+
+    // Typing is kept as a draft a moment after it stops, outside the Articles folder; OK
+    // removes it, and so does a confirmed discard.
+    void draftFollowsTheEditor_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("OK") << true;
+        QTest::newRow("discarded") << false;
+    }
+    void draftFollowsTheEditor() {
+        QFETCH(bool, save);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const DraftStore drafts(folder.path());
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle("a.tsk");
+        editor.KeepDrafts(drafts);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const auto articles = snapshot(folder.articles());
+        auto *body = child<QPlainTextEdit>(editor, "Memo1");
+        body->moveCursor(QTextCursor::End);
+        QTest::keyClicks(body, " and more");
+        QVERIFY(drafts.List().empty()); // never on the keystroke itself
+        QTRY_COMPARE_WITH_TIMEOUT(int(drafts.List().size()), 1, 6000);
+        const Draft draft = drafts.List().front();
+        QCOMPARE(draft.record.key, QStringLiteral("a.tsk"));
+        QCOMPARE(draft.record.body, QStringLiteral("Body of Apple and more"));
+        QCOMPARE(snapshot(folder.articles()), articles);
+        QVERIFY(QFileInfo(DraftStore::DraftsFolder()).isDir());
+
+        if (save) {
+            QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+            QCOMPARE(folder.store().ReadArticle("a.tsk").body, draft.record.body);
+        } else {
+            watchMessageBox(QMessageBox::Yes);
+            editor.reject();
+        }
+        QVERIFY(!editor.isVisible());
+        QVERIFY(drafts.List().empty());
+    }
+
+    // At start, each draft of the folder is offered: Restore opens it (OK saves over its
+    // article), Discard drops it.
+    void draftsAreOfferedAtStart_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("Restore") << true;
+        QTest::newRow("Discard") << false;
+    }
+    void draftsAreOfferedAtStart() {
+        QFETCH(bool, restore);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const QByteArray stored = folder.get("Articles/a.tsk.des");
+        ArticleRecord record = folder.store().ReadArticle("a.tsk");
+        record.title = "Apple pie";
+        record.body = "Typed before the crash";
+        DraftStore(folder.path()).Write(record);
+        DraftStore(folder.path() + "other/").Write(record); // another folder's: not offered
+
+        QString offer, editorTitle;
+        whenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            offer = box->text();
+            if (restore) {
+                whenModal([&](QWidget *editor) {
+                    editorTitle = child<QLineEdit>(*editor, "Edit1")->text();
+                    QTest::mouseClick(child<QPushButton>(*editor, "BitBtn1"), Qt::LeftButton);
+                });
+            }
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == (restore ? "Restore" : "Discard"))
+                    b->click();
+        });
+        auto w = Window(folder);
+        QTRY_VERIFY(!offer.isEmpty());
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^An unsaved draft of \u201CApple pie\u201D from "
+                                              "\\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d was "
+                                              "found\\. Restore it\\?$"))
+                .match(offer)
+                .hasMatch(),
+            qPrintable(offer));
+        if (restore) {
+            QTRY_COMPARE(editorTitle, QStringLiteral("Apple pie"));
+            QTRY_COMPARE(folder.store().ReadArticle("a.tsk").body,
+                         QStringLiteral("Typed before the crash"));
+            QCOMPARE(Column(*w), QStringList{"Apple pie"});
+        } else {
+            QCOMPARE(folder.get("Articles/a.tsk.des"), stored);
+        }
+        QTRY_VERIFY(DraftStore(folder.path()).List().empty());
+        QCOMPARE(DraftStore(folder.path() + "other/").List().size(), size_t(1));
+    }
+
+    // OK does not silently replace an article another program wrote after it was opened.
+    void changedOutsideIsNotOverwritten_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("keep theirs") << false;
+        QTest::newRow("replace") << true;
+    }
+    void changedOutsideIsNotOverwritten() {
+        QFETCH(bool, replace);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle("a.tsk");
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), " mine");
+        folder.put("Articles/a.tsk.des", "Their newer body"); // a sync tool, say
+        const auto question = watchMessageBox(replace ? QMessageBox::Yes : QMessageBox::No);
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+        QCOMPARE(question->text,
+                 QStringLiteral("This article was changed outside Penwisp after you "
+                                "opened it. Replace it with your version?"));
+        QCOMPARE(editor.isVisible(), !replace);
+        QCOMPARE(folder.store().ReadArticle("a.tsk").title,
+                 replace ? QStringLiteral("Apple mine") : QStringLiteral("Apple"));
+        QCOMPARE(folder.get("Articles/a.tsk.des"),
+                 replace ? QByteArray("Body of Apple") : QByteArray("Their newer body"));
+    }
+
+    // SIGTERM ends the program as a session end without questions: the open editor's text is
+    // kept as a draft, and the window closes.
+    void terminationKeepsTheDraft() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const TerminationSignals termination;
+        auto w = Window(folder);
+        connect(&termination, &TerminationSignals::terminationRequested, w.get(),
+                &TFrmMain::EndSession);
+        QSignalSpy closed(w.get(), &TFrmMain::closed);
+        whenModal([&](QWidget *editor) {
+            QTest::keyClicks(child<QLineEdit>(*editor, "Edit1"), "Unsaved title");
+            QTest::keyClicks(child<QPlainTextEdit>(*editor, "Memo1"), "An hour of work");
+            ::raise(SIGTERM);
+        });
+        child<QAction>(*w, "NewTask1")->trigger();
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!child<QSystemTrayIcon>(*w, "TrayIcon")->isVisible());
+        const std::vector<Draft> drafts = DraftStore(folder.path()).List();
+        QCOMPARE(drafts.size(), size_t(1));
+        QCOMPARE(drafts.front().record.title, QStringLiteral("Unsaved title"));
+        QCOMPARE(drafts.front().record.body, QStringLiteral("An hour of work"));
+        QCOMPARE(folder.store().ListArticleKeys(), QStringList{"a.tsk"});
+    }
+
+    // One program per folder: a second start for the same folder asks the first to come
+    // forward; another folder runs side by side.
+    void oneProgramPerFolder() {
+        ProgramFolder folder, other;
+        const QString runtime = folder.file("runtime");
+        SingleInstance first(folder.path(), runtime);
+        QVERIFY(first.isPrimary());
+        QSignalSpy activated(&first, &SingleInstance::activationRequested);
+        // The second start waits for the first's answer, which needs the first's event loop:
+        // it runs in a process of its own.
+        QProcess second;
+        second.start(QCoreApplication::applicationFilePath(), {kHoldLock, folder.path(), runtime});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
+        // It may have ended while the events were handled above.
+        QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(10000));
+        QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("second"));
+        const SingleInstance beside(other.path(), runtime);
+        QVERIFY(beside.isPrimary());
+    }
+
+    // A lock left by a program that was killed is taken over.
+    void staleLockIsRecovered() {
+        ProgramFolder folder;
+        const QString runtime = folder.file("runtime");
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {kHoldLock, folder.path(), runtime});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("primary"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(!QDir(runtime).entryList({"*.lock"}, QDir::Files | QDir::Hidden).isEmpty());
+        const SingleInstance after(folder.path(), runtime);
+        QVERIFY(after.isPrimary());
+    }
+
+private:
+    static QStringList Column(TFrmMain &w) {
+        QStringList titles;
+        for (const ListFields &row : listModel(w)->rows())
+            titles.append(row.title);
+        return titles;
+    }
+};
+
+int main(int argc, char *argv[]) {
+    if (argc == 4 && qstrcmp(argv[1], kHoldLock) == 0)
+        HoldLock(argc, argv);
+    QApplication app(argc, argv);
+    TestNothingLost test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_nothinglost.moc"
