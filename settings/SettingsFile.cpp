@@ -8,6 +8,9 @@ const QString kTaskEddit = QStringLiteral("TaskEddit");
 const QString kPopUp = QStringLiteral("PopUp");
 const QString kInterval = QStringLiteral("Interval");
 const QString kEnable = QStringLiteral("Enable");
+const QString kSpelling = QStringLiteral("Spelling");
+const QString kEnabled = QStringLiteral("Enabled");
+const QString kLanguage = QStringLiteral("Language");
 } // namespace
 
 SettingsFile::SettingsFile(const QString &programFolder)
@@ -35,4 +38,20 @@ bool SettingsFile::ReadReminderEnabled() const {
 
 void SettingsFile::WriteReminderEnabled(bool enabled) const {
     ProfileFile(m_path).WriteBool(kPopUp, kEnable, enabled);
+}
+
+bool SettingsFile::ReadSpellingEnabled() const {
+    return ProfileFile(m_path).ReadBool(kSpelling, kEnabled, true);
+}
+
+void SettingsFile::WriteSpellingEnabled(bool enabled) const {
+    ProfileFile(m_path).WriteBool(kSpelling, kEnabled, enabled);
+}
+
+QString SettingsFile::ReadSpellingLanguage() const {
+    return ProfileFile(m_path).ReadString(kSpelling, kLanguage, QString());
+}
+
+void SettingsFile::WriteSpellingLanguage(const QString &language) const {
+    ProfileFile(m_path).WriteString(kSpelling, kLanguage, language);
 }

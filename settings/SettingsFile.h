@@ -16,6 +16,12 @@ public:
     void WriteInterval(int minutes) const;
     bool ReadReminderEnabled() const;
     void WriteReminderEnabled(bool enabled) const;
+    // Section Spelling: whether the editor checks spelling (on unless turned off) and the
+    // dictionary's language, such as en_US (empty until the writer picks one).
+    bool ReadSpellingEnabled() const;
+    void WriteSpellingEnabled(bool enabled) const;
+    QString ReadSpellingLanguage() const;
+    void WriteSpellingLanguage(const QString &language) const;
 
 private:
     QString m_path;

@@ -1,27 +1,12 @@
 #include "DocumentWordCount.h"
 
+#include "BlockData.h"
 #include "WordCounter.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
-
-// The words of one block, added to the document's total while the block lives.
-class BlockWords : public QTextBlockUserData {
-public:
-    explicit BlockWords(std::shared_ptr<std::uint64_t> total) : m_total(std::move(total)) {}
-    ~BlockWords() override { *m_total -= m_words; }
-
-    void set(std::uint64_t words) {
-        *m_total += words - m_words;
-        m_words = words;
-    }
-
-private:
-    std::shared_ptr<std::uint64_t> m_total;
-    std::uint64_t m_words = 0;
-};
 
 // A line separator inside a block is a line break of the text (MemoText makes it "\n"), so
 // it separates words like one.
@@ -34,12 +19,7 @@ std::uint64_t CountBlockWords(const QTextBlock &block) {
 }
 
 void Recount(QTextBlock block, const std::shared_ptr<std::uint64_t> &total) {
-    auto *data = static_cast<BlockWords *>(block.userData());
-    if (!data) {
-        data = new BlockWords(total);
-        block.setUserData(data);
-    }
-    data->set(CountBlockWords(block));
+    BlockData::of(block).setWords(total, CountBlockWords(block));
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 class QTextDocument;
 
 // The word count of a document's whole text, kept up to date from each edit: every block
-// holds its own count in its user data, an edit recounts only the blocks it touched, and a
-// block that goes takes its count with it. A keystroke in a long body so recounts one line.
+// holds its own count in its user data (BlockData), an edit recounts only the blocks it touched,
+// and a block that goes takes its count with it. A keystroke in a long body so recounts one line.
 class DocumentWordCount : public QObject {
     Q_OBJECT
 

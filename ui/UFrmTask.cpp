@@ -4,8 +4,11 @@
 #include "ArticleStore.h"
 #include "DocumentWordCount.h"
 #include "Drafts.h"
+#include "EditorSpelling.h"
+#include "EditorStatistics.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
+#include "MemoDocumentLayout.h"
 #include "SettingsFile.h"
 #include "Shell.h"
 #include "WidgetSupport.h"
@@ -40,6 +43,7 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
         edit->setMaxLength(std::numeric_limits<int>::max());
     for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
+        UseMemoDocumentLayout(memo); // so underlines cost no repaint of the whole memo
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
@@ -59,6 +63,13 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
 
     // Counted from each edit, so a keystroke in a long body recounts one line.
     m_bodyWords = new DocumentWordCount(ui->Memo1->document());
+    // Keyword density and readability, then spelling, in the status bar after the count.
+    m_statistics =
+        new EditorStatistics(ui->Memo1, ui->Edit1, ui->Edit3, m_bodyWords, ui->StatusBar1, this);
+    m_spelling = new EditorSpelling({ui->Memo1, ui->Memo2}, m_settings, ui->StatusBar1, this);
+    m_statistics->setLanguage(m_spelling->language());
+    connect(m_spelling, &EditorSpelling::languageChanged, m_statistics,
+            &EditorStatistics::setLanguage);
 
     FormCreate();
 

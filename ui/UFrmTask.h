@@ -11,6 +11,8 @@
 
 class DocumentWordCount;
 class DraftStore;
+class EditorSpelling;
+class EditorStatistics;
 class LinkLabel;
 class QLabel;
 class SettingsFile;
@@ -78,4 +80,6 @@ private:
     // The stored article's files as loaded, to tell whether another program changed them.
     std::optional<ArticleVersion> m_loadedVersion;
     QTimer m_draftTimer;
+    EditorSpelling *m_spelling = nullptr;
+    EditorStatistics *m_statistics = nullptr;
 };

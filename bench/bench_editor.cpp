@@ -1,0 +1,337 @@
+// What spell checking, keyword density and readability cost the editor, each against a floor
+// measured in the same run, rounds of both interleaved; the median ratio and the range of the
+// rounds' ratios are printed.
+//
+//   bench_editor                 every figure
+//   bench_editor open|typing|density   one
+//
+// Spelling uses the dictionary the desktop has (en_US from hunspell-en-us); without one the
+// spelling figures say so and measure the editor without it.
+#include "BenchSupport.h"
+
+#include "ArticleStore.h"
+
+#include "DocumentWordCount.h"
+#include "EditorSpelling.h"
+#include "EditorStatistics.h"
+#include "KeywordDensity.h"
+#include "SettingsFile.h"
+#include "SpellDictionary.h"
+#include "UFrmTask.h"
+#include "WidgetSupport.h"
+#include "WordCounter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Marketing prose with a few misspellings and the odd name, so the dictionary has work.
+const char *const kWords[] = {
+    "morning",  "routine",   "healthy",    "ideas",   "marketing", "traffic",  "search",
+    "engine",   "keyword",   "niche",      "author",  "website",   "visitors", "guide",
+    "simple",   "proven",    "Secrets",    "Top",     "Why",       "How",      "best",
+    "tips",     "for",       "the",        "a",       "your",      "readers",  "content",
+    "strategy", "customers", "brand",      "growth",  "social",    "media",    "campaign",
+    "email",    "list",      "conversion", "landing", "page",      "headline", "writing",
+    "teh",      "recieve",   "buisness",   "SEO",     "2024",      "Penwisp",  "analytics",
+    "audience", "engaging",  "quality",    "results", "online",    "sales",    "product"};
+constexpr unsigned kWordCount = sizeof kWords / sizeof *kWords;
+
+QByteArray Prose(qsizetype words, SplitMix &random) {
+    QByteArray text;
+    for (qsizetype i = 0; i < words;) {
+        const int sentence = 8 + int(random.below(18));
+        for (int w = 0; w < sentence && i < words; ++w, ++i) {
+            if (w > 0)
+                text += ' ';
+            text += kWords[random.below(kWordCount)];
+        }
+        text += random.below(5) == 0 ? ".\r\n\r\n" : ". ";
+    }
+    return text;
+}
+
+struct Ratios {
+    std::vector<double> floor, figure, ratio;
+    void add(double f, double m) {
+        floor.push_back(f);
+        figure.push_back(m);
+        ratio.push_back(m / f);
+    }
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    void print(const char *what, const char *goal) const {
+        const auto [lo, hi] = std::minmax_element(ratio.begin(), ratio.end());
+        std::printf("%-52s %9.3f ms  floor %9.3f ms  ratio median %6.3f  range %6.3f-%6.3f  "
+                    "(%zu rounds, goal %s)\n",
+                    what, median(figure), median(floor), median(ratio), *lo, *hi, ratio.size(),
+                    goal);
+        std::fflush(stdout);
+    }
+};
+
+double TimeMs(const std::function<void()> &run) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// A program folder holding one article and a settings file turning spelling on or off.
+struct Folder {
+    QTemporaryDir dir;
+    QString key = QStringLiteral("20240101120000000.tsk");
+    Folder(const QByteArray &body, bool spelling, const QByteArray &keywords = "") {
+        QDir().mkpath(path() + "Articles");
+        Put(path() + "Articles/" + key,
+            "[Task]\r\nTitle=Marketing tips\r\nKeyWords=" + keywords + "\r\n");
+        Put(path() + "Articles/" + key + ".des", body);
+        Put(path() + "Articles/" + key + ".des2", "About the author\r\n");
+        Put(path() + "Config.cfg",
+            spelling ? "[Spelling]\r\nEnabled=1\r\n" : "[Spelling]\r\nEnabled=0\r\n");
+    }
+    QString path() const { return dir.path() + QLatin1Char('/'); }
+};
+
+EditorSpelling *SpellingOf(const TFrmTask &editor) {
+    return editor.findChild<EditorSpelling *>(QStringLiteral("Spelling"));
+}
+
+// Until the dictionary is loaded and every block checked; the time it took.
+double WaitSettled(const TFrmTask &editor) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!SpellingOf(editor)->isSettled() && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void Report(const char *line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// ---- Opening a 40,000-word body, spelling on against off ----
+
+void MeasureOpen(int rounds) {
+    SplitMix random;
+    const QByteArray body = Prose(40000, random);
+    const Folder on(body, true), off(body, false);
+    const ArticleStore storeOn(on.path()), storeOff(off.path());
+    const SettingsFile settingsOn(on.path()), settingsOff(off.path());
+
+    // The first editor of a run loads the dictionary on a thread of its own; later ones find
+    // it loaded. Shown separately, then every round measures the later case.
+    {
+        TFrmTask first(storeOn, settingsOn);
+        const double opened = TimeMs([&] {
+            first.LoadArticle(on.key);
+            first.show();
+            first.grab();
+        });
+        const double settled = WaitSettled(first);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "open: first editor of the run %.1f ms, dictionary %s loaded and all %d "
+                      "blocks checked %.1f ms later",
+                      opened, qPrintable(SpellingOf(first)->language()),
+                      first.findChild<QPlainTextEdit *>("Memo1")->blockCount(), settled);
+        Report(line);
+        if (SpellingOf(first)->language().isEmpty())
+            Report("open: NO DICTIONARY INSTALLED: spelling cannot be measured (hunspell-en-us)");
+    }
+
+    Ratios ratios;
+    std::vector<double> visible, whole;
+    for (int round = 0; round < rounds; ++round) {
+        const auto open = [](const ArticleStore &store, const SettingsFile &settings,
+                             const QString &key, std::vector<double> *visibleMs,
+                             std::vector<double> *wholeMs) {
+            QElapsedTimer timer;
+            timer.start();
+            TFrmTask editor(store, settings);
+            editor.LoadArticle(key);
+            editor.show();
+            editor.grab(); // the first paint, as the writer sees it
+            const double ms = timer.nsecsElapsed() / 1e6;
+            if (visibleMs) {
+                // The checking that was put off: one idle slice checks what is in view.
+                QCoreApplication::processEvents();
+                visibleMs->push_back(timer.nsecsElapsed() / 1e6);
+                WaitSettled(editor);
+                wholeMs->push_back(timer.nsecsElapsed() / 1e6);
+            }
+            return ms;
+        };
+        const double floor = open(storeOff, settingsOff, off.key, nullptr, nullptr);
+        const double ms = open(storeOn, settingsOn, on.key, &visible, &whole);
+        ratios.add(floor, ms);
+    }
+    ratios.print("1. open a 40,000-word body, spelling on vs off", "<= 1.2x");
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   spelling on: words in view underlined %.1f ms after opening began, the "
+                  "whole body %.1f ms (medians)",
+                  Ratios::median(visible), Ratios::median(whole));
+    Report(line);
+}
+
+// ---- Typing into a 1 MB body, spelling and panels on, against a bare memo ----
+
+void Type(QWidget *target, const QString &text) {
+    for (const QChar c : text) {
+        const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        // Each keystroke is painted before the next, as a person sees it.
+        QCoreApplication::processEvents();
+    }
+}
+
+void MoveToMiddle(QPlainTextEdit *memo) {
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(memo->document()->characterCount() / 2);
+    memo->setTextCursor(cursor);
+}
+
+void MeasureTyping(int rounds) {
+    SplitMix random;
+    QByteArray body;
+    while (body.size() < (1 << 20))
+        body += Prose(40 + random.below(80), random);
+    const Folder folder(body, true, "seo tips, keyword, search engine, healthy ideas, traffic");
+    const ArticleStore store(folder.path());
+    const SettingsFile settings(folder.path());
+    TFrmTask editor(store, settings);
+    editor.LoadArticle(folder.key);
+    editor.show();
+    auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
+    WaitSettled(editor);
+    statistics->update();
+
+    QPlainTextEdit bare;
+    bare.setFont(memo->font());
+    bare.setLineWrapMode(memo->lineWrapMode());
+    bare.resize(memo->size());
+    bare.setPlainText(memo->toPlainText());
+    bare.show();
+    QCoreApplication::processEvents();
+    MoveToMiddle(memo);
+    MoveToMiddle(&bare);
+    memo->setFocus();
+
+    QString typed;
+    SplitMix words;
+    while (typed.size() < 200)
+        typed += QString::fromUtf8(kWords[words.below(kWordCount)]) + QLatin1Char(' ');
+    typed.truncate(200);
+
+    Ratios ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const double floor = TimeMs([&] { Type(&bare, typed); });
+        // The work the keystrokes put off (the panels' update, any spelling left) is done
+        // within the timing, without the wait for typing to stop.
+        const double ms = TimeMs([&] {
+            Type(memo, typed);
+            statistics->update();
+            SpellingOf(editor)->finish();
+        });
+        ratios.add(floor, ms);
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "typing: body of %.2f MB in %d blocks, spelling %s",
+                  body.size() / 1e6, memo->blockCount(),
+                  SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
+    Report(line);
+    ratios.print("2. 200 keys into a 1 MB body, spelling and panels on", "<= 1.3x bare memo");
+}
+
+// ---- Keyword density of ten phrases over a 1 MB body ----
+
+volatile std::uint64_t g_sink;
+
+void MeasureDensity(int rounds) {
+    SplitMix random;
+    QByteArray bytes;
+    while (bytes.size() < (1 << 20))
+        bytes += Prose(40 + random.below(80), random);
+    const QString body = QString::fromUtf8(bytes);
+    const QString keywords = QStringLiteral(
+        "seo tips, keyword, search engine, marketing strategy, traffic, healthy ideas, "
+        "morning routine, website visitors, simple guide, best tips");
+    const PhraseMatcher matcher(SplitKeyPhrases(keywords));
+    const std::uint64_t words = CountWords(body);
+    const QString title = QStringLiteral("Best tips for search engine traffic");
+
+    constexpr int repeats = 10; // per timing, for a resolution well above the clock's
+    Ratios ratios, withCount;
+    for (int round = 0; round < rounds; ++round) {
+        const double floor = TimeMs([&] {
+                                 for (int i = 0; i < repeats; ++i)
+                                     g_sink = CountWords(body);
+                             }) /
+                             repeats;
+        const double ms = TimeMs([&] {
+                              for (int i = 0; i < repeats; ++i)
+                                  g_sink = ReportKeywords(matcher, title, body, words).size();
+                          }) /
+                          repeats;
+        // As a caller without a kept count would: count the words, then the phrases.
+        const double counted =
+            TimeMs([&] {
+                for (int i = 0; i < repeats; ++i)
+                    g_sink = ReportKeywords(matcher, title, body, CountWords(body)).size();
+            }) /
+            repeats;
+        ratios.add(floor, ms);
+        withCount.add(floor, counted);
+    }
+    const double build = TimeMs([&] {
+        for (int i = 0; i < 100; ++i)
+            g_sink = PhraseMatcher(SplitKeyPhrases(keywords)).phrases().size();
+    });
+    const std::vector<std::uint64_t> counts = matcher.count(body);
+    std::uint64_t found = 0;
+    for (const std::uint64_t c : counts)
+        found += c;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "density: %.2f MB, %llu words, %lld phrases found %llu times; the phrases "
+                  "prepared in %.3f ms",
+                  bytes.size() / 1e6, static_cast<unsigned long long>(words),
+                  static_cast<long long>(matcher.phrases().size()),
+                  static_cast<unsigned long long>(found), build / 100);
+    Report(line);
+    ratios.print("3. density of 10 phrases over 1 MB (count kept)", "<= 2x CountWords");
+    withCount.print("   the same, counting the words too", "for comparison");
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == "density")
+        MeasureDensity(21);
+    if (only.isEmpty() || only == "open")
+        MeasureOpen(11);
+    if (only.isEmpty() || only == "typing")
+        MeasureTyping(7);
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "SpellWords.h"
+
+#include <QChar>
+#include <QString>
+
+namespace {
+
+char32_t CodePointAt(QStringView text, qsizetype i, qsizetype *units) {
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+        QChar::isLowSurrogate(text[i + 1].unicode())) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1].unicode());
+    }
+    *units = 1;
+    return c;
+}
+
+// Blanks, line breaks and the memo's stand-ins for the text's own separators.
+bool IsGap(char32_t c) {
+    return c <= 32 || QChar::isSpace(c) || c == 0xFDEE || c == 0xFDEF;
+}
+
+bool IsApostrophe(char32_t c) {
+    return c == '\'' || c == 0x2019;
+}
+
+bool IsWordPart(char32_t c) {
+    return QChar::isLetterOrNumber(c) || QChar::isMark(c);
+}
+
+bool IsAsciiWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'-' || c == u'_';
+}
+
+// name.name.tld followed by a slash, or ending in a common top-level domain.
+bool IsDomainLike(QStringView chunk) {
+    const qsizetype slash = chunk.indexOf(u'/');
+    const QStringView host = slash >= 0 ? chunk.left(slash) : chunk;
+    const qsizetype dot = host.lastIndexOf(u'.');
+    if (dot <= 0 || dot == host.size() - 1)
+        return false;
+    for (const QChar c : host) {
+        if (!IsAsciiWordChar(c) && c != u'.')
+            return false;
+    }
+    if (slash >= 0)
+        return true;
+    static const char16_t *const domains[] = {u"com", u"org",  u"net", u"io",  u"co",  u"uk",
+                                              u"de",  u"info", u"biz", u"edu", u"gov", u"us"};
+    const QStringView tld = host.mid(dot + 1);
+    for (const char16_t *domain : domains) {
+        if (tld.compare(QStringView(domain), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsAddress(QStringView chunk) {
+    // Brackets and quotes around an address, and a full stop or comma after it.
+    while (!chunk.isEmpty() && QStringView(u"(<[\"'").contains(chunk.front()))
+        chunk = chunk.mid(1);
+    while (!chunk.isEmpty() && QStringView(u")>]\"'.,;:!?").contains(chunk.back()))
+        chunk.chop(1);
+    if (chunk.contains(u"://") || chunk.startsWith(u"www.", Qt::CaseInsensitive) ||
+        chunk.startsWith(u"mailto:", Qt::CaseInsensitive))
+        return true;
+    const qsizetype at = chunk.indexOf(u'@');
+    if (at > 0 && chunk.indexOf(u'.', at) > at + 1)
+        return true;
+    return IsDomainLike(chunk);
+}
+
+void AddWords(QStringView text, qsizetype from, qsizetype to, QList<SpellWord> &words) {
+    qsizetype i = from;
+    while (i < to) {
+        qsizetype units = 1;
+        char32_t c = CodePointAt(text, i, &units);
+        if (!IsWordPart(c)) {
+            i += units;
+            continue;
+        }
+        const qsizetype start = i;
+        qsizetype end = i;
+        bool digit = false;
+        bool lower = false;
+        int letterCount = 0;
+        while (i < to) {
+            c = CodePointAt(text, i, &units);
+            if (IsWordPart(c)) {
+                digit = digit || QChar::isDigit(c) || QChar::isNumber(c);
+                if (QChar::isLetter(c)) {
+                    ++letterCount;
+                    lower = lower || !QChar::isUpper(c);
+                }
+                i += units;
+                end = i;
+            } else if (IsApostrophe(c) && i + 1 < to && IsWordPart(text[i + 1].unicode())) {
+                i += units; // inside a word: don't, writer's
+            } else {
+                break;
+            }
+        }
+        const bool capitals = letterCount >= 2 && !lower;
+        if (letterCount > 0 && !digit && !capitals)
+            words.append({start, end - start});
+    }
+}
+
+} // namespace
+
+QList<SpellWord> SpellWords(QStringView text) {
+    QList<SpellWord> words;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        qsizetype units = 1;
+        if (IsGap(CodePointAt(text, i, &units))) {
+            i += units;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < n && !IsGap(CodePointAt(text, i, &units)))
+            i += units;
+        const QStringView chunk = text.mid(start, i - start);
+        if (!IsAddress(chunk))
+            AddWords(text, start, i, words);
+    }
+    return words;
+}
+
+QString SpellingForm(QStringView word) {
+    QString form = word.toString();
+    form.replace(QChar(0x2019), QLatin1Char('\''));
+    return form;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+// A word to check, by its place in the text.
+struct SpellWord {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const SpellWord &, const SpellWord &) = default;
+};
+
+// The words of a text that spelling looks at: runs of letters, with apostrophes inside a word
+// (don't, writer's) and split at hyphens and every other mark. Left out are words in capitals
+// (SEO), words with digits (mp3, 2nd), and whole web and e-mail addresses (www.example.com,
+// https://..., name@example.com, example.com/page).
+QList<SpellWord> SpellWords(QStringView text);
+
+// The word as a dictionary wants it: typographic apostrophes as plain ones.
+QString SpellingForm(QStringView word);

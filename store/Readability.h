@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+
+// What the readability scores are made of, counted over a text in one pass. Words are the
+// word counter's; a word's letters are its letters (not its digits or marks); a long word has
+// more than six letters. A sentence ends at . ! ? or … followed (after any closing quotes or
+// brackets) by a blank, a line break or the end, and at the end of a line or of the text that
+// holds words not yet ended: headings and list items are sentences of their own.
+struct TextFigures {
+    std::uint64_t words = 0;
+    std::uint64_t sentences = 0;
+    std::uint64_t letters = 0;
+    std::uint64_t longWords = 0;
+    std::uint64_t syllables = 0; // English estimate; see EnglishSyllables
+};
+
+TextFigures MeasureText(QStringView text);
+
+// English syllables of a word without tables: groups of vowels (y included), less a silent e
+// at the end (not in -le after a consonant), less the e of -ed and -es where it is not spoken;
+// at least one for every word.
+int EnglishSyllables(QStringView word);
+
+// Each score is 0 for a text without words.
+// LIX: words per sentence plus the percentage of long words. Any language, no syllables.
+double Lix(const TextFigures &f);
+// Coleman-Liau index: 0.0588 L - 0.296 S - 15.8, with L letters and S sentences per 100 words.
+double ColemanLiau(const TextFigures &f);
+// Flesch Reading Ease: 206.835 - 1.015 words per sentence - 84.6 syllables per word. English.
+double FleschReadingEase(const TextFigures &f);
+double AverageSentenceLength(const TextFigures &f);
+
+constexpr int kReadingWordsPerMinute = 238;
+// Seconds to read the words at 238 words a minute, to the nearest second.
+std::uint64_t ReadingSeconds(std::uint64_t words);

@@ -1,0 +1,366 @@
+#include "KeywordDensity.h"
+#include "Readability.h"
+#include "TestSupport.h"
+#include "WordCounter.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace {
+
+QStringList phraseTexts(const QList<KeyPhrase> &phrases) {
+    QStringList texts;
+    for (const KeyPhrase &p : phrases)
+        texts.append(p.text);
+    return texts;
+}
+
+QList<quint64> countsOf(const QString &keywords, const QString &body) {
+    const PhraseMatcher matcher(SplitKeyPhrases(keywords));
+    const std::vector<std::uint64_t> counts = matcher.count(body);
+    return QList<quint64>(counts.begin(), counts.end());
+}
+
+// The rule written out plainly: the text's words by the word counter's separators, compared
+// case-folded word by word; an occurrence starts no earlier than the previous one's end.
+QList<quint64> referenceCounts(const QStringList &phrases, const QString &text) {
+    struct Word {
+        qsizetype start, end;
+        QString folded;
+    };
+    const auto words = [](const QString &s) {
+        QList<Word> found;
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= s.size(); ++i) {
+            const bool sep = i == s.size() || IsWordSeparator(s[i].unicode());
+            if (sep && start >= 0) {
+                found.append({start, i, s.mid(start, i - start).toCaseFolded()});
+                start = -1;
+            } else if (!sep && start < 0) {
+                start = i;
+            }
+        }
+        return found;
+    };
+    const QList<Word> body = words(text);
+    QList<quint64> counts;
+    for (const QString &phrase : phrases) {
+        const QList<Word> wanted = words(phrase);
+        quint64 count = 0;
+        qsizetype free = 0;
+        for (qsizetype i = 0; i + wanted.size() <= body.size(); ++i) {
+            bool match = body[i].start >= free;
+            for (qsizetype k = 0; match && k < wanted.size(); ++k)
+                match = body[i + k].folded == wanted[k].folded;
+            if (match) {
+                ++count;
+                free = body[i + wanted.size() - 1].end;
+            }
+        }
+        counts.append(count);
+    }
+    return counts;
+}
+
+bool near(double a, double b) {
+    return std::abs(a - b) < 1e-9;
+}
+
+} // namespace
+
+class TestKeywords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splitPhrases_data() {
+        QTest::addColumn<QString>("keywords");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::newRow("commas") << "seo tips, link building"
+                                << QStringList{"seo tips", "link building"};
+        QTest::newRow("semicolons and line breaks")
+            << "a;b\nc\r\nd\u2028e" << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("blanks around, inner kept")
+            << "  seo   tips \t, x" << QStringList{"seo   tips", "x"};
+        QTest::newRow("one pair of quotes") << "\"seo tips\", \" spaced \", \"\"twice\"\""
+                                            << QStringList{"seo tips", "spaced", "\"twice\""};
+        QTest::newRow("single quotes stay") << "'seo'" << QStringList{"'seo'"};
+        QTest::newRow("a lone quote stays") << "\"seo" << QStringList{"\"seo"};
+        QTest::newRow("empty phrases") << " , ;\n\"\" ,," << QStringList{};
+        QTest::newRow("no words") << "..., (), ?" << QStringList{};
+        QTest::newRow("repeats in any case and spacing")
+            << "SEO, seo; Seo Tips, seo  tips, seo.tips" << QStringList{"SEO", "Seo Tips"};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void splitPhrases() {
+        QFETCH(QString, keywords);
+        QFETCH(QStringList, phrases);
+        QCOMPARE(phraseTexts(SplitKeyPhrases(keywords)), phrases);
+    }
+
+    void phraseWords() {
+        const QList<KeyPhrase> phrases = SplitKeyPhrases(u"E-Mail Marketing, 10,000; (Free) Guide");
+        QCOMPARE(phrases.size(), 4);
+        QCOMPARE(phrases[0].words, (std::vector<std::u32string>{U"e-mail", U"marketing"}));
+        QCOMPARE(phrases[1].words, std::vector<std::u32string>{U"10"});
+        QCOMPARE(phrases[2].words, std::vector<std::u32string>{U"000"});
+        QCOMPARE(phrases[3].words, (std::vector<std::u32string>{U"free", U"guide"}));
+    }
+
+    void countPhrases_data() {
+        QTest::addColumn<QString>("keywords");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QList<quint64>>("counts");
+        using C = QList<quint64>;
+        QTest::newRow("any case") << "SEO"
+                                  << "seo Seo SEO sEo" << C{4};
+        QTest::newRow("whole words only") << "seo"
+                                          << "seo seos aseo seo-tips seo's" << C{1};
+        QTest::newRow("separators around a word") << "seo"
+                                                  << "(seo) seo. ?seo? \\seo/ \"seo\"" << C{4};
+        QTest::newRow("any separators between words")
+            << "seo tips"
+            << "SEO, tips. seo:tips seo\n\n  tips seo-tips seo tipsy seo" << C{3};
+        QTest::newRow("overlapping phrases each count") << "seo, seo tips, tips"
+                                                        << "seo tips and seo tips" << C{2, 2, 2};
+        QTest::newRow("a phrase never overlaps itself") << "buy buy"
+                                                        << "buy buy buy" << C{1};
+        QTest::newRow("repeated word") << "very very"
+                                       << "very very very very" << C{2};
+        QTest::newRow("quoted phrase") << "\"seo tips\""
+                                       << "Seo tips" << C{1};
+        QTest::newRow("repeated phrase counted once") << "tips, TIPS"
+                                                      << "tips" << C{1};
+        QTest::newRow("longer than the body") << "best seo tips ever"
+                                              << "best seo tips" << C{0};
+        QTest::newRow("empty body") << "seo"
+                                    << "" << C{0};
+        QTest::newRow("no phrases") << " , "
+                                    << "seo" << C{};
+        QTest::newRow("at both ends") << "end"
+                                      << "end middle end" << C{2};
+        QTest::newRow("accented letters") << "Café"
+                                          << "CAFÉ café cafe" << C{2};
+        QTest::newRow("non-breaking space joins words") << "10 EUR"
+                                                        << "10\u00a0EUR 10 EUR" << C{1};
+        QTest::newRow("Kelvin sign folds to k") << "key"
+                                                << "\u212Aey KEY" << C{2};
+        QTest::newRow("letters beyond the first plane")
+            << "\U00010400x"
+            << "\U00010428X \U00010400x \U00010400" << C{2};
+        QTest::newRow("one-letter phrase") << "a, b"
+                                           << "a b ab a. b" << C{2, 2};
+        // Thirty-three words make the scan cross a 32-unit block on every word.
+        QTest::newRow("long text") << "ab cd" << QString("ab cd ").repeated(33) + "ab" << C{33};
+    }
+    void countPhrases() {
+        QFETCH(QString, keywords);
+        QFETCH(QString, body);
+        QFETCH(QList<quint64>, counts);
+        QCOMPARE(countsOf(keywords, body), counts);
+    }
+
+    // Texts of random length built from words and separators that stress the quick filter:
+    // prefixes of phrases, the same first letters, units above 255, every alignment.
+    void countsMatchRuleEverywhere() {
+        const QStringList pieces = {
+            "seo", "SEO",      "tips", "Tips", "seotips", "se", "café",   "CAFÉ",   "é",  "x",
+            "key", "\u212Aey", "s",    "t",    "\u4e00",  "ab", "abc",    "a",      " ",  ", ",
+            ".",   "\n",       "  ",   "(",    "-",       "'",  "\u00a0", "\u2028", "\t", "?"};
+        const QStringList phrases = {"seo tips", "seo", "tips seo", "café",       "x", "key",
+                                     "s",        "ab",  "a b",      "\u4e00 seo", "t", "abc x"};
+        QRandomGenerator random(20240611);
+        const PhraseMatcher matcher(SplitKeyPhrases(phrases.join(u',')));
+        QCOMPARE(matcher.phrases().size(), phrases.size());
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int length = int(random.bounded(160));
+            while (text.size() < length)
+                text += pieces[random.bounded(int(pieces.size()))];
+            const std::vector<std::uint64_t> counts = matcher.count(text);
+            const QList<quint64> got(counts.begin(), counts.end());
+            const QList<quint64> expected = referenceCounts(phrases, text);
+            if (got != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\": %2 instead of %3")
+                                     .arg(text)
+                                     .arg(QVariant::fromValue(got).toStringList().join(','))
+                                     .arg(QVariant::fromValue(expected).toStringList().join(','))));
+        }
+    }
+
+    void findGivesPlaces() {
+        const PhraseMatcher matcher(SplitKeyPhrases(u"tips, seo tips"));
+        const QString body = QStringLiteral("x SEO,  tips y seo tips seo tips");
+        const QList<PhraseMatcher::Occurrence> found = matcher.find(body, 1, 10);
+        QCOMPARE(found.size(), 3);
+        QCOMPARE(body.mid(found[0].start, found[0].length), "SEO,  tips");
+        QCOMPARE(body.mid(found[1].start, found[1].length), "seo tips");
+        QCOMPARE(found[2].start, 24);
+        QCOMPARE(matcher.find(body, 1, 2).size(), 2);
+        QVERIFY(matcher.find(body, 1, 0).isEmpty());
+        QVERIFY(matcher.contains(u"Tips!", 0) == false); // '!' belongs to the word
+        QVERIFY(matcher.contains(u"Tips.", 0));
+    }
+
+    void densityBands_data() {
+        QTest::addColumn<int>("occurrences");
+        QTest::addColumn<int>("phraseWords");
+        QTest::addColumn<int>("bodyWords");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<int>("band");
+        QTest::newRow("99 words not judged")
+            << 10 << 1 << 99 << 100.0 * 10 / 99 << int(DensityBand::Unjudged);
+        QTest::newRow("no body") << 0 << 1 << 0 << 0.0 << int(DensityBand::Unjudged);
+        QTest::newRow("100 words, none") << 0 << 1 << 100 << 0.0 << int(DensityBand::Low);
+        QTest::newRow("0.4 %") << 4 << 1 << 1000 << 0.4 << int(DensityBand::Low);
+        QTest::newRow("0.5 % is good") << 1 << 1 << 200 << 0.5 << int(DensityBand::Good);
+        QTest::newRow("just under 0.5 %") << 1 << 1 << 201 << 100.0 / 201 << int(DensityBand::Low);
+        QTest::newRow("2.1 %") << 21 << 1 << 1000 << 2.1 << int(DensityBand::Good);
+        QTest::newRow("3 % is good") << 30 << 1 << 1000 << 3.0 << int(DensityBand::Good);
+        QTest::newRow("3.1 % is high") << 31 << 1 << 1000 << 3.1 << int(DensityBand::High);
+        QTest::newRow("two-word phrase 4 %") << 20 << 2 << 1000 << 4.0 << int(DensityBand::High);
+        QTest::newRow("4.1 % is stuffing") << 41 << 1 << 1000 << 4.1 << int(DensityBand::Stuffing);
+        QTest::newRow("three-word phrase") << 9 << 3 << 600 << 4.5 << int(DensityBand::Stuffing);
+    }
+    void densityBands() {
+        QFETCH(int, occurrences);
+        QFETCH(int, phraseWords);
+        QFETCH(int, bodyWords);
+        QFETCH(double, density);
+        QFETCH(int, band);
+        QVERIFY(std::abs(KeywordDensity(occurrences, phraseWords, bodyWords) - density) < 1e-9);
+        QCOMPARE(int(DensityBandOf(occurrences, phraseWords, bodyWords)), band);
+    }
+
+    void reportOfAnArticle() {
+        // 120 words: the opening line, then filler; "seo tips" 3 times, "link building" once.
+        QString body = QStringLiteral("\n  \nOur SEO tips start here.\n");
+        body += QStringLiteral("word ").repeated(108);
+        body += QStringLiteral("\nMore seo tips, seo tips, link building.");
+        QCOMPARE(CountWords(body), 5u + 108 + 7);
+        const PhraseMatcher matcher(SplitKeyPhrases(u"seo tips, link building, absent"));
+        const QList<PhraseReport> report =
+            ReportKeywords(matcher, u"Ten SEO Tips for 2024", body, CountWords(body));
+        QCOMPARE(report.size(), 3);
+        QCOMPARE(report[0].phrase, "seo tips");
+        QCOMPARE(report[0].occurrences, 3u);
+        QVERIFY(near(report[0].density, 100.0 * 3 * 2 / 120)); // 5.0 %
+        QCOMPARE(report[0].band, DensityBand::Stuffing);
+        QVERIFY(report[0].inTitle);
+        QVERIFY(report[0].inFirstParagraph);
+        QCOMPARE(report[1].occurrences, 1u);
+        QCOMPARE(report[1].band, DensityBand::Good); // 2 of 120 words: 1.7 %
+        QVERIFY(!report[1].inTitle);
+        QVERIFY(!report[1].inFirstParagraph);
+        QCOMPARE(report[2].occurrences, 0u);
+        QCOMPARE(report[2].band, DensityBand::Low);
+        QCOMPARE(FirstParagraph(body), u"Our SEO tips start here.");
+        QCOMPARE(FirstParagraph(u" . \n"), QStringView());
+    }
+
+    void sentences_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("sentences");
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("no full stop at the end") << "one two" << 2 << 1;
+        QTest::newRow("two sentences") << "One. Two!" << 2 << 2;
+        QTest::newRow("decimal point") << "It grew 3.5 percent." << 5 << 1;
+        QTest::newRow("address") << "Visit www.example.com today." << 5 << 1;
+        // "?!" leaves the word "!", which opens no sentence.
+        QTest::newRow("runs of marks") << "Really?! Yes... Sure" << 4 << 3;
+        QTest::newRow("closing quote") << "He said \"stop.\" Then left" << 6 << 2;
+        QTest::newRow("heading line") << "Ten Tips\nThe first tip is short." << 7 << 2;
+        QTest::newRow("blank lines end nothing") << "One.\n\n\nTwo" << 2 << 2;
+        QTest::newRow("ellipsis") << "Wait\u2026 now" << 2 << 2;
+        QTest::newRow("marks without words") << "... ?! \n." << 1 << 0;
+    }
+    void sentences() {
+        QFETCH(QString, text);
+        QFETCH(int, words);
+        QFETCH(int, sentences);
+        const TextFigures f = MeasureText(text);
+        QCOMPARE(f.words, std::uint64_t(words));
+        QCOMPARE(f.words, CountWords(text));
+        QCOMPARE(f.sentences, std::uint64_t(sentences));
+    }
+
+    void syllables_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("syllables");
+        const std::pair<const char *, int> words[] = {
+            {"the", 1},       {"cat", 1},   {"happy", 2},   {"you", 1},       {"table", 2},
+            {"code", 1},      {"free", 1},  {"article", 3}, {"used", 1},      {"wanted", 2},
+            {"makes", 1},     {"boxes", 2}, {"matches", 2}, {"marketing", 3}, {"ecommerce", 3},
+            {"follow-up", 3}, {"don't", 1}, {"2024", 1},    {"Café", 2},      {"READERS", 2}};
+        for (const auto &[word, count] : words)
+            QTest::newRow(word) << QString::fromUtf8(word) << count;
+    }
+    void syllables() {
+        QFETCH(QString, word);
+        QFETCH(int, syllables);
+        QCOMPARE(EnglishSyllables(word), syllables);
+    }
+
+    // Scores against arithmetic done by hand.
+    void scoresByHand() {
+        // "The cat sat on the mat. It was happy!"
+        // words 9 (happy! is one word), sentences 2, letters 3+3+3+2+3+3+2+3+5 = 27,
+        // long words 0, syllables 8 x 1 + happy 2 = 10.
+        // LIX = 9/2 + 100*0/9 = 4.5
+        // Coleman-Liau: L = 27/9*100 = 300, S = 2/9*100 = 22.2222;
+        //   0.0588*300 - 0.296*22.2222 - 15.8 = 17.64 - 6.57778 - 15.8 = -4.73778
+        // Flesch: 206.835 - 1.015*4.5 - 84.6*10/9 = 206.835 - 4.5675 - 94.0 = 108.2675
+        TextFigures f = MeasureText(u"The cat sat on the mat. It was happy!");
+        QCOMPARE(f.words, 9u);
+        QCOMPARE(f.sentences, 2u);
+        QCOMPARE(f.letters, 27u);
+        QCOMPARE(f.longWords, 0u);
+        QCOMPARE(f.syllables, 10u);
+        QVERIFY(near(Lix(f), 4.5));
+        QVERIFY(std::abs(ColemanLiau(f) - -4.737778) < 1e-5);
+        QVERIFY(near(FleschReadingEase(f), 108.2675));
+        QVERIFY(near(AverageSentenceLength(f), 4.5));
+
+        // "Marketing articles attract visitors.\nReaders remember helpful examples"
+        // words 8, sentences 2 (the line break ends the first, the text the second),
+        // letters 9+8+7+8+7+8+7+8 = 62, long words (more than six letters): all 8.
+        // syllables: mar-ket-ing 3, ar-ti-cles 3 (a,i,e: -es after l is silent), at-tract 2,
+        //   vi-si-tors 3, rea-ders 2, re-mem-ber 3, help-ful 2, ex-am-ples 3 (-es after l) = 21
+        // LIX = 8/2 + 100*8/8 = 104
+        // Coleman-Liau: L = 775, S = 25; 0.0588*775 - 0.296*25 - 15.8 = 45.57 - 7.4 - 15.8 = 22.37
+        // Flesch: 206.835 - 1.015*4 - 84.6*21/8 = 206.835 - 4.06 - 222.075 = -19.3
+        f = MeasureText(u"Marketing articles attract visitors.\nReaders remember helpful examples");
+        QCOMPARE(f.words, 8u);
+        QCOMPARE(f.sentences, 2u);
+        QCOMPARE(f.letters, 62u);
+        QCOMPARE(f.longWords, 8u);
+        QCOMPARE(f.syllables, 21u);
+        QVERIFY(near(Lix(f), 104));
+        QVERIFY(std::abs(ColemanLiau(f) - 22.37) < 1e-9);
+        QVERIFY(std::abs(FleschReadingEase(f) - -19.3) < 1e-9);
+
+        const TextFigures none = MeasureText(u" ... ");
+        QCOMPARE(Lix(none), 0.0);
+        QCOMPARE(FleschReadingEase(none), 0.0);
+        QCOMPARE(AverageSentenceLength(none), 0.0);
+    }
+
+    void readingTime_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("a minute") << 238 << 60;
+        QTest::newRow("two minutes") << 476 << 120;
+        QTest::newRow("half a minute") << 119 << 30;
+        QTest::newRow("rounded") << 1000 << 252; // 60000/238 = 252.1
+    }
+    void readingTime() {
+        QFETCH(int, words);
+        QFETCH(int, seconds);
+        QCOMPARE(ReadingSeconds(words), std::uint64_t(seconds));
+    }
+};
+
+QTEST_MAIN(TestKeywords)
+#include "tst_keywords.moc"

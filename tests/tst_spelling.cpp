@@ -1,0 +1,724 @@
+#include "DictionaryCache.h"
+#include "EditorSpelling.h"
+#include "EditorStatistics.h"
+#include "ProfileFile.h"
+#include "SpellDictionary.h"
+#include "SpellWords.h"
+#include "TestSupport.h"
+#include "UFrmTask.h"
+#include "WidgetSupport.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+// Two tiny dictionaries of a handful of words each, so no test depends on what is installed:
+// en_TEST (the cat sat on mat hello world marketing article writer tips for and words) and
+// de_TEST (hallo welt und). The desktop's data folders are pointed at them.
+const QByteArray kFixtureDataDirs = PENWISP_TEST_DICTIONARIES;
+
+// The writer's locale picks the first language: pinned, so the run does not depend on the
+// machine's.
+const bool kLocalePinned = [] {
+    qputenv("LC_ALL", "en_US.UTF-8");
+    return true;
+}();
+
+void useDataDirs(const QByteArray &dirs) {
+    qputenv("XDG_DATA_DIRS", dirs);
+}
+
+const QString kKey = QStringLiteral("20240611101500000.tsk");
+
+void putArticle(const ProgramFolder &folder, const QByteArray &body,
+                const QByteArray &resourceBox = "Bio", const QByteArray &keywords = "") {
+    folder.put("Articles/" + kKey,
+               "[Task]\r\nTitle=Ten Marketing Tips\r\nKeyWords=" + keywords + "\r\n");
+    folder.put("Articles/" + kKey + ".des", body);
+    folder.put("Articles/" + kKey + ".des2", resourceBox);
+}
+
+EditorSpelling *spelling(const TFrmTask &editor) {
+    return child<EditorSpelling>(editor, "Spelling");
+}
+
+EditorStatistics *statistics(const TFrmTask &editor) {
+    return child<EditorStatistics>(editor, "Statistics");
+}
+
+QPlainTextEdit *memo(const TFrmTask &editor, const char *name) {
+    return child<QPlainTextEdit>(editor, name);
+}
+
+// The underlined words of a memo, found through its blocks' layout formats.
+QStringList underlined(const QPlainTextEdit *memo) {
+    QStringList words;
+    for (QTextBlock b = memo->document()->firstBlock(); b.isValid(); b = b.next()) {
+        for (const QTextLayout::FormatRange &r : b.layout()->formats()) {
+            if (r.format.underlineStyle() == QTextCharFormat::WaveUnderline &&
+                r.format.underlineColor() == QColor(Qt::red))
+                words.append(b.text().mid(r.start, r.length));
+        }
+    }
+    return words;
+}
+
+// A point of the memo's viewport inside the n-th occurrence of a word.
+QPoint pointOf(const QPlainTextEdit *memo, const QString &word, int n = 0) {
+    const QString text = memo->toPlainText();
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = text.indexOf(word, at + 1);
+    if (at < 0)
+        qFatal("no %s in the memo", qPrintable(word));
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(int(at + 1));
+    return memo->cursorRect(cursor).center();
+}
+
+QStringList actionTexts(const QMenu *menu) {
+    QStringList texts;
+    for (const QAction *a : menu->actions())
+        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+// The standard edit commands carry their shortcut after a tab.
+qsizetype indexStarting(const QStringList &texts, const QString &start) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i].startsWith(start))
+            return i;
+    }
+    return -1;
+}
+
+QAction *action(const QMenu *menu, const QString &text) {
+    for (QAction *a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    qFatal("no action %s", qPrintable(text));
+}
+
+bool settled(const TFrmTask &editor) {
+    return spelling(editor)->isSettled();
+}
+
+QString panelText(const TFrmTask &editor, const char *name) {
+    return child<QLabel>(editor, name)->text();
+}
+
+} // namespace
+
+class TestSpelling : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        useDataDirs(kFixtureDataDirs);
+        // Loads the fixture dictionary once, as the first editor of a run does.
+        ProgramFolder folder;
+        TFrmTask editor(folder.store(), folder.settings());
+        QTRY_VERIFY(settled(editor));
+    }
+    void init() { useDataDirs(kFixtureDataDirs); }
+    void cleanup() {
+        cancelModalWatchers();
+        QFile::remove(PersonalWordListPath());
+    }
+
+    void wordsToCheck_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("plain") << "The cat sat." << QStringList{"The", "cat", "sat"};
+        QTest::newRow("capitals skipped")
+            << "SEO tips for B2B and I" << QStringList{"tips", "for", "and", "I"};
+        QTest::newRow("mixed case checked")
+            << "iPhone McDonald" << QStringList{"iPhone", "McDonald"};
+        QTest::newRow("digits skipped") << "mp3 2nd 10x 2024 word" << QStringList{"word"};
+        QTest::newRow("web addresses skipped")
+            << "see www.example.com, (https://x.org/a?b=c) and example.com/page or shop.co.uk now"
+            << QStringList{"see", "and", "or", "now"};
+        QTest::newRow("e-mail addresses skipped")
+            << "mail me@example.com or <sales@shop.example> soon"
+            << QStringList{"mail", "or", "soon"};
+        QTest::newRow("apostrophes inside words")
+            << "don't writer\u2019s 'quoted'" << QStringList{"don't", "writer\u2019s", "quoted"};
+        QTest::newRow("hyphens split")
+            << "follow-up e-mail" << QStringList{"follow", "up", "e", "mail"};
+        QTest::newRow("accented letters")
+            << "caf\u00e9 na\u00efve" << QStringList{"caf\u00e9", "na\u00efve"};
+        QTest::newRow("line separators and stand-ins")
+            << "one\u2028two\ufdeethree" << QStringList{"one", "two", "three"};
+        QTest::newRow("nothing to check") << " ... 42 SEO ! " << QStringList{};
+    }
+    void wordsToCheck() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QStringList found;
+        for (const SpellWord &w : SpellWords(text))
+            found.append(text.mid(w.start, w.length));
+        QCOMPARE(found, words);
+    }
+
+    void dictionariesFound() {
+        QTemporaryDir first, second;
+        const auto put = [](const QTemporaryDir &dir, const char *name) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        put(first, "en_US.dic");
+        put(first, "en_US.aff");
+        put(first, "fr_FR.dic"); // no .aff beside it
+        put(first, "hyph_en_US.dic");
+        put(first, "hyph_en_US.aff");
+        put(second, "en_US.dic");
+        put(second, "en_US.aff");
+        put(second, "de_DE.dic");
+        put(second, "de_DE.aff");
+        const QList<DictionaryFile> found = FindDictionaries({first.path(), second.path()});
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found[0].language, "de_DE");
+        QCOMPARE(found[0].dic, second.filePath("de_DE.dic"));
+        QCOMPARE(found[1].language, "en_US");
+        QCOMPARE(found[1].aff, first.filePath("en_US.aff")); // the first folder's
+        QVERIFY(FindDictionaries({}).isEmpty());
+
+        // The production lookup finds the fixture through XDG_DATA_DIRS.
+        QVERIFY(
+            DictionaryFolders().contains(QString::fromLocal8Bit(kFixtureDataDirs) + "/hunspell"));
+    }
+
+    void languageChosen_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("chosen");
+        const QStringList three = {"de_DE", "en_GB", "en_US"};
+        QTest::newRow("stored") << three << "de_DE"
+                                << "en_US"
+                                << "de_DE";
+        QTest::newRow("stored but gone") << three << "fr_FR"
+                                         << "en_GB"
+                                         << "en_GB";
+        QTest::newRow("locale") << three << ""
+                                << "de_DE"
+                                << "de_DE";
+        QTest::newRow("locale's language") << three << ""
+                                           << "en_AU"
+                                           << "en_GB";
+        QTest::newRow("C locale") << three << ""
+                                  << "C"
+                                  << "en_US";
+        QTest::newRow("C locale, other English") << QStringList{"de_DE", "en_GB"} << ""
+                                                 << "C"
+                                                 << "en_GB";
+        QTest::newRow("first otherwise") << QStringList{"de_DE", "fr_FR"} << ""
+                                         << "it_IT"
+                                         << "de_DE";
+        QTest::newRow("none installed") << QStringList{} << "en_US"
+                                        << "en_US" << QString();
+    }
+    void languageChosen() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, stored);
+        QFETCH(QString, locale);
+        QFETCH(QString, chosen);
+        QList<DictionaryFile> files;
+        for (const QString &language : installed)
+            files.append({language, language + ".aff", language + ".dic"});
+        QCOMPARE(ChooseLanguage(files, stored, locale), chosen);
+    }
+
+    void spellingSettings() {
+        ProgramFolder folder;
+        folder.put("Config.cfg", "[WordWrap]\r\nTaskEddit=1\r\n[PopUp]\r\nInterval=30\r\n");
+        const SettingsFile &settings = folder.settings();
+        QCOMPARE(settings.ReadSpellingEnabled(), true);
+        QCOMPARE(settings.ReadSpellingLanguage(), QString());
+        settings.WriteSpellingEnabled(false);
+        settings.WriteSpellingLanguage("de_DE");
+        QCOMPARE(settings.ReadSpellingEnabled(), false);
+        QCOMPARE(settings.ReadSpellingLanguage(), "de_DE");
+        QCOMPARE(folder.get("Config.cfg"), "[WordWrap]\r\nTaskEddit=1\r\n[PopUp]\r\nInterval=30\r\n"
+                                           "[Spelling]\r\nEnabled=0\r\nLanguage=de_DE\r\n");
+    }
+
+    void misspelledWordsUnderlined() {
+        ProgramFolder folder;
+        putArticle(folder,
+                   "The cat sat on teh mat.\r\nSEO tips for www.exmple.com, mp3 and "
+                   "me@exmple.org\r\nTeh writer\u2019s wrds",
+                   "Hello wrld");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        QTRY_VERIFY(settled(editor));
+        QCOMPARE(underlined(memo(editor, "Memo1")),
+                 (QStringList{"teh", "Teh", "writer\u2019s", "wrds"}));
+        QCOMPARE(underlined(memo(editor, "Memo2")), QStringList{"wrld"});
+        QVERIFY(!child<QLabel>(editor, "SpellingNote")->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Opening sets the body without checking it; the blocks in view are checked first when the
+    // event loop next runs, the rest later.
+    void checkingIsDeferredVisibleFirst() {
+        ProgramFolder folder;
+        QByteArray body;
+        for (int line = 0; line < 3000; ++line)
+            body += "the cat sat on teh mat " + QByteArray::number(line) + "\r\n";
+        body += "the wrds";
+        putArticle(folder, body);
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        auto *memo1 = memo(editor, "Memo1");
+        QVERIFY(underlined(memo1).isEmpty());
+        QVERIFY(!settled(editor));
+
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        memo1->moveCursor(QTextCursor::End);
+        memo1->ensureCursorVisible();
+        QCoreApplication::processEvents();
+        const QTextBlock last = memo1->document()->lastBlock();
+        QCOMPARE(last.layout()->formats().size(), 1);
+        QCOMPARE(last.text().mid(last.layout()->formats()[0].start, 4), "wrds");
+
+        QTRY_VERIFY(settled(editor));
+        QCOMPARE(underlined(memo1).size(), 3001);
+    }
+
+    // After any mix of typing, pastes, deletions, undo and redo, the underlines are those a
+    // check of the whole text from scratch gives (the word at the cursor aside).
+    void underlinesSurviveRandomEdits() {
+        ProgramFolder folder;
+        QByteArray body;
+        for (int i = 0; i < 300; ++i)
+            body += i % 7 == 0 ? "teh cat wrld\r\n" : "the cat sat on the mat\r\n";
+        putArticle(folder, body);
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *memo1 = memo(editor, "Memo1");
+        const QStringList pieces = {
+            "x",   " ",   "\n",        "teh",     "\n\nwrld cat\n",
+            "mat", "SEO", "\u2028sat", "wrds\nq", QString("the teh\n").repeated(700)};
+        const QStringList typed = {"x", " ", "teh", "wrld ", "ca"};
+        SpellDictionary reference(FindDictionaries({kFixtureDataDirs + "/hunspell"})[1]);
+        QRandomGenerator random(20240612);
+        for (int step = 0; step < 300; ++step) {
+            QTextCursor cursor = memo1->textCursor();
+            const int length = memo1->document()->characterCount() - 1;
+            const int at = int(random.bounded(length + 1));
+            switch (random.bounded(6)) {
+            case 0:
+                cursor.setPosition(at);
+                memo1->setTextCursor(cursor);
+                QTest::keyClicks(memo1, typed[random.bounded(int(typed.size()))]);
+                break;
+            case 1:
+                cursor.setPosition(at);
+                cursor.insertText(pieces[random.bounded(int(pieces.size()))]);
+                break;
+            case 2:
+                cursor.setPosition(at);
+                cursor.setPosition(std::min(length, at + int(random.bounded(60))),
+                                   QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                break;
+            case 3:
+                memo1->undo();
+                break;
+            case 4:
+                memo1->redo();
+                break;
+            default:
+                QCoreApplication::processEvents(); // lets a slice of the idle pass run
+                break;
+            }
+        }
+        QTRY_VERIFY(settled(editor));
+        const int cursor = memo1->textCursor().position();
+        for (QTextBlock b = memo1->document()->firstBlock(); b.isValid(); b = b.next()) {
+            QStringList expected, shown;
+            const QString text = b.text();
+            for (const SpellWord &w : SpellWords(text)) {
+                const bool atCursor =
+                    cursor >= b.position() + w.start && cursor <= b.position() + w.start + w.length;
+                if (!atCursor && !reference.isCorrect(QStringView(text).mid(w.start, w.length)))
+                    expected.append(QStringLiteral("%1+%2").arg(w.start).arg(w.length));
+            }
+            for (const QTextLayout::FormatRange &r : b.layout()->formats()) {
+                const bool atCursor =
+                    cursor >= b.position() + r.start && cursor <= b.position() + r.start + r.length;
+                if (!atCursor)
+                    shown.append(QStringLiteral("%1+%2").arg(r.start).arg(r.length));
+            }
+            QVERIFY2(shown == expected,
+                     qPrintable(QStringLiteral("block %1 \"%2\": %3 instead of %4")
+                                    .arg(b.blockNumber())
+                                    .arg(text, shown.join(','), expected.join(','))));
+        }
+    }
+
+    void typedWordWaitsForCursorToLeave() {
+        ProgramFolder folder;
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(settled(editor));
+        auto *memo1 = memo(editor, "Memo1");
+        QTest::keyClicks(memo1, "The teh");
+        QVERIFY(underlined(memo1).isEmpty());
+        QTest::keyClick(memo1, Qt::Key_Space);
+        QCOMPARE(underlined(memo1), QStringList{"teh"});
+
+        // Typing inside a marked word holds it; moving away marks it again.
+        QTest::keyClicks(memo1, "cat wrld");
+        QVERIFY(!underlined(memo1).contains("wrld"));
+        QTest::keyClick(memo1, Qt::Key_Home);
+        QCOMPARE(underlined(memo1), (QStringList{"teh", "wrld"}));
+        memo1->moveCursor(QTextCursor::End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(memo1, Qt::Key_Backspace);
+        QTest::keyClicks(memo1, "orld");
+        QCOMPARE(underlined(memo1), QStringList{"teh"});
+        QTest::keyClick(memo1, Qt::Key_Return);
+        QCOMPARE(underlined(memo1), QStringList{"teh"}); // "wrld" became "world"
+    }
+
+    void contextMenuSuggests() {
+        ProgramFolder folder;
+        putArticle(folder, "Hello wrld and the cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(settled(editor));
+        auto *memo1 = memo(editor, "Memo1");
+
+        std::unique_ptr<QMenu> menu(
+            spelling(editor)->createContextMenu(memo1, pointOf(memo1, "wrld")));
+        QStringList texts = actionTexts(menu.get());
+        QCOMPARE(texts.mid(0, 4), (QStringList{"world", "Add to Dictionary", "Ignore", "-"}));
+        QVERIFY(texts.indexOf("Check Spelling") > indexStarting(texts, "Select All"));
+        QVERIFY(action(menu.get(), "Check Spelling")->isChecked());
+        QMenu *languages = action(menu.get(), "Spelling Language")->menu();
+        QCOMPARE(actionTexts(languages), (QStringList{"German (de_TEST)", "English (en_TEST)"}));
+        QCOMPARE(languages->actions()[1]->data().toString(), "en_TEST");
+        QVERIFY(languages->actions()[1]->isChecked());
+
+        action(menu.get(), "world")->trigger();
+        QCOMPARE(memo1->toPlainText(), "Hello world and the cat");
+        QVERIFY(underlined(memo1).isEmpty());
+
+        // A correct word offers no spelling entries, only the edit commands and the rest.
+        menu.reset(spelling(editor)->createContextMenu(memo1, pointOf(memo1, "cat")));
+        texts = actionTexts(menu.get());
+        QVERIFY(!texts.contains("Add to Dictionary"));
+        QVERIFY(texts.front() != "world");
+        QVERIFY(texts.contains("Check Spelling"));
+    }
+
+    void addToDictionaryAndIgnore() {
+        ProgramFolder folder;
+        putArticle(folder, "Penwisp rocks the cat");
+        {
+            TFrmTask editor(folder.store(), folder.settings());
+            editor.LoadArticle(kKey);
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            QTRY_VERIFY(settled(editor));
+            auto *memo1 = memo(editor, "Memo1");
+            QCOMPARE(underlined(memo1), (QStringList{"Penwisp", "rocks"}));
+
+            std::unique_ptr<QMenu> menu(
+                spelling(editor)->createContextMenu(memo1, pointOf(memo1, "Penwisp")));
+            action(menu.get(), "Add to Dictionary")->trigger();
+            QFile list(PersonalWordListPath());
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            QCOMPARE(list.readAll(), "Penwisp\n");
+            QVERIFY(PersonalWordListPath().endsWith("/penwisp/personal-words.txt"));
+            QTRY_VERIFY(settled(editor));
+            QCOMPARE(underlined(memo1), QStringList{"rocks"});
+
+            menu.reset(spelling(editor)->createContextMenu(memo1, pointOf(memo1, "rocks")));
+            action(menu.get(), "Ignore")->trigger();
+            QTRY_VERIFY(settled(editor));
+            QVERIFY(underlined(memo1).isEmpty());
+            QCOMPARE(ReadPersonalWords(), QStringList{"Penwisp"}); // ignoring writes nothing
+        }
+        // The added word stays accepted; the ignored one only in the editor that ignored it.
+        TFrmTask again(folder.store(), folder.settings());
+        again.LoadArticle(kKey);
+        QTRY_VERIFY(settled(again));
+        QCOMPARE(underlined(memo(again, "Memo1")), QStringList{"rocks"});
+    }
+
+    void checkSpellingToggleIsStored() {
+        ProgramFolder folder;
+        folder.put("Config.cfg", "[WordWrap]\r\nTaskEddit=1\r\n");
+        putArticle(folder, "the cat teh", "wrld");
+        {
+            TFrmTask editor(folder.store(), folder.settings());
+            editor.LoadArticle(kKey);
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            QTRY_VERIFY(settled(editor));
+            auto *memo2 = memo(editor, "Memo2");
+            QCOMPARE(underlined(memo2), QStringList{"wrld"});
+            std::unique_ptr<QMenu> menu(
+                spelling(editor)->createContextMenu(memo2, pointOf(memo2, "wrld")));
+            action(menu.get(), "Check Spelling")->trigger();
+            QVERIFY(underlined(memo(editor, "Memo1")).isEmpty());
+            QVERIFY(underlined(memo2).isEmpty());
+            QCOMPARE(
+                ProfileFile(folder.file("Config.cfg")).ReadString(u"Spelling", u"Enabled", "?"),
+                "0");
+            QVERIFY(folder.get("Config.cfg").startsWith("[WordWrap]\r\nTaskEddit=1\r\n"));
+        }
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        QTRY_VERIFY(settled(editor));
+        QVERIFY(underlined(memo(editor, "Memo1")).isEmpty());
+        QVERIFY(!spelling(editor)->isEnabled());
+        std::unique_ptr<QMenu> menu(spelling(editor)->createContextMenu(memo(editor, "Memo1"), {}));
+        QVERIFY(!action(menu.get(), "Check Spelling")->isChecked());
+        action(menu.get(), "Check Spelling")->trigger();
+        QTRY_VERIFY(settled(editor));
+        QCOMPARE(underlined(memo(editor, "Memo1")), QStringList{"teh"});
+        QCOMPARE(folder.settings().ReadSpellingEnabled(), true);
+    }
+
+    void languageChoiceIsStored() {
+        ProgramFolder folder;
+        putArticle(folder, "Hallo Welt und the cat. The cat sat on the mat.");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        QTRY_VERIFY(settled(editor));
+        QCOMPARE(spelling(editor)->language(), "en_TEST");
+        QCOMPARE(underlined(memo(editor, "Memo1")), (QStringList{"Hallo", "Welt", "und"}));
+        statistics(editor)->update();
+        QVERIFY(panelText(editor, "Readability").startsWith("Flesch "));
+
+        std::unique_ptr<QMenu> menu(spelling(editor)->createContextMenu(memo(editor, "Memo1"), {}));
+        QMenu *languages = action(menu.get(), "Spelling Language")->menu();
+        languages->actions()[0]->trigger();
+        QCOMPARE(spelling(editor)->language(), "de_TEST");
+        QTRY_VERIFY(settled(editor));
+        QCOMPARE(underlined(memo(editor, "Memo1")).mid(0, 2), (QStringList{"the", "cat"}));
+        QCOMPARE(folder.settings().ReadSpellingLanguage(), "de_TEST");
+        // Flesch holds for English only; LIX for any language.
+        statistics(editor)->update();
+        QVERIFY(panelText(editor, "Readability").startsWith("LIX "));
+
+        TFrmTask again(folder.store(), folder.settings());
+        QCOMPARE(spelling(again)->language(), "de_TEST");
+    }
+
+    void noDictionaryLeavesANote() {
+        QTemporaryDir empty;
+        useDataDirs(QFile::encodeName(empty.path()));
+        ProgramFolder folder;
+        putArticle(folder, "teh cat wrld", "Bio", "cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QLabel *note = child<QLabel>(editor, "SpellingNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), "No spelling dictionary found: install hunspell-en-us");
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(settled(editor));
+        QVERIFY(underlined(memo(editor, "Memo1")).isEmpty());
+        QCOMPARE(child<QLabel>(editor, "WordCount")->text(), "3 words");
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 33.3 %");
+        // The context menu still has the edit commands; no language to pick.
+        std::unique_ptr<QMenu> menu(spelling(editor)->createContextMenu(memo(editor, "Memo1"), {}));
+        QVERIFY(indexStarting(actionTexts(menu.get()), "Select All") >= 0);
+        QVERIFY(!action(menu.get(), "Spelling Language")->isEnabled());
+
+        // Turned off, the note goes too.
+        spelling(editor)->setEnabled(false);
+        QVERIFY(!note->isVisible());
+    }
+
+    void panels_data() {
+        QTest::addColumn<QByteArray>("keywords");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("keywordPanel");
+        QTest::addColumn<QColor>("colour"); // invalid: the palette's
+        // 200 words: "seo tips" placed n times among filler words.
+        const auto body = [](int seoTips, int linkBuilding) {
+            QByteArray text;
+            int words = 0;
+            for (int i = 0; i < seoTips; ++i, words += 2)
+                text += "SEO tips. ";
+            for (int i = 0; i < linkBuilding; ++i, words += 2)
+                text += "link building, ";
+            while (words++ < 200)
+                text += "word ";
+            return text;
+        };
+        QTest::newRow("no keywords") << QByteArray() << body(3, 0) << QString() << QColor();
+        QTest::newRow("one phrase in range")
+            << QByteArray("seo tips") << body(2, 0) << "seo tips 2.0 %" << QColor(0x2e, 0x7d, 0x32);
+        QTest::newRow("one phrase stuffed") << QByteArray("\"SEO tips\"") << body(5, 0)
+                                            << "SEO tips 5.0 %" << QColor(0xc6, 0x28, 0x28);
+        QTest::newRow("one phrase too rare") << QByteArray("link building") << body(0, 0)
+                                             << "link building 0.0 %" << QColor(0xa8, 0x5d, 0x00);
+        QTest::newRow("several") << QByteArray("seo tips, link building; word, absent")
+                                 << body(2, 1) << "Keywords: 2 of 4 in range"
+                                 << QColor(0xc6, 0x28, 0x28); // "word" is stuffed
+        QTest::newRow("short body not judged")
+            << QByteArray("seo tips, absent") << QByteArray("SEO tips for you.")
+            << "Keywords: 2 phrases" << QColor();
+    }
+    void panels() {
+        QFETCH(QByteArray, keywords);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, keywordPanel);
+        QFETCH(QColor, colour);
+        ProgramFolder folder;
+        putArticle(folder, body, "Bio", keywords);
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        QTRY_VERIFY(!statistics(editor)->isPending());
+        QLabel *panel = child<QLabel>(editor, "KeywordDensity");
+        QCOMPARE(panel->text(), keywordPanel);
+        QCOMPARE(panel->styleSheet(), colour.isValid() ? "color: " + colour.name() : QString());
+        QVERIFY(!panelText(editor, "Readability").isEmpty());
+    }
+
+    // The status bar holds the count first, then the two panels, all reachable by name, and
+    // the window keeps its designed size and layout.
+    void panelsKeepTheLayout() {
+        ProgramFolder folder;
+        putArticle(folder, "The cat sat on the mat. Tips for the writer.", "Bio", "cat, tips");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.open();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTRY_VERIFY(!statistics(editor)->isPending());
+        QCOMPARE(editor.size(), QSize(647, 470));
+        QCOMPARE(editor.minimumSize(), editor.maximumSize());
+        // Where the editor without the panels puts its controls, offscreen.
+        const std::pair<const char *, QRect> places[] = {{"Edit1", QRect(131, 8, 512, 22)},
+                                                         {"Memo2", QRect(0, 136, 647, 77)},
+                                                         {"Memo1", QRect(0, 235, 647, 159)},
+                                                         {"StatusBar1", QRect(0, 394, 647, 19)},
+                                                         {"BitBtn1", QRect(452, 23, 80, 25)}};
+        for (const auto &[name, place] : places)
+            QCOMPARE(child<QWidget>(editor, name)->geometry(), place);
+
+        QStatusBar *bar = child<QStatusBar>(editor, "StatusBar1");
+        QList<QLabel *> labels;
+        for (QLabel *label : bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible())
+                labels.append(label);
+        }
+        std::sort(labels.begin(), labels.end(),
+                  [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        QCOMPARE(labels.size(), 3);
+        QCOMPARE(labels[0]->objectName(), "WordCount");
+        QCOMPARE(labels[0]->text(), "10 words");
+        QCOMPARE(labels[1]->objectName(), "KeywordDensity");
+        QCOMPARE(labels[1]->text(), "Keywords: 2 phrases");
+        QCOMPARE(labels[2]->objectName(), "Readability");
+        // 10 words, 2 sentences, no long words: LIX 10/2 = 5; syllables 9 + wri-ter 2 = 11:
+        // Flesch 206.835 - 1.015*5 - 84.6*11/10 = 206.835 - 5.075 - 93.06 = 108.7
+        QCOMPARE(labels[2]->text(), "Flesch 109 \u00b7 LIX 5");
+        for (QLabel *label : labels)
+            QVERIFY(label->geometry().right() <= bar->width());
+        const std::pair<const char *, const char *> names[] = {
+            {"KeywordDensity", "Keyword density"}, {"Readability", "Readability"}};
+        for (const auto &[object, name] : names) {
+            QAccessibleInterface *ai =
+                QAccessible::queryAccessibleInterface(child<QWidget>(editor, object));
+            QVERIFY(ai);
+            QCOMPARE(ai->text(QAccessible::Name), name);
+        }
+    }
+
+    void panelsFollowTyping() {
+        ProgramFolder folder;
+        putArticle(folder, "The cat sat.", "Bio", "cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 33.3 %");
+        auto *memo1 = memo(editor, "Memo1");
+        memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo1, " The cat");
+        QTest::keyClicks(child<QLineEdit>(editor, "Edit3"), ", mat");
+        QVERIFY(statistics(editor)->isPending());
+        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "Keywords: 2 phrases", 600);
+    }
+
+    void tableShowsPhrasesAndHighlights() {
+        ProgramFolder folder;
+        putArticle(folder, "Cat tips: the cat sat.\r\nThe CAT and the mat.", "Bio",
+                   "cat; mat, tips");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.open();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        auto *memo1 = memo(editor, "Memo1");
+        memo1->setFocus();
+        const QString before = memo1->toPlainText();
+        QTest::keyClick(memo1, Qt::Key_K, Qt::ControlModifier);
+        QWidget *table = statistics(editor)->table();
+        QVERIFY(table->isVisible());
+        QCOMPARE(memo1->toPlainText(), before); // Ctrl+K deleted nothing
+
+        auto *phrases = child<QTableWidget>(*table, "KeywordTable");
+        QCOMPARE(phrases->rowCount(), 3);
+        const auto row = [&](int r) {
+            QStringList cells;
+            for (int c = 0; c < phrases->columnCount(); ++c)
+                cells.append(phrases->item(r, c)->text());
+            return cells;
+        };
+        QCOMPARE(row(0), (QStringList{"cat", "3", "30.0 %", "under 100 words", "no", "yes"}));
+        QCOMPARE(row(1), (QStringList{"mat", "1", "10.0 %", "under 100 words", "no", "no"}));
+        QCOMPARE(row(2), (QStringList{"tips", "1", "10.0 %", "under 100 words", "yes", "yes"}));
+        auto *figures = child<QTableWidget>(*table, "ReadabilityTable");
+        QStringList names;
+        for (int r = 0; r < figures->rowCount(); ++r)
+            names.append(figures->item(r, 0)->text() + "=" + figures->item(r, 1)->text());
+        // 10 words, 2 sentences; long words none: LIX 5.0.
+        QVERIFY2(names.contains("Sentences=2"), qPrintable(names.join(';')));
+        QVERIFY(names.contains("Average sentence length=5.0 words"));
+        QVERIFY(names.contains("Reading time (238 words a minute)=3 s"));
+        QVERIFY(names.contains("LIX=5.0"));
+
+        phrases->selectRow(0);
+        const QList<QTextEdit::ExtraSelection> marks = memo1->extraSelections();
+        QCOMPARE(marks.size(), 3);
+        QCOMPARE(marks[1].cursor.selectedText(), "cat");
+        QCOMPARE(marks[2].cursor.selectedText(), "CAT");
+        QCOMPARE(memo1->textCursor().position(), 0);
+        phrases->selectRow(1);
+        QCOMPARE(memo1->extraSelections().size(), 1);
+        QCOMPARE(memo1->textCursor().position(), before.indexOf("mat"));
+        table->close();
+        QVERIFY(memo1->extraSelections().isEmpty());
+
+        // A click on a panel opens it again.
+        QTest::mouseClick(child<QLabel>(editor, "Readability"), Qt::LeftButton);
+        QVERIFY(table->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSpelling)
+#include "tst_spelling.moc"
