@@ -15,7 +15,10 @@ class TFrmSummary : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmSummary(const ArticleStore &store, QWidget *parent = nullptr);
+    // lastFolder, when given, is where the Save dialog starts and where it notes the folder a
+    // summary was saved to; the main window keeps it for the run.
+    explicit TFrmSummary(const ArticleStore &store, QString *lastFolder = nullptr,
+                         QWidget *parent = nullptr);
     ~TFrmSummary() override;
 
 private:
@@ -25,4 +28,5 @@ private:
 
     std::unique_ptr<Ui::TFrmSummary> ui;
     const ArticleStore &m_store;
+    QString *m_lastFolder;
 };
