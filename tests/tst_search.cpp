@@ -8,6 +8,7 @@
 #include "UFrmTask.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -48,6 +49,12 @@ QStringList Shown(const TFrmMain &w) {
     return titles;
 }
 
+// Key by key, the letters with accents too, which QTest::keyClicks cannot type.
+void Type(QWidget *edit, const QString &text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Types into the search as a writer would, then waits for the quiet that runs it.
 void Search(TFrmMain &w, const QString &text) {
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
@@ -57,7 +64,7 @@ void Search(TFrmMain &w, const QString &text) {
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
-        QTest::keyClicks(edit, text);
+        Type(edit, text);
     QTRY_VERIFY(!child<QTimer>(w, "SearchTimer1")->isActive());
 }
 

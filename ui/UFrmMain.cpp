@@ -76,10 +76,12 @@ QString PlainTipHtml(const QString &body, int maxWidth) {
 }
 
 // The height of a tip's text as the tip's label lays it out.
-int TipTextHeight(const QString &html) {
+int TipTextHeight(const QString &html, int width) {
     QTextDocument document;
     document.setDefaultFont(QToolTip::font());
     document.setHtml(html);
+    // Without a width the document would not wrap the table's text.
+    document.setTextWidth(width);
     return int(std::ceil(document.size().height()));
 }
 
@@ -94,7 +96,7 @@ QString FittedTipHtml(const QString &text, int maxWidth, int maxHeight) {
         4 * (1 + QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth)) + 4;
     const int textHeight = std::max(1, maxHeight - frame);
     QString html = PlainTipHtml(body, maxWidth);
-    if (TipTextHeight(html) <= textHeight)
+    if (TipTextHeight(html, maxWidth) <= textHeight)
         return html;
     // The most characters that fit with the ellipsis; a layout per step, a dozen for a tip.
     qsizetype fits = 0;
@@ -102,7 +104,7 @@ QString FittedTipHtml(const QString &text, int maxWidth, int maxHeight) {
     while (tooMany - fits > 1) {
         const qsizetype middle = fits + (tooMany - fits) / 2;
         const QString candidate = PlainTipHtml(body.left(middle) + QChar(0x2026), maxWidth);
-        if (TipTextHeight(candidate) <= textHeight)
+        if (TipTextHeight(candidate, maxWidth) <= textHeight)
             fits = middle;
         else
             tooMany = middle;
