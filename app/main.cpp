@@ -1,9 +1,10 @@
+#include "DataFolder.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "UFrmMain.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -31,10 +32,13 @@ public:
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // Ties the windows to the desktop entry: the launcher's icon and name on Wayland.
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopId));
     const QString programPath = QCoreApplication::applicationFilePath();
+    const QString dataFolder = DataFolderFor(programPath);
 
     // A second start for the same folder brings the running window forward and leaves.
-    const SingleInstance instance(QFileInfo(programPath).absolutePath(),
+    const SingleInstance instance(QDir(dataFolder).absolutePath(),
                                   SingleInstance::DefaultRuntimeFolder());
     if (!instance.isPrimary())
         return 0;
@@ -42,7 +46,7 @@ int main(int argc, char *argv[]) {
     // The window may be hidden in the tray when asked to close, so the program ends when
     // the main window says it has closed rather than when the last visible one goes.
     QApplication::setQuitOnLastWindowClosed(false);
-    TFrmMain window(programPath);
+    TFrmMain window(programPath, dataFolder);
     QObject::connect(&window, &TFrmMain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &TFrmMain::Activate);

@@ -6,6 +6,7 @@
 #include "SettingsFile.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -61,9 +62,13 @@ template <typename T> T *child(const QObject &parent, const char *name) {
     return found;
 }
 
-// The rows a window's article list shows, in its order.
+// The rows behind a window's article list, in its order: every row a search may leave out
+// of the view included.
 inline ArticleListModel *listModel(const QWidget &window) {
-    auto *model = qobject_cast<ArticleListModel *>(child<QTreeView>(window, "TodoList")->model());
+    QAbstractItemModel *shown = child<QTreeView>(window, "TodoList")->model();
+    if (auto *proxy = qobject_cast<QAbstractProxyModel *>(shown))
+        shown = proxy->sourceModel();
+    auto *model = qobject_cast<ArticleListModel *>(shown);
     if (!model)
         qFatal("the article list has no model of its own");
     return model;

@@ -1,5 +1,6 @@
 #include "ArticleListModel.h"
 
+#include "ArticleSearch.h"
 #include "ErrorBox.h"
 #include "Errors.h"
 
@@ -13,8 +14,10 @@
 
 namespace {
 
-// Rows titled exactly "High" stand out on light yellow.
+// Rows titled exactly "High" stand out on light yellow, in dark text whatever the theme's
+// text colour: a dark theme's light text cannot be read on it.
 const QColor kHighlight(246, 255, 102);
+const QColor kHighlightText(Qt::black);
 
 // The row order that sorts by the keys, stable; descending reverses each comparison, so equal
 // rows keep their order either way.
@@ -115,6 +118,8 @@ void ArticleListModel::setRows(std::vector<ListFields> rows) {
     m_unread.reset();
     beginResetModel();
     m_rows = std::move(rows);
+    m_searchText.clear();
+    m_sortColumn = -1;
     m_written.resize(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i)
         m_written[i] = m_rows[i].completed;
@@ -141,8 +146,23 @@ void ArticleListModel::sort(int column, Qt::SortOrder order) {
         reorder(OrderByWordCount(m_rows, order));
         break;
     default:
-        break;
+        return;
     }
+    m_sortColumn = column;
+    m_sortOrder = order;
+}
+
+const QString &ArticleListModel::searchText(int row) const {
+    // Rows only ever come at the end between rebuilds (the rest of a large folder being read),
+    // so the texts made so far stay and only the new rows' are made.
+    if (m_searchText.size() < m_rows.size()) {
+        m_searchText.reserve(m_rows.size());
+        for (size_t i = m_searchText.size(); i < m_rows.size(); ++i)
+            m_searchText.push_back(SearchFolded(m_rows[i].title) + QLatin1Char('\n') +
+                                   SearchFolded(m_rows[i].niche) + QLatin1Char('\n') +
+                                   SearchFolded(m_rows[i].keywords));
+    }
+    return m_searchText[size_t(row)];
 }
 
 void ArticleListModel::reorder(const std::vector<int> &order) {
@@ -151,13 +171,18 @@ void ArticleListModel::reorder(const std::vector<int> &order) {
     sorted.reserve(m_rows.size());
     std::vector<char> written(m_rows.size());
     std::vector<int> newPlace(m_rows.size());
+    const bool searched = m_searchText.size() == m_rows.size();
+    std::vector<QString> searchText(searched ? m_rows.size() : 0);
     for (size_t i = 0; i < order.size(); ++i) {
         sorted.push_back(std::move(m_rows[order[i]]));
         written[i] = m_written[order[i]];
+        if (searched)
+            searchText[i] = std::move(m_searchText[order[i]]);
         newPlace[order[i]] = int(i);
     }
     m_rows = std::move(sorted);
     m_written = std::move(written);
+    m_searchText = std::move(searchText);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -200,6 +225,10 @@ QVariant ArticleListModel::data(const QModelIndex &index, int role) const {
     case Qt::BackgroundRole:
         if (row.title == QLatin1String("High"))
             return kHighlight;
+        return {};
+    case Qt::ForegroundRole:
+        if (row.title == QLatin1String("High"))
+            return kHighlightText;
         return {};
     default:
         return {};

@@ -38,6 +38,13 @@ public:
     // unsigned 32-bit numbers); equal rows keep their order and other columns do nothing.
     // Throws PenwispError when a word count is no integer, leaving the order as it was.
     void sort(int column, Qt::SortOrder order) override;
+    // The column and direction of the last sort; -1 while the rows are in the folder's order.
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    // A row's title, niche and keywords as the search compares them (SearchFolded), one line
+    // each. Made for every row at the first call after the rows are set, then kept with them.
+    const QString &searchText(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -61,4 +68,7 @@ private:
     std::vector<char> m_written; // per row: the tick its task file holds, as far as known
     std::unique_ptr<ListReader> m_unread;
     bool m_hideCompleted = false;
+    mutable std::vector<QString> m_searchText; // per row once a search asked; else empty
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -2,7 +2,9 @@
 #include "ui_UFrmMain.h"
 
 #include "ArticleListModel.h"
+#include "ArticleSearch.h"
 #include "Branding.h"
+#include "DataFolder.h"
 #include "Drafts.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
@@ -15,18 +17,23 @@
 #include "WidgetSupport.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -36,6 +43,8 @@ const QString kIcon = QStringLiteral(":/penwisp.png");
 constexpr int kFixedColumnsWidth = 75 + 120 + 75;
 // The longest interval whose milliseconds fit in 32 bits.
 constexpr int kLongestIntervalMinutes = 71582;
+// The quiet after the last key typed into the search before the list is filtered.
+constexpr int kSearchDelayMs = 150;
 
 // Sees the application's quit before the windows are asked to close.
 class QuitWatcher : public QObject {
@@ -54,10 +63,7 @@ private:
 
 // Tips are plain text: a body that looks like markup is shown as written. Lines keep their
 // breaks and wrap only where they would be wider than maxWidth.
-QString PlainTipHtml(const QString &text, int maxWidth) {
-    QString body = NormalizeLineBreaks(text);
-    if (body.endsWith(QLatin1Char('\n')))
-        body.chop(1);
+QString PlainTipHtml(const QString &body, int maxWidth) {
     const QFontMetrics metrics(QToolTip::font());
     int widest = 0;
     for (const QStringView line : QStringView(body).split(QLatin1Char('\n')))
@@ -69,25 +75,75 @@ QString PlainTipHtml(const QString &text, int maxWidth) {
         .arg(body.toHtmlEscaped());
 }
 
+// The height of a tip's text as the tip's label lays it out.
+int TipTextHeight(const QString &html, int width) {
+    QTextDocument document;
+    document.setDefaultFont(QToolTip::font());
+    document.setHtml(html);
+    // Without a width the document would not wrap the table's text.
+    document.setTextWidth(width);
+    return int(std::ceil(document.size().height()));
+}
+
+// The tip of a body no taller than maxHeight with its frame: a longer body is cut where it
+// stops fitting and ends with an ellipsis.
+QString FittedTipHtml(const QString &text, int maxWidth, int maxHeight) {
+    QString body = NormalizeLineBreaks(text);
+    if (body.endsWith(QLatin1Char('\n')))
+        body.chop(1);
+    // The label's margins and the style's frame around the text.
+    const int frame =
+        4 * (1 + QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth)) + 4;
+    const int textHeight = std::max(1, maxHeight - frame);
+    QString html = PlainTipHtml(body, maxWidth);
+    if (TipTextHeight(html, maxWidth) <= textHeight)
+        return html;
+    // The most characters that fit with the ellipsis; a layout per step, a dozen for a tip.
+    qsizetype fits = 0;
+    qsizetype tooMany = body.size();
+    while (tooMany - fits > 1) {
+        const qsizetype middle = fits + (tooMany - fits) / 2;
+        const QString candidate = PlainTipHtml(body.left(middle) + QChar(0x2026), maxWidth);
+        if (TipTextHeight(candidate, maxWidth) <= textHeight)
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    QString cut = body.left(fits);
+    while (!cut.isEmpty() && cut.back().isSpace())
+        cut.chop(1);
+    return PlainTipHtml(cut + QChar(0x2026), maxWidth);
+}
+
 } // namespace
 
 TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
+    : TFrmMain(programPath, DataFolderFor(programPath), parent) {}
+
+TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
-      m_programFolder(QFileInfo(programPath).absolutePath() + QLatin1Char('/')),
-      m_store(m_programFolder), m_settings(m_programFolder), m_drafts(m_programFolder),
-      m_model(new ArticleListModel(this)), PopupMenu1(new QMenu(this)),
-      Timer1(new ReminderTimer(this)) {
+      m_dataFolder(dataFolder), m_store(m_dataFolder), m_settings(m_dataFolder),
+      m_drafts(m_dataFolder), m_model(new ArticleListModel(this)),
+      m_filter(new ArticleFilterModel(m_model, this)), SearchTimer1(new QTimer(this)),
+      PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)) {
     ui->setupUi(this);
     setWindowIcon(QIcon(kIcon));
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    SearchTimer1->setObjectName(QStringLiteral("SearchTimer1"));
+    SearchTimer1->setSingleShot(true);
+    SearchTimer1->setInterval(kSearchDelayMs);
+    ui->SearchClose1->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    ui->SearchEdit1->installEventFilter(this);
 
     QTreeView *list = ui->TodoList;
-    list->setModel(m_model);
+    list->setModel(m_filter);
     QHeaderView *header = list->header();
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
     header->setSectionsClickable(true);
     header->setMinimumSectionSize(0);
+    header->setSortIndicatorShown(true);
+    ShowSortIndicator();
     list->setColumnWidth(ArticleListModel::CompletedColumn, 75);
     list->setColumnWidth(ArticleListModel::NicheColumn, 120);
     list->setColumnWidth(ArticleListModel::WordCountColumn, 75);
@@ -115,6 +171,17 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
         PopupMenu1->popup(ui->TodoList->viewport()->mapToGlobal(pos));
     });
     connect(m_model, &ArticleListModel::tickChanged, this, &TFrmMain::TodoListTick);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSortIndicator);
+    connect(ui->FindArticle1, &QAction::triggered, this, &TFrmMain::FindArticle1Click);
+    connect(ui->Quit1, &QAction::triggered, this, &TFrmMain::Quit1Click);
+    connect(ui->SearchClose1, &QToolButton::clicked, this, &TFrmMain::CloseSearch);
+    connect(ui->SearchEdit1, &QLineEdit::textChanged, SearchTimer1, qOverload<>(&QTimer::start));
+    connect(SearchTimer1, &QTimer::timeout, this, &TFrmMain::ApplySearch);
+    // The count follows every change of the rows shown: a search, a rebuild, a delete.
+    connect(m_filter, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSearchCount);
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, &TFrmMain::ShowSearchCount);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &TFrmMain::ShowSearchCount);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &TFrmMain::ShowSearchCount);
     connect(ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
     connect(ui->UndoButton1, &QPushButton::clicked, this, &TFrmMain::Undo1Click);
     addAction(ui->Undo1);
@@ -187,6 +254,13 @@ void TFrmMain::SaveCompletionStates() {
         throw *firstFailure;
 }
 
+int TFrmMain::SelectedRow() const {
+    const QModelIndexList selected = ui->TodoList->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return -1;
+    return m_filter->mapToSource(selected.first()).row();
+}
+
 void TFrmMain::TodoListTick(int row) {
     // Written at once, so nothing that rebuilds the list, nor a crash, can lose it.
     const ListFields &fields = m_model->rows()[row];
@@ -197,10 +271,8 @@ void TFrmMain::TodoListTick(int row) {
 }
 
 QString TFrmMain::SelectedKey() const {
-    const QModelIndexList selected = ui->TodoList->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return {};
-    return m_model->rows()[selected.first().row()].key;
+    const int row = SelectedRow();
+    return row < 0 ? QString() : m_model->rows()[row].key;
 }
 
 void TFrmMain::FormResize() {
@@ -262,10 +334,10 @@ void TFrmMain::TodoListDblClick() {
 
 void TFrmMain::DeleteTask1Click() {
     RunCommand([this] {
-        const QModelIndexList selected = ui->TodoList->selectionModel()->selectedRows();
-        if (selected.isEmpty())
+        const int row = SelectedRow();
+        if (row < 0)
             return;
-        const ListFields gone = m_model->rows()[selected.first().row()];
+        const ListFields gone = m_model->rows()[row];
         const DeletedArticle deleted = m_store.DeleteArticle(gone.key);
         RefreshList();
         // No question before a delete, so the window says which article went.
@@ -289,9 +361,10 @@ void TFrmMain::Undo1Click() {
         const auto back = std::find_if(rows.cbegin(), rows.cend(), [&](const ListFields &row) {
             return row.key == deleted.key;
         });
+        // Left out by a search, it is back all the same but not shown.
         if (back != rows.cend())
-            ui->TodoList->setCurrentIndex(
-                m_model->index(int(back - rows.cbegin()), ArticleListModel::TitleColumn));
+            ui->TodoList->setCurrentIndex(m_filter->mapFromSource(
+                m_model->index(int(back - rows.cbegin()), ArticleListModel::TitleColumn)));
     });
 }
 
@@ -304,6 +377,40 @@ void TFrmMain::ShowMessage(const QString &text) {
     ui->Undo1->setEnabled(bool(m_deleted));
 }
 
+void TFrmMain::FindArticle1Click() {
+    ui->SearchBar1->show();
+    ui->SearchEdit1->setFocus(Qt::ShortcutFocusReason);
+    ui->SearchEdit1->selectAll();
+}
+
+void TFrmMain::CloseSearch() {
+    ui->SearchBar1->hide();
+    ui->SearchEdit1->clear();
+    SearchTimer1->stop();
+    ApplySearch();
+    ui->TodoList->setFocus();
+}
+
+void TFrmMain::ApplySearch() {
+    m_filter->setQuery(ui->SearchEdit1->text());
+    ShowSearchCount();
+    if (const QModelIndex current = ui->TodoList->currentIndex(); current.isValid())
+        ui->TodoList->scrollTo(current);
+}
+
+void TFrmMain::ShowSearchCount() {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    ui->SearchCount1->setText(m_filter->isFiltering()
+                                  ? QStringLiteral("%1 of %2")
+                                        .arg(english.toString(m_filter->rowCount()),
+                                             english.toString(m_model->rowCount()))
+                                  : QString());
+}
+
+void TFrmMain::Quit1Click() {
+    close();
+}
+
 void TFrmMain::DeleteTask2Click() {
     DeleteTask1Click();
 }
@@ -314,7 +421,7 @@ void TFrmMain::HideCompletedTasks1Click() {
 
 void TFrmMain::Summary1Click() {
     RunCommand([this] {
-        TFrmSummary summary(m_store);
+        TFrmSummary summary(m_store, &m_summaryFolder);
         summary.exec();
     });
 }
@@ -344,14 +451,39 @@ void TFrmMain::TodoListColumnClick(int column) {
         const bool ascending = column == ArticleListModel::WordCountColumn ? !*flag : *flag;
         m_model->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         *flag = !*flag;
+        if (const QModelIndex current = ui->TodoList->currentIndex(); current.isValid())
+            ui->TodoList->scrollTo(current);
     });
+    // The header flips its arrow on any click; it shows the sort the rows are really in.
+    ShowSortIndicator();
+}
+
+void TFrmMain::ShowSortIndicator() {
+    ui->TodoList->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
 }
 
 // ---- Events of the list and the links ----
 
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
     QTreeView *list = ui->TodoList;
-    if (watched == list && event->type() == QEvent::KeyPress) {
+    if (watched == ui->SearchEdit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
+            CloseSearch();
+            return true;
+        }
+        // Down and Enter go on to the list, at its first row when none is current.
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (SearchTimer1->isActive()) {
+                SearchTimer1->stop();
+                ApplySearch();
+            }
+            if (!list->currentIndex().isValid() && m_filter->rowCount() > 0)
+                list->setCurrentIndex(m_filter->index(0, ArticleListModel::TitleColumn));
+            list->setFocus();
+            return true;
+        }
+    } else if (watched == list && event->type() == QEvent::KeyPress) {
         // Delete, whatever modifiers are held; every other key keeps its usual meaning.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
             DeleteTask1Click();
@@ -381,7 +513,7 @@ bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
     if (index.isValid()) {
         // A tip is no place for an error box: an unreadable body shows no tip.
         try {
-            tip = m_store.ReadBodyForTip(m_model->rows()[index.row()].key);
+            tip = m_store.ReadBodyForTip(m_model->rows()[m_filter->mapToSource(index).row()].key);
         } catch (const PenwispError &) {
         }
     }
@@ -391,9 +523,14 @@ bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
     }
     const QRect cell = list->visualRect(index);
     const QRect row(0, cell.top(), list->viewport()->width(), cell.height());
-    // No wider than the list's client area, less the tip's own frame.
+    // No wider than the list's client area, less the tip's own frame, and no taller than a
+    // third of the screen.
     const int maxWidth = list->viewport()->width() - 2 * QToolTip::font().pointSize();
-    QToolTip::showText(globalPos, PlainTipHtml(tip, maxWidth), list->viewport(), row);
+    const QScreen *screen = QGuiApplication::screenAt(globalPos);
+    if (!screen)
+        screen = list->screen();
+    QToolTip::showText(globalPos, FittedTipHtml(tip, maxWidth, screen->geometry().height() / 3),
+                       list->viewport(), row);
     return true;
 }
 
@@ -408,7 +545,7 @@ void TFrmMain::Link2Click() {
 // ---- Branding ----
 
 void TFrmMain::ApplyBranding() {
-    const QString iniPath = m_programFolder + QStringLiteral("i.ini");
+    const QString iniPath = m_dataFolder + QStringLiteral("i.ini");
     const QString fontName = font().family();
     const BrandingOptions options = ExtractBrandingBlock(m_programPath, iniPath)
                                         ? ReadBrandingOptions(iniPath, fontName)

@@ -13,10 +13,12 @@
 #include <memory>
 #include <optional>
 
+class ArticleFilterModel;
 class ArticleListModel;
 class LinkLabel;
 class QMenu;
 class QSessionManager;
+class QTimer;
 class ReminderTimer;
 class TFrmTask;
 namespace Ui {
@@ -29,8 +31,10 @@ class TFrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // programPath is the program file: its folder holds the articles and settings, and its
-    // tail may carry a branding block.
+    // programPath is the program file, whose tail may carry a branding block; dataFolder
+    // (ending with a separator) holds the articles, the settings and i.ini.
+    TFrmMain(const QString &programPath, const QString &dataFolder, QWidget *parent = nullptr);
+    // The data where DataFolderFor puts it: beside a program in a folder it may write to.
     explicit TFrmMain(const QString &programPath, QWidget *parent = nullptr);
     ~TFrmMain() override;
 
@@ -80,6 +84,13 @@ private:
     void CommitData(QSessionManager &manager);
     void TodoListTick(int row);
     void Undo1Click();
+    void FindArticle1Click();
+    void Quit1Click();
+    // Hides the search bar and shows every row again.
+    void CloseSearch();
+    void ApplySearch();
+    void ShowSearchCount();
+    void ShowSortIndicator();
 
     // A command's body, guarded; it ends the offer to undo a delete and leaves the keyboard
     // in the list.
@@ -93,16 +104,20 @@ private:
     void OfferDrafts();
     void WriteTicksQuietly();
     QString SelectedKey() const;
+    // The model row of the selected article, or -1.
+    int SelectedRow() const;
     void RestoreWindow();
     bool ShowTip(const QPoint &pos, const QPoint &globalPos);
 
     std::unique_ptr<Ui::TFrmMain> ui;
     QString m_programPath;
-    QString m_programFolder;
+    QString m_dataFolder;
     ArticleStore m_store;
     SettingsFile m_settings;
     DraftStore m_drafts;
     ArticleListModel *m_model;
+    ArticleFilterModel *m_filter;
+    QTimer *SearchTimer1; // the quiet after the last key before the search runs
     QMenu *PopupMenu1;
     ReminderTimer *Timer1;
     QSystemTrayIcon *TrayIcon = nullptr;
@@ -118,4 +133,5 @@ private:
     bool m_shownBefore = false;
     QPointer<TFrmTask> m_editor; // the open editor, while one is
     std::optional<DeletedArticle> m_deleted;
+    QString m_summaryFolder; // where the last summary was saved in this run
 };

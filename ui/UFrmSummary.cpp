@@ -7,12 +7,16 @@
 #include "TextFile.h"
 #include "WidgetSupport.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTimer>
 
-TFrmSummary::TFrmSummary(const ArticleStore &store, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFrmSummary>()), m_store(store) {
+TFrmSummary::TFrmSummary(const ArticleStore &store, QString *lastFolder, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFrmSummary>()), m_store(store),
+      m_lastFolder(lastFolder) {
     ui->setupUi(this);
     CenterOnScreen(this);
 
@@ -117,6 +121,10 @@ void TFrmSummary::BitBtn1Click() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // The user's Documents folder at first, then where the last summary went.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = m_lastFolder && !m_lastFolder->isEmpty() ? *m_lastFolder : documents;
+    dialog.setDirectory(QFileInfo(start).isDir() ? start : QDir::homePath());
     if (dialog.exec() == QDialog::Accepted) {
         const QString path = dialog.selectedFiles().value(0);
         // The whole report is saved, however little of it has reached the memo yet.
@@ -124,6 +132,8 @@ void TFrmSummary::BitBtn1Click() {
         // A failed save keeps the window, and with it the writer's edits, for another try.
         if (!Guarded([&] { WriteTextFile(path, MemoText(ui->Memo1)); }))
             return;
+        if (m_lastFolder)
+            *m_lastFolder = QFileInfo(path).absolutePath();
     }
     accept();
 }

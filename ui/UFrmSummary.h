@@ -16,7 +16,10 @@ class TFrmSummary : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmSummary(const ArticleStore &store, QWidget *parent = nullptr);
+    // lastFolder, when given, is where the Save dialog starts and where it notes the folder a
+    // summary was saved to; the main window keeps it for the run.
+    explicit TFrmSummary(const ArticleStore &store, QString *lastFolder = nullptr,
+                         QWidget *parent = nullptr);
     ~TFrmSummary() override;
 
 protected:
@@ -37,4 +40,5 @@ private:
     // The articles of a long report not yet in the memo, from m_next on.
     QStringList m_keys;
     qsizetype m_next = 0;
+    QString *m_lastFolder;
 };

@@ -1,0 +1,344 @@
+// Finding an article: the search bar filters the list on titles, niches and keywords, and
+// every command acts on the article the writer sees, whatever the search leaves out.
+
+#include "TestSupport.h"
+
+#include "ArticleSearch.h"
+#include "UFrmMain.h"
+#include "UFrmTask.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+QByteArray TaskFile(const QString &title, const QString &niche, const QString &keywords,
+                    bool completed = false) {
+    return QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=%3\r\nKeyWords=%4\r\n"
+                          "WordCount=500\r\n")
+        .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"), niche, keywords)
+        .toUtf8();
+}
+
+void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
+                const QString &niche = {}, const QString &keywords = {}, bool completed = false) {
+    folder.putArticle(key, TaskFile(title, niche, keywords, completed), "Body of " + title.toUtf8(),
+                      "Box");
+}
+
+std::unique_ptr<TFrmMain> Window(const ProgramFolder &folder) {
+    folder.put(QStringLiteral("penwisp"), "\x7f"
+                                          "ELF without a block");
+    auto w = std::make_unique<TFrmMain>(folder.file(QStringLiteral("penwisp")));
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qWarning("the window was not made active");
+    return w;
+}
+
+// The titles the list shows, in its order.
+QStringList Shown(const TFrmMain &w) {
+    const QAbstractItemModel *model = child<QTreeView>(w, "TodoList")->model();
+    QStringList titles;
+    for (int row = 0; row < model->rowCount(); ++row)
+        titles.append(model->index(row, ArticleListModel::TitleColumn).data().toString());
+    return titles;
+}
+
+// Key by key, the letters with accents too, which QTest::keyClicks cannot type.
+void Type(QWidget *edit, const QString &text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Types into the search as a writer would, then waits for the quiet that runs it.
+void Search(TFrmMain &w, const QString &text) {
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    auto *edit = child<QLineEdit>(w, "SearchEdit1");
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        Type(edit, text);
+    QTRY_VERIFY(!child<QTimer>(w, "SearchTimer1")->isActive());
+}
+
+void SelectShownRow(TFrmMain &w, int row) {
+    auto *list = child<QTreeView>(w, "TodoList");
+    list->setFocus();
+    list->selectionModel()->setCurrentIndex(
+        list->model()->index(row, ArticleListModel::TitleColumn),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool Stored(const ProgramFolder &folder, const QString &key) {
+    return folder.store().ReadListFields(key).completed;
+}
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { cancelModalWatchers(); }
+
+    void folding_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("capitals") << "SEO Tips"
+                                  << "seo tips";
+        QTest::newRow("accents") << "Café Été Ñandú Ångström"
+                                 << "cafe ete nandu angstrom";
+        QTest::newRow("combining marks") << "Cafe\u0301"
+                                         << "cafe";
+        QTest::newRow("two marks") << "\u1EC7" /* ệ */ << "e";
+        QTest::newRow("sharp s and Greek") << "Straße ΣΟΦΊΑ"
+                                           << "straße σοφια";
+        QTest::newRow("letters without accents stay") << "Øl Łódź"
+                                                      << "øl łodz";
+        QTest::newRow("Hangul keeps its syllables") << "한국어"
+                                                    << "한국어";
+    }
+    void folding() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(SearchFolded(text), folded);
+    }
+
+    // Every word typed must occur in the title, niche or keywords, whatever its case or
+    // accents; the count says how many of the listed articles are shown.
+    void matching_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList all{"Café Marketing Secrets", "Ten SEO Tips", "Dog Training Basics",
+                              "ÉTÉ Travel Guide"};
+        QTest::newRow("case") << "seo" << QStringList{"Ten SEO Tips"};
+        QTest::newRow("capitals typed") << "DOG" << QStringList{"Dog Training Basics"};
+        QTest::newRow("accent in the article") << "cafe" << QStringList{"Café Marketing Secrets"};
+        QTest::newRow("accent typed") << "Été" << QStringList{"ÉTÉ Travel Guide"};
+        QTest::newRow("part of a word") << "train" << QStringList{"Dog Training Basics"};
+        QTest::newRow("niche") << "pets" << QStringList{"Dog Training Basics"};
+        QTest::newRow("keywords") << "leash" << QStringList{"Dog Training Basics"};
+        QTest::newRow("title of one, niche of another")
+            << "marketing" << QStringList{"Café Marketing Secrets", "Ten SEO Tips"};
+        QTest::newRow("every word must occur")
+            << "marketing secrets" << QStringList{"Café Marketing Secrets"};
+        QTest::newRow("words in any order and field")
+            << "backlinks  tips" << QStringList{"Ten SEO Tips"};
+        QTest::newRow("one word missing") << "dog beaches" << QStringList{};
+        QTest::newRow("no match") << "zebra" << QStringList{};
+        QTest::newRow("a word across two fields") << "basicspets" << QStringList{};
+        QTest::newRow("empty") << "" << all;
+        QTest::newRow("blanks only") << "   " << all;
+    }
+    void matching() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, titles);
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", "Café Marketing Secrets", "Food", "espresso, latte");
+        PutArticle(folder, "2.tsk", "Ten SEO Tips", "Marketing", "search engine, backlinks");
+        PutArticle(folder, "3.tsk", "Dog Training Basics", "Pets", "puppy, leash");
+        PutArticle(folder, "4.tsk", "ÉTÉ Travel Guide", "Travel", "summer, beaches");
+        auto w = Window(folder);
+        Search(*w, query);
+        QCOMPARE(Shown(*w), titles);
+        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(),
+                 query.trimmed().isEmpty() ? QString()
+                                           : QStringLiteral("%1 of 4").arg(titles.size()));
+        QCOMPARE(listModel(*w)->rowCount(), 4);
+    }
+
+    // The list waits for a pause in the typing, and counts with the thousands marked.
+    void countOfTwoThousand() {
+        ProgramFolder folder;
+        for (int i = 0; i < 2000; ++i)
+            PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 5, 10, QLatin1Char('0')),
+                       i % 167 == 0 ? QStringLiteral("Garden ideas %1").arg(i)
+                                    : QStringLiteral("Article %1").arg(i),
+                       QStringLiteral("Home"));
+        auto w = Window(folder);
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(child<QLineEdit>(*w, "SearchEdit1"), "garden");
+        QCOMPARE(Shown(*w).size(), 2000); // not yet: the typing has not paused
+        QTRY_COMPARE(Shown(*w).size(), 12);
+        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("12 of 2,000"));
+    }
+
+    // Hide Completed and the sort go on working under a search, and the search outlives the
+    // rebuild that Hide Completed makes.
+    void hideCompletedAndSortStillApply() {
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", "Garden pests", "Home", {}, true);
+        PutArticle(folder, "2.tsk", "Winter garden", "Home");
+        PutArticle(folder, "3.tsk", "Budget travel", "Travel");
+        PutArticle(folder, "4.tsk", "Autumn garden", "Home");
+        auto w = Window(folder);
+        Search(*w, "garden");
+        QCOMPARE(Shown(*w), QStringList({"Garden pests", "Winter garden", "Autumn garden"}));
+        child<QAction>(*w, "HideCompletedTasks1")->trigger();
+        QCOMPARE(Shown(*w), QStringList({"Winter garden", "Autumn garden"}));
+        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("2 of 3"));
+        emit child<QTreeView>(*w, "TodoList")->header()->sectionClicked(1);
+        QCOMPARE(Shown(*w), QStringList({"Winter garden", "Autumn garden"}));
+        emit child<QTreeView>(*w, "TodoList")->header()->sectionClicked(1);
+        QCOMPARE(Shown(*w), QStringList({"Autumn garden", "Winter garden"}));
+    }
+
+    // With the search leaving out the rows before it, the first row shown is the third
+    // article: each command must reach that one.
+    void commandsActOnTheArticleShown_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tick with Space") << "tick";
+        QTest::newRow("edit with Ctrl+E") << "edit";
+        QTest::newRow("delete with Delete, then undo") << "delete";
+        QTest::newRow("tip") << "tip";
+    }
+    void commandsActOnTheArticleShown() {
+        QFETCH(QString, command);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple pie");
+        PutArticle(folder, "b.tsk", "Banana bread");
+        PutArticle(folder, "c.tsk", "Cherry cake");
+        const auto before = snapshot(folder.articles());
+        auto w = Window(folder);
+        Search(*w, "cherry");
+        QCOMPARE(Shown(*w), QStringList{"Cherry cake"});
+        SelectShownRow(*w, 0);
+        auto *list = child<QTreeView>(*w, "TodoList");
+
+        if (command == "tick") {
+            QTest::keyClick(list, Qt::Key_Space);
+            QVERIFY(Stored(folder, "c.tsk"));
+            QVERIFY(!Stored(folder, "a.tsk"));
+            QCOMPARE(changedEntries(before, snapshot(folder.articles())), QStringList{"c.tsk"});
+        } else if (command == "edit") {
+            QString loaded;
+            whenModal([&](QWidget *editor) {
+                loaded = static_cast<TFrmTask *>(editor)->ArticleFileName;
+                static_cast<QDialog *>(editor)->reject();
+            });
+            QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
+            QCOMPARE(loaded, QStringLiteral("c.tsk"));
+        } else if (command == "delete") {
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                     QStringLiteral("Moved \u201CCherry cake\u201D to the trash."));
+            for (const char *suffix : {"", ".des", ".des2"}) {
+                QVERIFY(!QFileInfo::exists(folder.articles() + "c.tsk" + suffix));
+                QVERIFY(QFileInfo::exists(folder.articles() + "a.tsk" + suffix));
+                QVERIFY(QFileInfo::exists(folder.articles() + "b.tsk" + suffix));
+            }
+            QCOMPARE(Shown(*w), QStringList{});
+            QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("0 of 2"));
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(snapshot(folder.articles()), before);
+            QCOMPARE(Shown(*w), QStringList{"Cherry cake"});
+            QCOMPARE(list->currentIndex().row(), 0);
+        } else {
+            const QRect cell = list->visualRect(list->model()->index(0, 1));
+            QHelpEvent help(QEvent::ToolTip, cell.center(),
+                            list->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(list->viewport(), &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().contains("Body of Cherry cake"),
+                     qPrintable(QToolTip::text()));
+            QToolTip::hideText();
+        }
+    }
+
+    // Rows the search leaves out keep their ticks: a rebuild under the search, and the
+    // write-back before New, which also writes a hidden row's tick.
+    void hiddenRowsKeepTheirTicks() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple pie");
+        PutArticle(folder, "b.tsk", "Banana bread");
+        PutArticle(folder, "c.tsk", "Cherry cake");
+        auto w = Window(folder);
+        SelectShownRow(*w, 0);
+        QTest::keyClick(child<QTreeView>(*w, "TodoList"), Qt::Key_Space); // Apple, written
+        // Banana's tick set with the model's signals held back: only the write-back takes it.
+        listModel(*w)->blockSignals(true);
+        QVERIFY(
+            listModel(*w)->setData(listModel(*w)->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        listModel(*w)->blockSignals(false);
+        Search(*w, "cherry");
+        QCOMPARE(Shown(*w), QStringList{"Cherry cake"});
+        whenModal([](QWidget *editor) { static_cast<QDialog *>(editor)->reject(); });
+        QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(Stored(folder, "a.tsk"));
+        QVERIFY(Stored(folder, "b.tsk"));
+        QVERIFY(!Stored(folder, "c.tsk"));
+        QCOMPARE(Shown(*w), QStringList{"Cherry cake"}); // the rebuild kept the search
+        QTest::keyClick(child<QLineEdit>(*w, "SearchEdit1"), Qt::Key_Escape);
+        const QAbstractItemModel *shown = child<QTreeView>(*w, "TodoList")->model();
+        QCOMPARE(shown->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(shown->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(shown->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    }
+
+    // Escape or the close button hides the bar and clears the search; the window is then
+    // laid out exactly as one that never showed the bar.
+    void closedBarLeavesTheDesignedLayout_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close button") << false;
+    }
+    void closedBarLeavesTheDesignedLayout() {
+        QFETCH(bool, byEscape);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple pie");
+        PutArticle(folder, "b.tsk", "Banana bread");
+        auto designed = Window(folder);
+        auto w = Window(folder);
+        QCOMPARE(w->size(), QSize(533, 479));
+        auto *bar = child<QWidget>(*w, "SearchBar1");
+        auto *edit = child<QLineEdit>(*w, "SearchEdit1");
+        QVERIFY(!bar->isVisible());
+        Search(*w, "banana");
+        QVERIFY(bar->isVisible());
+        QCOMPARE(edit->placeholderText(), QStringLiteral("Search articles"));
+        QCOMPARE(edit->accessibleName(), QStringLiteral("Search articles"));
+        QCOMPARE(Shown(*w), QStringList{"Banana bread"});
+        auto *list = child<QTreeView>(*w, "TodoList");
+        QVERIFY(list->geometry() != child<QTreeView>(*designed, "TodoList")->geometry());
+
+        if (byEscape)
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            QTest::mouseClick(child<QToolButton>(*w, "SearchClose1"), Qt::LeftButton);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(Shown(*w), QStringList({"Apple pie", "Banana bread"}));
+        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QString());
+        QVERIFY(list->hasFocus());
+        QTRY_COMPARE(list->geometry(), child<QTreeView>(*designed, "TodoList")->geometry());
+        QCOMPARE(w->size(), designed->size());
+        QCOMPARE(list->columnWidth(1), child<QTreeView>(*designed, "TodoList")->columnWidth(1));
+    }
+
+    // Down or Enter in the search goes on to the list, at the first row shown.
+    void downGoesOnToTheList() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple pie");
+        PutArticle(folder, "b.tsk", "Banana bread");
+        auto w = Window(folder);
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        auto *edit = child<QLineEdit>(*w, "SearchEdit1");
+        QTest::keyClicks(edit, "banana");
+        QTest::keyClick(edit, Qt::Key_Down); // at once, without waiting for the pause
+        auto *list = child<QTreeView>(*w, "TodoList");
+        QVERIFY(list->hasFocus());
+        QCOMPARE(Shown(*w), QStringList{"Banana bread"});
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Banana bread"));
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
