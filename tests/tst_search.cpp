@@ -171,6 +171,28 @@ private slots:
         QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("12 of 2,000"));
     }
 
+    // A search typed while a large folder is still being read covers the rows read after it,
+    // and the count follows the whole folder.
+    void searchCoversRowsReadLater() {
+        ProgramFolder folder;
+        constexpr int kCount = 7000;
+        for (int i = 0; i < kCount; ++i)
+            folder.put(QStringLiteral("Articles/%1.tsk").arg(i, 5, 10, QLatin1Char('0')),
+                       TaskFile(i == 999 || i == 2500 || i == 4999
+                                    ? QStringLiteral("Garden %1").arg(i)
+                                    : QStringLiteral("Article %1").arg(i),
+                                QStringLiteral("Home"), {}));
+        auto w = Window(folder);
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        Type(child<QLineEdit>(*w, "SearchEdit1"), "garden");
+        QTest::keyClick(child<QLineEdit>(*w, "SearchEdit1"), Qt::Key_Return); // searches at once
+        QVERIFY(listModel(*w)->rowCount() < kCount);
+        QVERIFY(!child<QLabel>(*w, "SearchCount1")->text().isEmpty());
+        QTRY_COMPARE(listModel(*w)->rowCount(), kCount);
+        QTRY_COMPARE(Shown(*w), QStringList({"Garden 999", "Garden 2500", "Garden 4999"}));
+        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("3 of 7,000"));
+    }
+
     // Hide Completed and the sort go on working under a search, and the search outlives the
     // rebuild that Hide Completed makes.
     void hideCompletedAndSortStillApply() {

@@ -180,7 +180,8 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     // The count follows every change of the rows shown: a search, a rebuild, a delete.
     connect(m_filter, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSearchCount);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &TFrmMain::ShowSearchCount);
-    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &TFrmMain::ShowSearchCount);
+    // The model's own: rows read after start-up change the total even when none of them shows.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TFrmMain::ShowSearchCount);
     connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &TFrmMain::ShowSearchCount);
     connect(ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
     connect(ui->UndoButton1, &QPushButton::clicked, this, &TFrmMain::Undo1Click);
