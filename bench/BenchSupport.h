@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include <algorithm>
@@ -216,4 +220,48 @@ inline void PutArticles(const QString &programFolder, int count) {
         Put(task + ".des", Words(random, 12) + "\r\n");
         Put(task + ".des2", "About the author.\r\n");
     }
+}
+
+// ---- The windows ----
+
+// Where the program file would be in `folder`: a link to the running benchmark, which has no
+// branding block.
+inline QString ProgramLink(const QString &folder) {
+    const QString path = folder + "penwisp";
+    if (!QFileInfo::exists(path))
+        QFile::link(QCoreApplication::applicationFilePath(), path);
+    return path;
+}
+
+// Lets the view lay out and paint what a command changed, as the event loop would.
+inline void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Types `text` key by key, each keystroke painted before the next, as a person sees it.
+inline void Type(QWidget *target, const QString &text) {
+    for (const QChar c : text) {
+        const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        QCoreApplication::processEvents();
+    }
+}
+
+inline void MoveToMiddle(QPlainTextEdit *memo) {
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(memo->document()->characterCount() / 2);
+    memo->setTextCursor(cursor);
+}
+
+// `bare` made a plain memo of the same size, font, wrapping and text as `memo`, and shown.
+inline void MakeBareLike(QPlainTextEdit &bare, const QPlainTextEdit *memo) {
+    bare.setFont(memo->font());
+    bare.setLineWrapMode(memo->lineWrapMode());
+    bare.resize(memo->size());
+    bare.setPlainText(memo->toPlainText());
+    bare.show();
 }

@@ -60,34 +60,6 @@ QByteArray Prose(qsizetype words, SplitMix &random) {
     return text;
 }
 
-struct Ratios {
-    std::vector<double> floor, figure, ratio;
-    void add(double f, double m) {
-        floor.push_back(f);
-        figure.push_back(m);
-        ratio.push_back(m / f);
-    }
-    static double median(std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    }
-    void print(const char *what, const char *goal) const {
-        const auto [lo, hi] = std::minmax_element(ratio.begin(), ratio.end());
-        std::printf("%-52s %9.3f ms  floor %9.3f ms  ratio median %6.3f  range %6.3f-%6.3f  "
-                    "(%zu rounds, goal %s)\n",
-                    what, median(figure), median(floor), median(ratio), *lo, *hi, ratio.size(),
-                    goal);
-        std::fflush(stdout);
-    }
-};
-
-double TimeMs(const std::function<void()> &run) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // A program folder holding one article and a settings file turning spelling on or off.
 struct Folder {
     QTemporaryDir dir;
@@ -152,12 +124,10 @@ void MeasureOpen(int rounds) {
             Report("open: NO DICTIONARY INSTALLED: spelling cannot be measured (hunspell-en-us)");
     }
 
-    Ratios ratios;
-    std::vector<double> visible, whole;
+    Samples floors, figures, visible, whole;
     for (int round = 0; round < rounds; ++round) {
         const auto open = [](const ArticleStore &store, const SettingsFile &settings,
-                             const QString &key, std::vector<double> *visibleMs,
-                             std::vector<double> *wholeMs) {
+                             const QString &key, Samples *visibleMs, Samples *wholeMs) {
             QElapsedTimer timer;
             timer.start();
             TFrmTask editor(store, settings);
@@ -168,44 +138,25 @@ void MeasureOpen(int rounds) {
             if (visibleMs) {
                 // The checking that was put off: one idle slice checks what is in view.
                 QCoreApplication::processEvents();
-                visibleMs->push_back(timer.nsecsElapsed() / 1e6);
+                visibleMs->ms.push_back(timer.nsecsElapsed() / 1e6);
                 WaitSettled(editor);
-                wholeMs->push_back(timer.nsecsElapsed() / 1e6);
+                wholeMs->ms.push_back(timer.nsecsElapsed() / 1e6);
             }
             return ms;
         };
-        const double floor = open(storeOff, settingsOff, off.key, nullptr, nullptr);
-        const double ms = open(storeOn, settingsOn, on.key, &visible, &whole);
-        ratios.add(floor, ms);
+        floors.ms.push_back(open(storeOff, settingsOff, off.key, nullptr, nullptr));
+        figures.ms.push_back(open(storeOn, settingsOn, on.key, &visible, &whole));
     }
-    ratios.print("1. open a 40,000-word body, spelling on vs off", "<= 1.2x");
+    report("1. open a 40,000-word body, spelling on vs off", figures, floors, "<= 1.2x");
     char line[200];
     std::snprintf(line, sizeof line,
                   "   spelling on: words in view underlined %.1f ms after opening began, the "
                   "whole body %.1f ms (medians)",
-                  Ratios::median(visible), Ratios::median(whole));
+                  visible.median(), whole.median());
     Report(line);
 }
 
 // ---- Typing into a 1 MB body, spelling and panels on, against a bare memo ----
-
-void Type(QWidget *target, const QString &text) {
-    for (const QChar c : text) {
-        const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-        // Each keystroke is painted before the next, as a person sees it.
-        QCoreApplication::processEvents();
-    }
-}
-
-void MoveToMiddle(QPlainTextEdit *memo) {
-    QTextCursor cursor = memo->textCursor();
-    cursor.setPosition(memo->document()->characterCount() / 2);
-    memo->setTextCursor(cursor);
-}
 
 void MeasureTyping(int rounds) {
     SplitMix random;
@@ -224,11 +175,7 @@ void MeasureTyping(int rounds) {
     statistics->update();
 
     QPlainTextEdit bare;
-    bare.setFont(memo->font());
-    bare.setLineWrapMode(memo->lineWrapMode());
-    bare.resize(memo->size());
-    bare.setPlainText(memo->toPlainText());
-    bare.show();
+    MakeBareLike(bare, memo);
     QCoreApplication::processEvents();
     MoveToMiddle(memo);
     MoveToMiddle(&bare);
@@ -240,24 +187,24 @@ void MeasureTyping(int rounds) {
         typed += QString::fromUtf8(kWords[words.below(kWordCount)]) + QLatin1Char(' ');
     typed.truncate(200);
 
-    Ratios ratios;
+    Samples floors, figures;
     for (int round = 0; round < rounds; ++round) {
-        const double floor = TimeMs([&] { Type(&bare, typed); });
+        floors.ms.push_back(TimeMs([&] { Type(&bare, typed); }));
         // The work the keystrokes put off (the panels' update, any spelling left) is done
         // within the timing, without the wait for typing to stop.
-        const double ms = TimeMs([&] {
+        figures.ms.push_back(TimeMs([&] {
             Type(memo, typed);
             statistics->update();
             SpellingOf(editor)->finish();
-        });
-        ratios.add(floor, ms);
+        }));
     }
     char line[160];
     std::snprintf(line, sizeof line, "typing: body of %.2f MB in %d blocks, spelling %s",
                   body.size() / 1e6, memo->blockCount(),
                   SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
     Report(line);
-    ratios.print("2. 200 keys into a 1 MB body, spelling and panels on", "<= 1.3x bare memo");
+    report("2. 200 keys into a 1 MB body, spelling and panels on", figures, floors,
+           "<= 1.3x bare memo");
 }
 
 // ---- Keyword density of ten phrases over a 1 MB body ----
@@ -278,7 +225,7 @@ void MeasureDensity(int rounds) {
     const QString title = QStringLiteral("Best tips for search engine traffic");
 
     constexpr int repeats = 10; // per timing, for a resolution well above the clock's
-    Ratios ratios, withCount;
+    Samples floors, figures, withCount;
     for (int round = 0; round < rounds; ++round) {
         const double floor = TimeMs([&] {
                                  for (int i = 0; i < repeats; ++i)
@@ -297,8 +244,9 @@ void MeasureDensity(int rounds) {
                     g_sink = ReportKeywords(matcher, title, body, CountWords(body)).size();
             }) /
             repeats;
-        ratios.add(floor, ms);
-        withCount.add(floor, counted);
+        floors.ms.push_back(floor);
+        figures.ms.push_back(ms);
+        withCount.ms.push_back(counted);
     }
     const double build = TimeMs([&] {
         for (int i = 0; i < 100; ++i)
@@ -316,8 +264,8 @@ void MeasureDensity(int rounds) {
                   static_cast<long long>(matcher.phrases().size()),
                   static_cast<unsigned long long>(found), build / 100);
     Report(line);
-    ratios.print("3. density of 10 phrases over 1 MB (count kept)", "<= 2x CountWords");
-    withCount.print("   the same, counting the words too", "for comparison");
+    report("3. density of 10 phrases over 1 MB (count kept)", figures, floors, "<= 2x CountWords");
+    report("   the same, counting the words too", withCount, floors, "for comparison");
 }
 
 } // namespace

@@ -49,19 +49,8 @@ struct Store {
     }
     QString folder() const { return dir.path() + QLatin1Char('/'); }
     // Where the program file would be; a link to this benchmark, which has no branding block.
-    QString programPath() const {
-        const QString path = folder() + "penwisp";
-        if (!QFileInfo::exists(path))
-            QFile::link(QCoreApplication::applicationFilePath(), path);
-        return path;
-    }
+    QString programPath() const { return ProgramLink(folder()); }
 };
-
-// Lets the view lay out and paint what a command changed, as the event loop would.
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 // ---- Figures 2 and 3: the list and its sorting ----
 
@@ -199,24 +188,6 @@ QByteArray LongBody(qsizetype bytes) {
     return body;
 }
 
-void Type(QWidget *target, const QString &text) {
-    for (const QChar c : text) {
-        const int key = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_A);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-        // Each keystroke is painted before the next, as a person sees it.
-        QCoreApplication::processEvents();
-    }
-}
-
-void MoveToMiddle(QPlainTextEdit *memo) {
-    QTextCursor cursor = memo->textCursor();
-    cursor.setPosition(memo->document()->characterCount() / 2);
-    memo->setTextCursor(cursor);
-}
-
 void MeasureTyping(bool wrap, int rounds) {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
@@ -238,11 +209,7 @@ void MeasureTyping(bool wrap, int rounds) {
 
     // The same text in a bare memo of the same size, font and wrapping.
     QPlainTextEdit bare;
-    bare.setFont(memo->font());
-    bare.setLineWrapMode(memo->lineWrapMode());
-    bare.resize(memo->size());
-    bare.setPlainText(memo->toPlainText());
-    bare.show();
+    MakeBareLike(bare, memo);
     Settle();
     MoveToMiddle(memo);
     MoveToMiddle(&bare);

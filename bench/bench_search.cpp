@@ -33,19 +33,8 @@ struct Fixture {
             qFatal("no temporary folder");
         PutArticles(dir.path() + QLatin1Char('/'), count);
     }
-    QString programPath() const {
-        const QString path = dir.path() + "/penwisp";
-        if (!QFileInfo::exists(path))
-            QFile::link(QCoreApplication::applicationFilePath(), path);
-        return path;
-    }
+    QString programPath() const { return ProgramLink(dir.path() + QLatin1Char('/')); }
 };
-
-// Until the view has laid out and painted what changed, as the event loop would.
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 
