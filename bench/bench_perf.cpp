@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 
 #include "ArticleListModel.h"
+#include "Drafts.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
 #include "WidgetSupport.h"
@@ -201,8 +202,12 @@ void MeasureTyping(bool wrap, int rounds) {
 
     const ArticleStore store(folder);
     const SettingsFile settings(folder);
+    // Drafts on, as the program runs the editor, kept in this run's own folder.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder + "state"));
+    const DraftStore drafts(folder);
     TFrmTask editor(store, settings);
     editor.LoadArticle(key);
+    editor.KeepDrafts(drafts);
     editor.show();
     auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     auto *count = editor.findChild<QLabel *>(QStringLiteral("WordCount"));
@@ -221,8 +226,16 @@ void MeasureTyping(bool wrap, int rounds) {
         typed += QString::fromUtf8(kWords[random.below(16)]) + QLatin1Char(' ');
     typed.truncate(200);
 
-    const std::vector<Samples> s =
-        Interleave(rounds, {[&] { Type(&bare, typed); }, [&] { Type(memo, typed); }});
+    const std::vector<Samples> s = Interleave(rounds, {[&] { Type(&bare, typed); },
+                                                       [&] {
+                                                           Type(memo, typed);
+                                                           // The draft the typing leads to, written
+                                                           // now rather than 2 s after the last
+                                                           // key, counts with the keys.
+                                                           editor.KeepDraftNow();
+                                                       }});
+    if (drafts.List().empty())
+        std::printf("MISMATCH: no draft was written\n");
     const QString expected = QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
     if (count->text() != expected)
         std::printf("MISMATCH: the editor shows \"%s\", the body has %s\n",
