@@ -101,22 +101,18 @@ EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLine
       m_editor(editor) {
     setObjectName(QStringLiteral("Statistics"));
     // Labels rather than status messages, so screen readers reach them.
-    m_keywordPanel = new QLabel(statusBar);
-    m_keywordPanel->setObjectName(QStringLiteral("KeywordDensity"));
-    m_keywordPanel->setAccessibleName(QStringLiteral("Keyword density"));
-    m_keywordPanel->setToolTip(
-        QStringLiteral("Keyword density: click or press Ctrl+K for details"));
-    m_keywordPanel->setCursor(Qt::PointingHandCursor);
-    m_readabilityPanel = new QLabel(statusBar);
-    m_readabilityPanel->setObjectName(QStringLiteral("Readability"));
-    m_readabilityPanel->setAccessibleName(QStringLiteral("Readability"));
-    m_readabilityPanel->setToolTip(
-        QStringLiteral("Readability: click or press Ctrl+K for details"));
-    m_readabilityPanel->setCursor(Qt::PointingHandCursor);
-    statusBar->addWidget(m_keywordPanel);
-    statusBar->addWidget(m_readabilityPanel);
-    for (QLabel *panel : {m_keywordPanel, m_readabilityPanel})
-        panel->installEventFilter(this);
+    const auto panel = [&](const QString &objectName, const QString &accessibleName) {
+        auto *label = new QLabel(statusBar);
+        label->setObjectName(objectName);
+        label->setAccessibleName(accessibleName);
+        label->setToolTip(accessibleName + QStringLiteral(": click or press Ctrl+K for details"));
+        label->setCursor(Qt::PointingHandCursor);
+        statusBar->addWidget(label);
+        label->installEventFilter(this);
+        return label;
+    };
+    m_keywordPanel = panel(QStringLiteral("KeywordDensity"), QStringLiteral("Keyword density"));
+    m_readabilityPanel = panel(QStringLiteral("Readability"), QStringLiteral("Readability"));
 
     buildTable(editor);
 
