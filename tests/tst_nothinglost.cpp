@@ -451,6 +451,55 @@ private slots:
         QCOMPARE(folder.store().ListArticleKeys(), QStringList{"a.tsk"});
     }
 
+    // A log-off with an editor open keeps its text as a draft before anything else, then asks
+    // the quit question saying so, when the session allows questions. Whatever the answer, the
+    // window runs on until the session really ends: a log-off cancelled later leaves the tray
+    // icon and the quit question as they were.
+    void logOffKeepsTheDraft_data() {
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("asked, the writer quits") << true << true;
+        QTest::newRow("asked, the writer stays") << true << false;
+        QTest::newRow("no questions allowed") << false << false;
+    }
+    void logOffKeepsTheDraft() {
+        QFETCH(bool, mayAsk);
+        QFETCH(bool, answerYes);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        auto w = Window(folder);
+        std::shared_ptr<const SeenBox> question;
+        bool endsSession = !answerYes;
+        whenModal([&](QWidget *editor) {
+            QTest::keyClicks(child<QLineEdit>(*editor, "Edit1"), "Unsaved title");
+            QTest::keyClicks(child<QPlainTextEdit>(*editor, "Memo1"), "An hour of work");
+            if (mayAsk)
+                question = watchMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
+            endsSession = w->PrepareSessionEnd(mayAsk);
+            const std::vector<Draft> drafts = DraftStore(folder.path()).List();
+            QCOMPARE(drafts.size(), size_t(1));
+            QCOMPARE(drafts.front().record.body, QStringLiteral("An hour of work"));
+            static_cast<QDialog *>(editor)->done(QDialog::Rejected);
+        });
+        child<QAction>(*w, "NewTask1")->trigger();
+        QCOMPARE(endsSession, answerYes || !mayAsk);
+        if (mayAsk) {
+            QVERIFY(question->seen);
+            QVERIFY2(question->text.contains("kept as a draft") &&
+                         question->text.endsWith("Are you sure you want to quit?"),
+                     qPrintable(question->text));
+        }
+        QCOMPARE(folder.store().ListArticleKeys(), QStringList{"a.tsk"});
+
+        QVERIFY(w->isVisible());
+        QVERIFY(child<QSystemTrayIcon>(*w, "TrayIcon")->isVisible());
+        const auto quit = watchMessageBox(QMessageBox::No);
+        QVERIFY(!w->close());
+        QVERIFY(quit->seen);
+        QCOMPARE(quit->text, QStringLiteral("Are you sure you want to quit?"));
+        QVERIFY(w->isVisible());
+    }
+
     // One program per folder: a second start for the same folder asks the first to come
     // forward; another folder runs side by side.
     void oneProgramPerFolder() {

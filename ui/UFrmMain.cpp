@@ -629,13 +629,23 @@ void TFrmMain::closeEvent(QCloseEvent *event) {
 }
 
 void TFrmMain::CommitData(QSessionManager &manager) {
+    // Asking for interaction is what lets the question be shown; it is given back after.
+    const bool mayAsk = manager.allowsInteraction();
+    const bool stay = !PrepareSessionEnd(mayAsk);
+    if (mayAsk)
+        manager.release();
+    if (stay)
+        manager.cancel();
+}
+
+bool TFrmMain::PrepareSessionEnd(bool mayAsk) {
     if (m_closing)
-        return;
+        return true;
     // The open article is kept first, whatever the answer or the session's haste.
     const bool editing = !m_editor.isNull();
     if (editing)
         m_editor->KeepDraftNow();
-    if (manager.allowsInteraction()) {
+    if (mayAsk) {
         const bool quit = AskYesNo(
             nullptr,
             editing ? QStringLiteral("An article with unsaved changes is open; they are kept as "
@@ -643,18 +653,14 @@ void TFrmMain::CommitData(QSessionManager &manager) {
                                      "quit?")
                     : QStringLiteral("Are you sure you want to quit?"),
             true);
-        manager.release();
-        if (!quit) {
-            manager.cancel();
-            return;
-        }
+        if (!quit)
+            return false;
         Guarded([this] { SaveCompletionStates(); });
     } else {
         WriteTicksQuietly();
     }
-    // The program still runs until the session really ends: a log-off cancelled now leaves
-    // it as it was, tray icon and quit question included.
     m_sessionEnding = true;
+    return true;
 }
 
 void TFrmMain::WriteTicksQuietly() {

@@ -46,6 +46,11 @@ public:
     // Ends the program as a session end that allows no questions does: the open article is
     // kept as a draft, the ticks are written, the window closes. For SIGTERM and SIGHUP.
     void EndSession();
+    // What a log-off asks of the window before it ends the session: the open article is kept
+    // as a draft, then, when the session allows questions, the quit question (saying so) is
+    // asked. False: the writer stays, and the log-off is to be cancelled. On true the window
+    // still runs until the session really ends, so a log-off cancelled later leaves it as it was.
+    bool PrepareSessionEnd(bool mayAsk);
     // Brings the window forward, out of the tray too: another start of the program asked.
     void Activate();
 
