@@ -470,18 +470,20 @@ private slots:
         auto w = Window(folder);
         std::shared_ptr<const SeenBox> question;
         bool endsSession = !answerYes;
+        std::vector<Draft> draftsMeanwhile;
         whenModal([&](QWidget *editor) {
             QTest::keyClicks(child<QLineEdit>(*editor, "Edit1"), "Unsaved title");
             QTest::keyClicks(child<QPlainTextEdit>(*editor, "Memo1"), "An hour of work");
             if (mayAsk)
                 question = watchMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
             endsSession = w->PrepareSessionEnd(mayAsk);
-            const std::vector<Draft> drafts = DraftStore(folder.path()).List();
-            QCOMPARE(drafts.size(), size_t(1));
-            QCOMPARE(drafts.front().record.body, QStringLiteral("An hour of work"));
+            draftsMeanwhile = DraftStore(folder.path()).List();
             static_cast<QDialog *>(editor)->done(QDialog::Rejected);
         });
         child<QAction>(*w, "NewTask1")->trigger();
+        // Kept while the editor was still open, before any answer.
+        QCOMPARE(draftsMeanwhile.size(), size_t(1));
+        QCOMPARE(draftsMeanwhile.front().record.body, QStringLiteral("An hour of work"));
         QCOMPARE(endsSession, answerYes || !mayAsk);
         if (mayAsk) {
             QVERIFY(question->seen);
