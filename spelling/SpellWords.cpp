@@ -16,11 +16,6 @@ char32_t CodePointAt(QStringView text, qsizetype i, qsizetype *units) {
     return c;
 }
 
-// Blanks, line breaks and the memo's stand-ins for the text's own separators.
-bool IsGap(char32_t c) {
-    return c <= 32 || QChar::isSpace(c) || c == 0xFDEE || c == 0xFDEF;
-}
-
 bool IsApostrophe(char32_t c) {
     return c == '\'' || c == 0x2019;
 }
@@ -115,18 +110,23 @@ QList<SpellWord> SpellWords(QStringView text) {
     const qsizetype n = text.size();
     while (i < n) {
         qsizetype units = 1;
-        if (IsGap(CodePointAt(text, i, &units))) {
+        if (IsSpellingGap(CodePointAt(text, i, &units))) {
             i += units;
             continue;
         }
         const qsizetype start = i;
-        while (i < n && !IsGap(CodePointAt(text, i, &units)))
+        while (i < n && !IsSpellingGap(CodePointAt(text, i, &units)))
             i += units;
         const QStringView chunk = text.mid(start, i - start);
         if (!IsAddress(chunk))
             AddWords(text, start, i, words);
     }
     return words;
+}
+
+// Blanks, line breaks and the memo's stand-ins for the text's own separators.
+bool IsSpellingGap(char32_t c) {
+    return c <= 32 || QChar::isSpace(c) || c == 0xFDEE || c == 0xFDEF;
 }
 
 QString SpellingForm(QStringView word) {

@@ -15,6 +15,9 @@ struct SpellWord {
 // (SEO), words with digits (mp3, 2nd), and whole web and e-mail addresses (www.example.com,
 // https://..., name@example.com, example.com/page).
 QList<SpellWord> SpellWords(QStringView text);
+// Whether the character parts the text into the chunks SpellWords looks at one by one: a text
+// cut at such a character gives the same words on either side.
+bool IsSpellingGap(char32_t c);
 
 // The word as a dictionary wants it: typographic apostrophes as plain ones.
 QString SpellingForm(QStringView word);

@@ -396,6 +396,31 @@ private slots:
         QCOMPARE(underlined(memo1), QStringList{"teh"}); // "wrld" became "world"
     }
 
+    // Typing in a paragraph leaves the underlines before the cursor where they are and those
+    // after it off until typing pauses; then every one is back in its place.
+    void underlinesAfterTheCursorWaitForAPause() {
+        ProgramFolder folder;
+        putArticle(folder, "Teh cat and the wrld sat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(settled(editor));
+        auto *memo1 = memo(editor, "Memo1");
+        QCOMPARE(underlined(memo1), (QStringList{"Teh", "wrld"}));
+        QTextCursor cursor = memo1->textCursor();
+        cursor.setPosition(QStringLiteral("Teh cat and").size());
+        memo1->setTextCursor(cursor);
+        QTest::keyClicks(memo1, " ths");
+        QCOMPARE(underlined(memo1), QStringList{"Teh"});
+        QVERIFY(!settled(editor));
+        QTRY_COMPARE(underlined(memo1), (QStringList{"Teh", "wrld"}));
+        QTest::keyClick(memo1, Qt::Key_Space); // leaves "ths", which is marked at once
+        QCOMPARE(underlined(memo1), (QStringList{"Teh", "ths"}));
+        QTRY_COMPARE(underlined(memo1), (QStringList{"Teh", "ths", "wrld"}));
+        QVERIFY(settled(editor));
+    }
+
     void contextMenuSuggests() {
         ProgramFolder folder;
         putArticle(folder, "Hello wrld and the cat");

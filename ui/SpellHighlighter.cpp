@@ -18,16 +18,22 @@ constexpr int kBlocksCheckedAtOnce = 4;
 constexpr int kCharactersCheckedAtOnce = 4096;
 // How long one idle slice may check before it lets the event loop go on.
 constexpr qint64 kSliceNanoseconds = 4'000'000;
+// The pause in typing after which the rest of the block typed into is marked again.
+constexpr int kSettleMilliseconds = 400;
 
 } // namespace
 
 SpellHighlighter::SpellHighlighter(QPlainTextEdit *memo)
-    : QObject(memo), m_memo(memo), m_pass(memo->document()), m_held(memo->document()) {
+    : QObject(memo), m_memo(memo), m_pass(memo->document()), m_held(memo->document()),
+      m_unsettled(memo->document()) {
     m_misspelled.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     m_misspelled.setUnderlineColor(Qt::red);
     m_idle.setSingleShot(true);
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &SpellHighlighter::work);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, &SpellHighlighter::settle);
     connect(memo->document(), &QTextDocument::contentsChange, this,
             &SpellHighlighter::onContentsChange);
     connect(memo, &QPlainTextEdit::cursorPositionChanged, this, &SpellHighlighter::onCursorMoved);
@@ -49,12 +55,16 @@ void SpellHighlighter::recheck() {
     m_passDone = false;
     m_visibleDue = true;
     m_holding = false;
+    m_unsettledDue = false;
+    m_settle.stop();
     schedule();
 }
 
 bool SpellHighlighter::isComplete() const {
     if (!m_isCorrect)
         return true;
+    if (m_unsettledDue)
+        return false;
     for (QTextBlock b = m_memo->document()->firstBlock(); b.isValid(); b = b.next()) {
         if (needsCheck(b))
             return false;
@@ -65,6 +75,7 @@ bool SpellHighlighter::isComplete() const {
 void SpellHighlighter::finish() {
     if (!m_isCorrect)
         return;
+    settle();
     for (QTextBlock b = m_memo->document()->firstBlock(); b.isValid(); b = b.next()) {
         if (needsCheck(b))
             checkBlock(b, -1);
@@ -120,8 +131,14 @@ void SpellHighlighter::onContentsChange(int position, int charsRemoved, int char
     const QTextBlock heldBefore = m_holding ? m_held.block() : QTextBlock();
     const int first = block.blockNumber();
     m_holding = false;
-    for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
-        checkBlock(block, held);
+    if (m_unsettledDue && m_unsettled.block() != block)
+        settle();
+    if (block == last && held >= 0) {
+        checkTyping(block, held, position);
+    } else {
+        for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
+            checkBlock(block, held);
+    }
     if (wasHolding && heldBefore.isValid() &&
         (heldBefore.blockNumber() < first || heldBefore.blockNumber() > last.blockNumber()))
         checkBlock(heldBefore, -1);
@@ -147,7 +164,21 @@ void SpellHighlighter::onUpdateRequest(const QRect &rect, int dy) {
     }
 }
 
+void SpellHighlighter::settle() {
+    m_settle.stop();
+    if (!m_unsettledDue)
+        return;
+    m_unsettledDue = false;
+    const QTextBlock block = m_unsettled.block();
+    if (block.isValid() && m_isCorrect)
+        checkBlock(block, m_holding ? m_memo->textCursor().position() : -1);
+}
+
 void SpellHighlighter::checkBlock(QTextBlock block, int held) {
+    if (m_unsettledDue && m_unsettled.block() == block) {
+        m_unsettledDue = false;
+        m_settle.stop();
+    }
     QList<QTextLayout::FormatRange> ranges;
     const QString text = block.text();
     const int base = block.position();
@@ -162,6 +193,52 @@ void SpellHighlighter::checkBlock(QTextBlock block, int held) {
             ranges.append({int(word.start), int(word.length), m_misspelled});
     }
     BlockData::of(block).spellGeneration = m_generation;
+    underline(block, ranges);
+}
+
+void SpellHighlighter::checkTyping(QTextBlock block, int held, int position) {
+    // Underlines after the edit would have to move along with every keystroke, and each move
+    // lays the whole block out again: they wait for a pause instead. Those before it stay.
+    const QString text = block.text();
+    const int base = block.position();
+    const int edit = position - base;
+    const bool going = m_unsettledDue && m_unsettled.block() == block;
+    // Underlines are right up to the edit, or up to where they were left off before.
+    int from = std::min(edit, going ? m_unsettledEnd : edit);
+    while (from > 0 && !IsSpellingGap(text[from - 1].unicode()))
+        --from;
+    // Through the word at the cursor, which may lie past the edit after a paste.
+    int to = std::max(edit, held >= base ? held - base : 0);
+    while (to < text.size() && !IsSpellingGap(text[to].unicode()))
+        ++to;
+
+    QList<QTextLayout::FormatRange> ranges;
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.start + range.length <= from)
+            ranges.append(range);
+    }
+    for (const SpellWord &word : SpellWords(QStringView(text).mid(from, to - from))) {
+        const int start = from + int(word.start);
+        if (held >= base + start && held <= base + start + word.length) {
+            m_held.setPosition(base + start);
+            m_held.setPosition(base + start + int(word.length), QTextCursor::KeepAnchor);
+            m_holding = true;
+            continue;
+        }
+        if (start + word.length > edit)
+            break;
+        if (!m_isCorrect(QStringView(text).mid(start, word.length)))
+            ranges.append({start, int(word.length), m_misspelled});
+    }
+    BlockData::of(block).spellGeneration = m_generation;
+    underline(block, ranges);
+    m_unsettled.setPosition(base);
+    m_unsettledEnd = edit;
+    m_unsettledDue = true;
+    m_settle.start();
+}
+
+void SpellHighlighter::underline(QTextBlock block, const QList<QTextLayout::FormatRange> &ranges) {
     QTextLayout *layout = block.layout();
     if (layout->formats() != ranges) {
         layout->setFormats(ranges);

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cstdint>
@@ -49,6 +50,14 @@ private:
     bool needsCheck(const QTextBlock &block) const;
     // Checks one block; the word at `held` (a document position, or -1) is left unmarked.
     void checkBlock(QTextBlock block, int held);
+    // Checks the block being typed into at `position` (a document position): the words before
+    // the edit keep their underlines, the chunk of text at the edit is checked again, and the
+    // rest of the block waits for settle().
+    void checkTyping(QTextBlock block, int held, int position);
+    // Sets a block's underlines, laying it out again only when they changed.
+    void underline(QTextBlock block, const QList<QTextLayout::FormatRange> &ranges);
+    // Checks the block typed into last in full, its underlines after the edit back.
+    void settle();
     void checkVisible();
     void clearUnderlines();
 
@@ -64,4 +73,10 @@ private:
     // The word left unmarked while it is typed, selected; a cursor keeps up with edits.
     QTextCursor m_held;
     bool m_holding = false;
+    // The block being typed into, its underlines after the edit left off until typing pauses:
+    // moving them along on every keystroke would lay the whole block out again each time.
+    QTextCursor m_unsettled;
+    bool m_unsettledDue = false;
+    int m_unsettledEnd = 0; // in the block: where its underlines stop until it settles
+    QTimer m_settle;
 };
