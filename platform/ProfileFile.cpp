@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 namespace {
 
 bool IsBlank(char c) {
@@ -43,17 +45,32 @@ bool NameMatches(QByteArrayView stored, QStringView wanted) {
     // Names are nearly always ASCII, and those compare as they stand: decoding each name met
     // on the way to a key would cost more than the rest of a read.
     if (IsAscii(stored)) {
-        return stored.size() == wanted.size() &&
-               QLatin1StringView(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+        if (stored.size() != wanted.size())
+            return false;
+        // ASCII against ASCII folds A-Z alone, compared here without a call per name; a
+        // wanted name beyond ASCII folds as Qt folds it.
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            const char16_t w = wanted[i].unicode();
+            if (w >= 0x80)
+                return QLatin1StringView(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+            const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+            if (lower(char16_t(stored[i])) != lower(w))
+                return false;
+        }
+        return true;
     }
     return DecodeText(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-QString UnquotedValue(QByteArrayView raw) {
+QByteArrayView UnquotedBytes(QByteArrayView raw) {
     QByteArrayView v = Trimmed(raw);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.sliced(1, v.size() - 2);
-    return DecodeText(v);
+    return v;
+}
+
+QString UnquotedValue(QByteArrayView raw) {
+    return DecodeText(UnquotedBytes(raw));
 }
 
 bool IsQuote(char c) {
@@ -144,9 +161,10 @@ std::optional<int> ParseProfileInteger(QStringView s) {
     return int(value);
 }
 
-void ReadProfileValues(QByteArrayView file, QStringView section, std::span<const QStringView> keys,
-                       std::span<std::optional<QString>> values) {
-    for (std::optional<QString> &value : values)
+void ReadProfileRawValues(QByteArrayView file, QStringView section,
+                          std::span<const QStringView> keys,
+                          std::span<std::optional<QByteArrayView>> values) {
+    for (std::optional<QByteArrayView> &value : values)
         value.reset();
     // The bytes a ProfileFile would hold: the start up to the limit, a byte-order mark left out.
     QByteArrayView data = file.first(std::min(file.size(), kProfileFileLimit));
@@ -181,10 +199,22 @@ void ReadProfileValues(QByteArrayView file, QStringView section, std::span<const
         // The first line of each key counts, as FindKey finds it.
         for (size_t k = 0; k < keys.size() && k < values.size(); ++k) {
             if (!values[k] && NameMatches(kv->first, keys[k])) {
-                values[k] = UnquotedValue(kv->second);
+                values[k] = UnquotedBytes(kv->second);
                 --missing;
             }
         }
+    }
+}
+
+void ReadProfileValues(QByteArrayView file, QStringView section, std::span<const QStringView> keys,
+                       std::span<std::optional<QString>> values) {
+    std::vector<std::optional<QByteArrayView>> raw(values.size());
+    ReadProfileRawValues(file, section, keys, raw);
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (raw[k])
+            values[k] = DecodeText(*raw[k]);
+        else
+            values[k].reset();
     }
 }
 

@@ -78,6 +78,11 @@ std::optional<QByteArray> ReadProfileBytes(const QString &path);
 // article, thousands of them, for five keys each.
 void ReadProfileValues(QByteArrayView file, QStringView section, std::span<const QStringView> keys,
                        std::span<std::optional<QString>> values);
+// The same values as the bytes they are stored as (DecodeText gives ReadProfileValues' text),
+// pointing into `file`: a caller that only tests a value spares making a string of it.
+void ReadProfileRawValues(QByteArrayView file, QStringView section,
+                          std::span<const QStringView> keys,
+                          std::span<std::optional<QByteArrayView>> values);
 
 // The integer conversion of stored texts: optional blanks, an optional sign, then decimal
 // digits within the signed 32-bit range or at most eight hexadecimal digits after "$", "x",

@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #ifdef Q_OS_UNIX
@@ -33,21 +35,44 @@ constexpr QStringView kTask = u"Task";
 constexpr QStringView kTitle = u"Title", kCompleted = u"Completed", kNiche = u"Niche",
                       kKeyWords = u"KeyWords", kWordCount = u"WordCount";
 constexpr QStringView kTaskPattern = u"*.tsk";
-// What the list shows of a task file, in the order ListFieldsOf takes them.
+// What the list shows of a task file, in the order FillListFields takes them.
 constexpr QStringView kListKeys[] = {kTitle, kCompleted, kNiche, kKeyWords, kWordCount};
 
+// A tick as ProfileFile's ReadBool reads it: an integer other than 0.
+bool TickOf(const std::optional<QByteArrayView> &stored) {
+    if (!stored)
+        return false;
+    // A stored tick is a digit or two: widened on the stack rather than made a string.
+    char16_t wide[32];
+    if (stored->size() <= qsizetype(std::size(wide)) && IsAscii(*stored)) {
+        for (qsizetype i = 0; i < stored->size(); ++i)
+            wide[i] = char16_t((*stored)[i]);
+        return ParseProfileInteger(QStringView(wide, stored->size())).value_or(0) != 0;
+    }
+    return ParseProfileInteger(DecodeText(*stored)).value_or(0) != 0;
+}
+
 // The list's fields from a task file's bytes (nothing for a missing file), as ProfileFile's
-// ReadString and ReadBool give them.
-ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> &file) {
-    std::optional<QString> values[std::size(kListKeys)];
+// ReadString and ReadBool give them; the key is the caller's.
+void FillListFields(ListFields &row, const std::optional<QByteArrayView> &file) {
+    std::optional<QByteArrayView> values[std::size(kListKeys)];
     if (file)
-        ReadProfileValues(*file, kTask, kListKeys, values);
-    return {key,
-            values[1] && ParseProfileInteger(*values[1]).value_or(0) != 0,
-            values[0].value_or(QString()),
-            values[2].value_or(QString()),
-            values[3].value_or(QString()),
-            values[4] ? *values[4] : QStringLiteral("0")};
+        ReadProfileRawValues(*file, kTask, kListKeys, values);
+    const auto text = [](const std::optional<QByteArrayView> &value) {
+        return value ? DecodeText(*value) : QString();
+    };
+    row.title = text(values[0]);
+    row.completed = TickOf(values[1]);
+    row.niche = text(values[2]);
+    row.keywords = text(values[3]);
+    row.wordCount = values[4] ? DecodeText(*values[4]) : QStringLiteral("0");
+}
+
+ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> &file) {
+    ListFields row;
+    row.key = key;
+    FillListFields(row, file);
+    return row;
 }
 
 // Whether a path lies in the "files" folder of a real trash: the home trash, or the trash a
@@ -146,12 +171,69 @@ QString ArticleStore::ResourceBoxFilePath(const QString &key) const {
     return TaskFilePath(key) + QStringLiteral(".des2");
 }
 
-namespace {
+// The task files a listing found, their names kept as the folder gave them, all in one block:
+// a store of 100,000 articles would otherwise take a string per name to list it and encode
+// each again to open it.
+struct TaskFileListing {
+    struct Entry {
+        qsizetype offset = 0;   // of the name in `names`
+        qsizetype size = 0;     // in bytes
+        qsizetype decoded = -1; // its place in `decoded`; -1 for an ASCII name
+        bool regular = false;   // the listing says it is a regular file
+    };
+    std::string names; // every name, each followed by a NUL
+    std::vector<Entry> entries;
+    std::vector<QString> decoded; // the names that are not ASCII
 
-struct Listed {
-    QString key;
-    bool regular = false; // the listing says it is a regular file
+    const char *name(size_t i) const { return names.data() + entries[i].offset; }
+    QString key(size_t i) const {
+        const Entry &e = entries[i];
+        return e.decoded < 0 ? QString::fromLatin1(names.data() + e.offset, e.size)
+                             : decoded[size_t(e.decoded)];
+    }
+    void addDecoded(QString key, bool regular = false) {
+        entries.push_back({qsizetype(names.size()), 0, qsizetype(decoded.size()), regular});
+        const QByteArray encoded = QFile::encodeName(key);
+        names.append(encoded.constData(), size_t(encoded.size()));
+        names.push_back('\0');
+        entries.back().size = encoded.size();
+        decoded.push_back(std::move(key));
+    }
+
+    // Into QString's order, by code unit. ASCII names compare as bytes. A folder often lists
+    // its names in the order they were made, or its reverse, and keys made by the program
+    // are times: the sort is skipped when the names are in order already.
+    void sort() {
+        const auto less = [this](const Entry &a, const Entry &b) {
+            if (a.decoded < 0 && b.decoded < 0) {
+                const int c = std::memcmp(names.data() + a.offset, names.data() + b.offset,
+                                          size_t(std::min(a.size, b.size)));
+                return c != 0 ? c < 0 : a.size < b.size;
+            }
+            return std::u16string_view(units(a)) < std::u16string_view(units(b));
+        };
+        if (std::is_sorted(entries.begin(), entries.end(), less))
+            return;
+        if (std::is_sorted(entries.rbegin(), entries.rend(), less)) {
+            std::reverse(entries.begin(), entries.end());
+            return;
+        }
+        std::sort(entries.begin(), entries.end(), less);
+    }
+
+private:
+    // A name's code units; an ASCII name's widened, only when compared with one that is not.
+    std::u16string units(const Entry &e) const {
+        if (e.decoded >= 0) {
+            const QString &key = decoded[size_t(e.decoded)];
+            return std::u16string(reinterpret_cast<const char16_t *>(key.constData()),
+                                  size_t(key.size()));
+        }
+        return std::u16string(names.data() + e.offset, names.data() + e.offset + e.size);
+    }
 };
+
+namespace {
 
 #ifdef Q_OS_UNIX
 // The folder read directly: QDirIterator builds a file entry and runs a pattern for every
@@ -159,31 +241,31 @@ struct Listed {
 // their task files. The names it lists are exactly QDirIterator's: every entry but "."
 // and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
 // without regard to case. Sorted by name.
-std::vector<Listed> ListTaskFiles(DIR *dir) {
+TaskFileListing ListTaskFiles(DIR *dir) {
     static const QRegularExpression pattern =
         QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
-    std::vector<Listed> listed;
+    TaskFileListing listing;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);
         const bool regular = entry->d_type == DT_REG;
         if (IsAscii(name)) {
-            if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0)
-                listed.push_back({QString::fromLatin1(name), regular});
+            if (name.size() >= 4 && qstrnicmp(name.data() + name.size() - 4, ".tsk", 4) == 0) {
+                listing.entries.push_back(
+                    {qsizetype(listing.names.size()), name.size(), -1, regular});
+                listing.names.append(name.data(), size_t(name.size()) + 1); // with its NUL
+            }
         } else if (name.isValidUtf8()) {
             QString decoded = QString::fromUtf8(name);
-            if (pattern.match(decoded).hasMatch())
-                listed.push_back({std::move(decoded), regular});
+            if (pattern.match(decoded).hasMatch()) {
+                listing.entries.push_back({qsizetype(listing.names.size()), name.size(),
+                                           qsizetype(listing.decoded.size()), regular});
+                listing.names.append(name.data(), size_t(name.size()) + 1);
+                listing.decoded.push_back(std::move(decoded));
+            }
         }
     }
-    // QString's order, by code unit, compared inline: a call per comparison was a good part of
-    // listing 100,000 names.
-    std::sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) {
-        return std::u16string_view(reinterpret_cast<const char16_t *>(a.key.constData()),
-                                   size_t(a.key.size())) <
-               std::u16string_view(reinterpret_cast<const char16_t *>(b.key.constData()),
-                                   size_t(b.key.size()));
-    });
-    return listed;
+    listing.sort();
+    return listing;
 }
 
 // A key as a name within the folder, into `name`: keys are nearly always ASCII, which needs no
@@ -206,11 +288,11 @@ QStringList ArticleStore::ListArticleKeys() const {
     QStringList keys;
 #ifdef Q_OS_UNIX
     if (DIR *dir = ::opendir(QFile::encodeName(ArticlesFolder()).constData())) {
-        const std::vector<Listed> listed = ListTaskFiles(dir);
+        const TaskFileListing listing = ListTaskFiles(dir);
         ::closedir(dir);
-        keys.reserve(qsizetype(listed.size()));
-        for (const Listed &entry : listed)
-            keys.append(entry.key);
+        keys.reserve(qsizetype(listing.entries.size()));
+        for (size_t i = 0; i < listing.entries.size(); ++i)
+            keys.append(listing.key(i));
     }
 #else
     QDirIterator it(ArticlesFolder(), {kTaskPattern.toString()},
@@ -229,7 +311,8 @@ std::vector<ListFields> ArticleStore::ReadList() const {
     return reader.Read(reader.size());
 }
 
-ListReader::ListReader(const ArticleStore &store) : m_store(store) {
+ListReader::ListReader(const ArticleStore &store)
+    : m_store(store), m_listing(std::make_unique<TaskFileListing>()) {
 #ifdef Q_OS_UNIX
     // One listing serves both: the folder stays open for the reads, and what it says of each
     // entry's type spares asking it again.
@@ -239,20 +322,13 @@ ListReader::ListReader(const ArticleStore &store) : m_store(store) {
         if (!dir)
             return;
         m_dir = dir;
-        std::vector<Listed> listed = ListTaskFiles(dir);
+        *m_listing = ListTaskFiles(dir);
         m_folder = ::dirfd(dir);
-        m_keys.reserve(listed.size());
-        m_regular.reserve(listed.size());
-        for (Listed &entry : listed) {
-            m_keys.push_back(std::move(entry.key));
-            m_regular.push_back(entry.regular);
-        }
         return;
     }
 #endif
     for (QString &key : store.ListArticleKeys())
-        m_keys.push_back(std::move(key));
-    m_regular.assign(m_keys.size(), false);
+        m_listing->addDecoded(std::move(key));
 }
 
 ListReader::~ListReader() {
@@ -262,25 +338,35 @@ ListReader::~ListReader() {
 #endif
 }
 
+qsizetype ListReader::size() const {
+    return qsizetype(m_listing->entries.size());
+}
+
 std::vector<ListFields> ListReader::Read(qsizetype count) {
     const qsizetype first = m_next;
     count = std::clamp<qsizetype>(count, 0, size() - first);
-    std::vector<ListFields> rows(size_t(count), ListFields{});
+    std::vector<ListFields> rows(static_cast<size_t>(count));
+    const TaskFileListing &listing = *m_listing;
     InParallelChunks(count, 64, [&](qsizetype begin, qsizetype end) {
-        QByteArray buffer, name;
         for (qsizetype i = begin; i < end; ++i) {
-            const QString &key = m_keys[size_t(first + i)];
+            const size_t at = size_t(first + i);
+            ListFields &row = rows[size_t(i)];
 #ifdef Q_OS_UNIX
             if (m_folder >= 0) {
-                NameOf(key, name);
-                const bool read = ReadFileAt(m_folder, name.constData(), kProfileFileLimit + 1,
-                                             buffer, m_regular[size_t(first + i)]) == 0;
-                rows[size_t(i)] =
-                    ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer) : std::nullopt);
+                // Each thread keeps its buffer from one chunk to the next: taking a new one of
+                // 64 KiB for every chunk made the allocator tidy its free lists each time.
+                thread_local QByteArray buffer;
+                row.key = listing.key(at);
+                const bool read = ReadFileAt(m_folder, listing.name(at), kProfileFileLimit + 1,
+                                             buffer, listing.entries[at].regular) == 0;
+                FillListFields(row, read ? std::optional<QByteArrayView>(buffer) : std::nullopt);
+                // A task file of megabytes is rare: its memory is not kept.
+                if (buffer.capacity() > 256 * 1024)
+                    buffer = QByteArray();
                 continue;
             }
 #endif
-            rows[size_t(i)] = m_store.ReadListFields(key);
+            row = m_store.ReadListFields(listing.key(at));
         }
     });
     m_next = first + count;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -107,6 +108,8 @@ private:
     QString m_programFolder;
 };
 
+struct TaskFileListing;
+
 // The list read in parts, as a window opens on a large store: the folder is listed once, and
 // each Read gives the rows of the next articles in ArticleStore::ReadList's order, read as it
 // reads them. The folder stays open until the last row is read or the reader goes.
@@ -117,15 +120,14 @@ public:
     ListReader(const ListReader &) = delete;
     ListReader &operator=(const ListReader &) = delete;
 
-    qsizetype size() const { return qsizetype(m_keys.size()); }
+    qsizetype size() const;
     bool atEnd() const { return m_next >= size(); }
     // The rows of the next `count` articles (fewer at the end).
     std::vector<ListFields> Read(qsizetype count);
 
 private:
     const ArticleStore &m_store;
-    std::vector<QString> m_keys;
-    std::vector<bool> m_regular; // what the listing said of each entry
+    std::unique_ptr<TaskFileListing> m_listing;
     qsizetype m_next = 0;
     int m_folder = -1;
     void *m_dir = nullptr;

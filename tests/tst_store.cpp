@@ -59,6 +59,7 @@ private slots:
     void paths();
     void listArticleKeys();
     void listingMatchesQDirIterator();
+    void listingInTheOrderMadeOrItsReverse();
     void listingOfMissingOrOddFolder_data();
     void listingOfMissingOrOddFolder();
     void readListFields_data();
@@ -141,6 +142,34 @@ void TestStore::listingMatchesQDirIterator() {
                                   QString::fromUtf8("long.t\xC5\xBFk"), "pipe.tsk", "sub.tsk"}));
     // QTemporaryDir cannot remove a name Qt cannot decode.
     QCOMPARE(::unlink((QFile::encodeName(articles) + "caf\xE9.tsk").constData()), 0);
+}
+
+// Many folders list names in the order they were made or its reverse; keys are still in
+// QString's order, which for names beyond ASCII is not the order of their UTF-8 bytes
+// (U+FF21 sorts after an emoji's surrogates, before its four bytes).
+void TestStore::listingInTheOrderMadeOrItsReverse() {
+    QList<QByteArray> names = {"20240101000000001.tsk", "20240101000000002.tsk",
+                               "20240101000000002.tsk.tsk", "a.tsk", "b.tsk"};
+    const QList<QByteArray> wide = {"\xEF\xBC\xA1.tsk", "\xF0\x9F\x98\x80.tsk"};
+    for (const bool withWide : {false, true}) {
+        for (const bool reversed : {false, true}) {
+            ProgramFolder folder;
+            QVERIFY(QDir().mkpath(folder.articles()));
+            QList<QByteArray> made = names + (withWide ? wide : QList<QByteArray>());
+            if (reversed)
+                std::reverse(made.begin(), made.end());
+            for (const QByteArray &name : made)
+                makeRawName(folder.articles(), name);
+            const ArticleStore store(folder.path());
+            const QStringList expected = qtListing(folder.articles());
+            QCOMPARE(expected.size(), made.size());
+            QCOMPARE(store.ListArticleKeys(), expected);
+            QStringList read;
+            for (const ListFields &row : store.ReadList())
+                read.append(row.key);
+            QCOMPARE(read, expected);
+        }
+    }
 }
 
 void TestStore::listingOfMissingOrOddFolder_data() {
