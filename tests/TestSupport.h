@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -320,6 +321,35 @@ inline quint32 testSeed() {
         seed = QRandomGenerator::global()->generate();
     qInfo("random seed %u (PENWISP_TEST_SEED=%u replays it)", seed, seed);
     return seed;
+}
+
+// One random edit of a memo, as the writer's keys and the edit commands make them: one of
+// `pieces` inserted (two times in five), up to `maxRemoved` characters removed, an undo or a
+// redo, at a random place.
+inline void randomMemoEdit(QPlainTextEdit *memo, QRandomGenerator &random,
+                           const QStringList &pieces, int maxRemoved) {
+    QTextCursor cursor = memo->textCursor();
+    const int length = memo->document()->characterCount() - 1;
+    const int at = int(random.bounded(length + 1));
+    switch (random.bounded(5)) {
+    case 0:
+    case 1:
+        cursor.setPosition(at);
+        cursor.insertText(pieces[random.bounded(int(pieces.size()))]);
+        break;
+    case 2:
+        cursor.setPosition(at);
+        cursor.setPosition(std::min(length, at + int(random.bounded(maxRemoved))),
+                           QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        break;
+    case 3:
+        memo->undo();
+        break;
+    default:
+        memo->redo();
+        break;
+    }
 }
 
 // Saves a picture of the window when PENWISP_SCREENSHOT_DIR names a folder, to look at.

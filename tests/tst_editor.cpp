@@ -368,28 +368,7 @@ private slots:
         const quint32 seed = testSeed();
         QRandomGenerator random(seed);
         for (int step = 0; step < 400; ++step) {
-            QTextCursor cursor = memo1->textCursor();
-            const int length = memo1->document()->characterCount() - 1;
-            const int at = int(random.bounded(length + 1));
-            switch (random.bounded(5)) {
-            case 0:
-            case 1:
-                cursor.setPosition(at);
-                cursor.insertText(pieces[random.bounded(int(pieces.size()))]);
-                break;
-            case 2:
-                cursor.setPosition(at);
-                cursor.setPosition(std::min(length, at + int(random.bounded(40))),
-                                   QTextCursor::KeepAnchor);
-                cursor.removeSelectedText();
-                break;
-            case 3:
-                memo1->undo();
-                break;
-            default:
-                memo1->redo();
-                break;
-            }
+            randomMemoEdit(memo1, random, pieces, 40);
             QVERIFY2(wordCount(editor)->text() == wholeBodyCount(memo1),
                      qPrintable(QStringLiteral("seed %1, step %2: shows %3, body has %4")
                                     .arg(seed)

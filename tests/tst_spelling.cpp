@@ -316,33 +316,19 @@ private slots:
         SpellDictionary reference(FindDictionaries({kFixtureDataDirs + "/hunspell"})[1]);
         QRandomGenerator random(20240612);
         for (int step = 0; step < 300; ++step) {
-            QTextCursor cursor = memo1->textCursor();
-            const int length = memo1->document()->characterCount() - 1;
-            const int at = int(random.bounded(length + 1));
-            switch (random.bounded(6)) {
-            case 0:
-                cursor.setPosition(at);
+            switch (random.bounded(3)) {
+            case 0: {
+                QTextCursor cursor = memo1->textCursor();
+                cursor.setPosition(int(random.bounded(memo1->document()->characterCount())));
                 memo1->setTextCursor(cursor);
                 QTest::keyClicks(memo1, typed[random.bounded(int(typed.size()))]);
                 break;
+            }
             case 1:
-                cursor.setPosition(at);
-                cursor.insertText(pieces[random.bounded(int(pieces.size()))]);
-                break;
-            case 2:
-                cursor.setPosition(at);
-                cursor.setPosition(std::min(length, at + int(random.bounded(60))),
-                                   QTextCursor::KeepAnchor);
-                cursor.removeSelectedText();
-                break;
-            case 3:
-                memo1->undo();
-                break;
-            case 4:
-                memo1->redo();
+                QCoreApplication::processEvents(); // lets a slice of the idle pass run
                 break;
             default:
-                QCoreApplication::processEvents(); // lets a slice of the idle pass run
+                randomMemoEdit(memo1, random, pieces, 60);
                 break;
             }
         }

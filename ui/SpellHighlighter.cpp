@@ -183,12 +183,8 @@ void SpellHighlighter::checkBlock(QTextBlock block, int held) {
     const QString text = block.text();
     const int base = block.position();
     for (const SpellWord &word : SpellWords(text)) {
-        if (held >= base + word.start && held <= base + word.start + word.length) {
-            m_held.setPosition(base + int(word.start));
-            m_held.setPosition(base + int(word.start + word.length), QTextCursor::KeepAnchor);
-            m_holding = true;
+        if (hold(held, base + int(word.start), int(word.length)))
             continue;
-        }
         if (!m_isCorrect(QStringView(text).mid(word.start, word.length)))
             ranges.append({int(word.start), int(word.length), m_misspelled});
     }
@@ -219,12 +215,8 @@ void SpellHighlighter::checkTyping(QTextBlock block, int held, int position) {
     }
     for (const SpellWord &word : SpellWords(QStringView(text).mid(from, to - from))) {
         const int start = from + int(word.start);
-        if (held >= base + start && held <= base + start + word.length) {
-            m_held.setPosition(base + start);
-            m_held.setPosition(base + start + int(word.length), QTextCursor::KeepAnchor);
-            m_holding = true;
+        if (hold(held, base + start, int(word.length)))
             continue;
-        }
         if (start + word.length > edit)
             break;
         if (!m_isCorrect(QStringView(text).mid(start, word.length)))
@@ -236,6 +228,15 @@ void SpellHighlighter::checkTyping(QTextBlock block, int held, int position) {
     m_unsettledEnd = edit;
     m_unsettledDue = true;
     m_settle.start();
+}
+
+bool SpellHighlighter::hold(int held, int start, int length) {
+    if (held < start || held > start + length)
+        return false;
+    m_held.setPosition(start);
+    m_held.setPosition(start + length, QTextCursor::KeepAnchor);
+    m_holding = true;
+    return true;
 }
 
 void SpellHighlighter::underline(QTextBlock block, const QList<QTextLayout::FormatRange> &ranges) {

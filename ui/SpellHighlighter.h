@@ -54,6 +54,9 @@ private:
     // the edit keep their underlines, the chunk of text at the edit is checked again, and the
     // rest of the block waits for settle().
     void checkTyping(QTextBlock block, int held, int position);
+    // Whether `held` (a document position) lies in the word at `start`; if so, that word is
+    // the one held unmarked while it is typed.
+    bool hold(int held, int start, int length);
     // Sets a block's underlines, laying it out again only when they changed.
     void underline(QTextBlock block, const QList<QTextLayout::FormatRange> &ranges);
     // Checks the block typed into last in full, its underlines after the edit back.
