@@ -1,3 +1,4 @@
+#include "BlockData.h"
 #include "DictionaryCache.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
@@ -9,6 +10,7 @@
 #include "WidgetSupport.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -58,15 +60,18 @@ QPlainTextEdit *memo(const TFrmTask &editor, const char *name) {
     return child<QPlainTextEdit>(editor, name);
 }
 
-// The underlined words of a memo, found through its blocks' layout formats.
+// The underlines of a block, as the memo draws them.
+QList<SpellRange> underlines(const QTextBlock &block) {
+    const BlockData *data = BlockData::find(block);
+    return data ? data->misspelled : QList<SpellRange>();
+}
+
+// The underlined words of a memo.
 QStringList underlined(const QPlainTextEdit *memo) {
     QStringList words;
     for (QTextBlock b = memo->document()->firstBlock(); b.isValid(); b = b.next()) {
-        for (const QTextLayout::FormatRange &r : b.layout()->formats()) {
-            if (r.format.underlineStyle() == QTextCharFormat::WaveUnderline &&
-                r.format.underlineColor() == QColor(Qt::red))
-                words.append(b.text().mid(r.start, r.length));
-        }
+        for (const SpellRange &r : underlines(b))
+            words.append(b.text().mid(r.start, r.length));
     }
     return words;
 }
@@ -289,8 +294,8 @@ private slots:
         memo1->ensureCursorVisible();
         QCoreApplication::processEvents();
         const QTextBlock last = memo1->document()->lastBlock();
-        QCOMPARE(last.layout()->formats().size(), 1);
-        QCOMPARE(last.text().mid(last.layout()->formats()[0].start, 4), "wrds");
+        QCOMPARE(underlines(last).size(), 1);
+        QCOMPARE(last.text().mid(underlines(last)[0].start, 4), "wrds");
 
         QTRY_VERIFY(settled(editor));
         QCOMPARE(underlined(memo1).size(), 3001);
@@ -343,7 +348,7 @@ private slots:
                 if (!atCursor && !reference.isCorrect(QStringView(text).mid(w.start, w.length)))
                     expected.append(QStringLiteral("%1+%2").arg(w.start).arg(w.length));
             }
-            for (const QTextLayout::FormatRange &r : b.layout()->formats()) {
+            for (const SpellRange &r : underlines(b)) {
                 const bool atCursor =
                     cursor >= b.position() + r.start && cursor <= b.position() + r.start + r.length;
                 if (!atCursor)
@@ -382,9 +387,9 @@ private slots:
         QCOMPARE(underlined(memo1), QStringList{"teh"}); // "wrld" became "world"
     }
 
-    // Typing in a paragraph leaves the underlines before the cursor where they are and those
-    // after it off until typing pauses; then every one is back in its place.
-    void underlinesAfterTheCursorWaitForAPause() {
+    // Typing or deleting in a paragraph keeps the underlines on either side of the edit on
+    // their words, those after it moved along with the text.
+    void typingInAParagraphKeepsTheUnderlinesAroundIt() {
         ProgramFolder folder;
         putArticle(folder, "Teh cat and the wrld sat");
         TFrmTask editor(folder.store(), folder.settings());
@@ -398,13 +403,52 @@ private slots:
         cursor.setPosition(QStringLiteral("Teh cat and").size());
         memo1->setTextCursor(cursor);
         QTest::keyClicks(memo1, " ths");
-        QCOMPARE(underlined(memo1), QStringList{"Teh"});
-        QVERIFY(!settled(editor));
-        QTRY_COMPARE(underlined(memo1), (QStringList{"Teh", "wrld"}));
+        QCOMPARE(underlined(memo1), (QStringList{"Teh", "wrld"})); // "ths" is being typed
         QTest::keyClick(memo1, Qt::Key_Space); // leaves "ths", which is marked at once
-        QCOMPARE(underlined(memo1), (QStringList{"Teh", "ths"}));
-        QTRY_COMPARE(underlined(memo1), (QStringList{"Teh", "ths", "wrld"}));
+        QCOMPARE(underlined(memo1), (QStringList{"Teh", "ths", "wrld"}));
         QVERIFY(settled(editor));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(memo1, Qt::Key_Backspace);
+        QCOMPARE(memo1->toPlainText(), "Teh cat and the wrld sat");
+        QCOMPARE(underlined(memo1), (QStringList{"Teh", "wrld"}));
+        QTest::keyClicks(memo1, "d");
+        QTest::keyClick(memo1, Qt::Key_Space); // "andd"
+        QCOMPARE(underlined(memo1), (QStringList{"Teh", "andd", "wrld"}));
+    }
+
+    // The memo draws a red wave under a misspelled word and nothing red under a correct one,
+    // on the line the word wrapped to as well.
+    void underlinesAreDrawnUnderTheirWords() {
+        ProgramFolder folder;
+        putArticle(folder, QByteArray("cat ").repeated(40) + "wrld and the cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(settled(editor));
+        child<QCheckBox>(editor, "CheckBox2")->setChecked(true); // word wrap
+        auto *memo1 = memo(editor, "Memo1");
+        QTRY_VERIFY(memo1->document()->firstBlock().layout()->lineCount() > 1);
+        const QImage shot = memo1->viewport()->grab().toImage();
+        const auto redUnder = [&](const QString &word) {
+            const qsizetype at = memo1->toPlainText().lastIndexOf(word);
+            QTextCursor cursor(memo1->document());
+            cursor.setPosition(int(at));
+            const QRect start = memo1->cursorRect(cursor);
+            cursor.setPosition(int(at + word.size()));
+            const QRect end = memo1->cursorRect(cursor);
+            int red = 0;
+            for (int y = start.top(); y <= start.bottom() + 4 && y < shot.height(); ++y) {
+                for (int x = start.left() + 1; x < end.left(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                }
+            }
+            return red;
+        };
+        QVERIFY(redUnder("wrld") > 3);
+        QCOMPARE(redUnder("and"), 0);
+        QCOMPARE(redUnder("cat"), 0);
     }
 
     void contextMenuSuggests() {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QTextBlockUserData>
 
 #include <cstdint>
 #include <memory>
 
 class QTextBlock;
+
+// A stretch of a block's text, in UTF-16 units from the block's start.
+struct SpellRange {
+    int start = 0;
+    int length = 0;
+    friend bool operator==(const SpellRange &, const SpellRange &) = default;
+};
 
 // Everything the editor keeps about one block of a memo. A block holds a single user data
 // object, so the word count and the spelling state share this one; each part is filled by
@@ -27,6 +35,8 @@ public:
     // with; 0 when its text changed since. (QTextBlock::revision() cannot tell: setting a
     // whole text leaves it alone.)
     std::uint64_t spellGeneration = 0;
+    // The words marked misspelled, in order; MemoEdit draws their underlines.
+    QList<SpellRange> misspelled;
 
 private:
     std::shared_ptr<std::uint64_t> m_total;

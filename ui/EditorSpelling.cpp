@@ -2,6 +2,7 @@
 
 #include "DictionaryCache.h"
 #include "ErrorBox.h"
+#include "MemoEdit.h"
 #include "SettingsFile.h"
 #include "SpellHighlighter.h"
 #include "SpellWords.h"
@@ -39,7 +40,7 @@ QString WordAt(QPlainTextEdit *memo, const QPoint &position, QTextCursor *select
 
 } // namespace
 
-EditorSpelling::EditorSpelling(const QList<QPlainTextEdit *> &memos, const SettingsFile &settings,
+EditorSpelling::EditorSpelling(const QList<MemoEdit *> &memos, const SettingsFile &settings,
                                QStatusBar *statusBar, QObject *parent)
     : QObject(parent), m_settings(settings) {
     setObjectName(QStringLiteral("Spelling"));
@@ -50,7 +51,7 @@ EditorSpelling::EditorSpelling(const QList<QPlainTextEdit *> &memos, const Setti
     statusBar->addWidget(m_note);
     m_note->hide();
 
-    for (QPlainTextEdit *memo : memos) {
+    for (MemoEdit *memo : memos) {
         m_highlighters.append(new SpellHighlighter(memo));
         memo->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(memo, &QWidget::customContextMenuRequested, this,

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMenu;
+class MemoEdit;
 class QPlainTextEdit;
 class QStatusBar;
 class SettingsFile;
@@ -26,7 +27,7 @@ class EditorSpelling : public QObject {
 
 public:
     // The settings file belongs to the editor's opener and outlives this object.
-    EditorSpelling(const QList<QPlainTextEdit *> &memos, const SettingsFile &settings,
+    EditorSpelling(const QList<MemoEdit *> &memos, const SettingsFile &settings,
                    QStatusBar *statusBar, QObject *parent);
 
     bool isEnabled() const { return m_enabled; }

@@ -1,14 +1,13 @@
 #include "SpellHighlighter.h"
 
 #include "BlockData.h"
+#include "MemoEdit.h"
 #include "SpellWords.h"
 
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace {
 
@@ -18,22 +17,14 @@ constexpr int kBlocksCheckedAtOnce = 4;
 constexpr int kCharactersCheckedAtOnce = 4096;
 // How long one idle slice may check before it lets the event loop go on.
 constexpr qint64 kSliceNanoseconds = 4'000'000;
-// The pause in typing after which the rest of the block typed into is marked again.
-constexpr int kSettleMilliseconds = 400;
 
 } // namespace
 
-SpellHighlighter::SpellHighlighter(QPlainTextEdit *memo)
-    : QObject(memo), m_memo(memo), m_pass(memo->document()), m_held(memo->document()),
-      m_unsettled(memo->document()) {
-    m_misspelled.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    m_misspelled.setUnderlineColor(Qt::red);
+SpellHighlighter::SpellHighlighter(MemoEdit *memo)
+    : QObject(memo), m_memo(memo), m_pass(memo->document()), m_held(memo->document()) {
     m_idle.setSingleShot(true);
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &SpellHighlighter::work);
-    m_settle.setSingleShot(true);
-    m_settle.setInterval(kSettleMilliseconds);
-    connect(&m_settle, &QTimer::timeout, this, &SpellHighlighter::settle);
     connect(memo->document(), &QTextDocument::contentsChange, this,
             &SpellHighlighter::onContentsChange);
     connect(memo, &QPlainTextEdit::cursorPositionChanged, this, &SpellHighlighter::onCursorMoved);
@@ -55,16 +46,12 @@ void SpellHighlighter::recheck() {
     m_passDone = false;
     m_visibleDue = true;
     m_holding = false;
-    m_unsettledDue = false;
-    m_settle.stop();
     schedule();
 }
 
 bool SpellHighlighter::isComplete() const {
     if (!m_isCorrect)
         return true;
-    if (m_unsettledDue)
-        return false;
     for (QTextBlock b = m_memo->document()->firstBlock(); b.isValid(); b = b.next()) {
         if (needsCheck(b))
             return false;
@@ -75,7 +62,6 @@ bool SpellHighlighter::isComplete() const {
 void SpellHighlighter::finish() {
     if (!m_isCorrect)
         return;
-    settle();
     for (QTextBlock b = m_memo->document()->firstBlock(); b.isValid(); b = b.next()) {
         if (needsCheck(b))
             checkBlock(b, -1);
@@ -95,7 +81,6 @@ void SpellHighlighter::schedule() {
 }
 
 void SpellHighlighter::onContentsChange(int position, int charsRemoved, int charsAdded) {
-    Q_UNUSED(charsRemoved);
     if (!m_isCorrect)
         return;
     QTextDocument *document = m_memo->document();
@@ -107,12 +92,10 @@ void SpellHighlighter::onContentsChange(int position, int charsRemoved, int char
         last.blockNumber() - block.blockNumber() >= kBlocksCheckedAtOnce) {
         // Blocks in between are new; the first and the last keep their data and may keep
         // underlines placed for their old text.
-        for (QTextBlock end : {block, last}) {
-            if (BlockData *data = BlockData::find(end))
+        for (const QTextBlock &end : {block, last}) {
+            if (BlockData *data = BlockData::find(end)) {
                 data->spellGeneration = 0;
-            if (end.isValid() && !end.layout()->formats().isEmpty()) {
-                end.layout()->clearFormats();
-                document->markContentsDirty(end.position(), end.length());
+                data->misspelled.clear();
             }
         }
         if (m_passDone || block.position() < m_pass.position()) {
@@ -131,10 +114,8 @@ void SpellHighlighter::onContentsChange(int position, int charsRemoved, int char
     const QTextBlock heldBefore = m_holding ? m_held.block() : QTextBlock();
     const int first = block.blockNumber();
     m_holding = false;
-    if (m_unsettledDue && m_unsettled.block() != block)
-        settle();
     if (block == last && held >= 0) {
-        checkTyping(block, held, position);
+        checkTyping(block, held, position, charsAdded - charsRemoved);
     } else {
         for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
             checkBlock(block, held);
@@ -164,70 +145,54 @@ void SpellHighlighter::onUpdateRequest(const QRect &rect, int dy) {
     }
 }
 
-void SpellHighlighter::settle() {
-    m_settle.stop();
-    if (!m_unsettledDue)
-        return;
-    m_unsettledDue = false;
-    const QTextBlock block = m_unsettled.block();
-    if (block.isValid() && m_isCorrect)
-        checkBlock(block, m_holding ? m_memo->textCursor().position() : -1);
-}
-
 void SpellHighlighter::checkBlock(QTextBlock block, int held) {
-    if (m_unsettledDue && m_unsettled.block() == block) {
-        m_unsettledDue = false;
-        m_settle.stop();
-    }
-    QList<QTextLayout::FormatRange> ranges;
+    QList<SpellRange> ranges;
     const QString text = block.text();
     const int base = block.position();
     for (const SpellWord &word : SpellWords(text)) {
         if (hold(held, base + int(word.start), int(word.length)))
             continue;
         if (!m_isCorrect(QStringView(text).mid(word.start, word.length)))
-            ranges.append({int(word.start), int(word.length), m_misspelled});
+            ranges.append({int(word.start), int(word.length)});
     }
     BlockData::of(block).spellGeneration = m_generation;
     underline(block, ranges);
 }
 
-void SpellHighlighter::checkTyping(QTextBlock block, int held, int position) {
-    // Underlines after the edit would have to move along with every keystroke, and each move
-    // lays the whole block out again: they wait for a pause instead. Those before it stay.
+void SpellHighlighter::checkTyping(QTextBlock block, int held, int position, int moved) {
+    // Only the words at the edit can have changed: those before it keep their underlines, and
+    // those after it keep theirs, moved along with the text.
     const QString text = block.text();
     const int base = block.position();
     const int edit = position - base;
-    const bool going = m_unsettledDue && m_unsettled.block() == block;
-    // Underlines are right up to the edit, or up to where they were left off before.
-    int from = std::min(edit, going ? m_unsettledEnd : edit);
+    int from = edit;
     while (from > 0 && !IsSpellingGap(text[from - 1].unicode()))
         --from;
-    // Through the word at the cursor, which may lie past the edit after a paste.
-    int to = std::max(edit, held >= base ? held - base : 0);
+    // Through what was added and the word at the cursor, which may lie past it.
+    int to = std::max({edit, edit + moved, held >= base ? held - base : 0});
     while (to < text.size() && !IsSpellingGap(text[to].unicode()))
         ++to;
 
-    QList<QTextLayout::FormatRange> ranges;
-    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-        if (range.start + range.length <= from)
-            ranges.append(range);
+    QList<SpellRange> before, after;
+    if (const BlockData *data = BlockData::find(block)) {
+        for (const SpellRange &range : data->misspelled) {
+            if (range.start + range.length <= from)
+                before.append(range);
+            else if (range.start >= to - moved)
+                after.append({range.start + moved, range.length});
+        }
     }
+    QList<SpellRange> ranges = before;
     for (const SpellWord &word : SpellWords(QStringView(text).mid(from, to - from))) {
         const int start = from + int(word.start);
         if (hold(held, base + start, int(word.length)))
             continue;
-        if (start + word.length > edit)
-            break;
         if (!m_isCorrect(QStringView(text).mid(start, word.length)))
-            ranges.append({start, int(word.length), m_misspelled});
+            ranges.append({start, int(word.length)});
     }
+    ranges.append(after);
     BlockData::of(block).spellGeneration = m_generation;
     underline(block, ranges);
-    m_unsettled.setPosition(base);
-    m_unsettledEnd = edit;
-    m_unsettledDue = true;
-    m_settle.start();
 }
 
 bool SpellHighlighter::hold(int held, int start, int length) {
@@ -239,11 +204,11 @@ bool SpellHighlighter::hold(int held, int start, int length) {
     return true;
 }
 
-void SpellHighlighter::underline(QTextBlock block, const QList<QTextLayout::FormatRange> &ranges) {
-    QTextLayout *layout = block.layout();
-    if (layout->formats() != ranges) {
-        layout->setFormats(ranges);
-        m_memo->document()->markContentsDirty(block.position(), block.length());
+void SpellHighlighter::underline(QTextBlock block, const QList<SpellRange> &ranges) {
+    BlockData &data = BlockData::of(block);
+    if (data.misspelled != ranges) {
+        data.misspelled = ranges;
+        m_memo->repaintBlock(block);
     }
 }
 
@@ -282,9 +247,8 @@ void SpellHighlighter::work() {
 
 void SpellHighlighter::clearUnderlines() {
     for (QTextBlock b = m_memo->document()->firstBlock(); b.isValid(); b = b.next()) {
-        if (!b.layout()->formats().isEmpty()) {
-            b.layout()->clearFormats();
-            m_memo->document()->markContentsDirty(b.position(), b.length());
-        }
+        if (BlockData *data = BlockData::find(b))
+            data->misspelled.clear();
     }
+    m_memo->viewport()->update();
 }

@@ -8,7 +8,6 @@
 #include "EditorStatistics.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
-#include "MemoDocumentLayout.h"
 #include "SettingsFile.h"
 #include "Shell.h"
 #include "WidgetSupport.h"
@@ -43,7 +42,6 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
         edit->setMaxLength(std::numeric_limits<int>::max());
     for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
-        UseMemoDocumentLayout(memo); // so underlines cost no repaint of the whole memo
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
