@@ -519,6 +519,27 @@ private slots:
         QCOMPARE(underlined(memo(again, "Memo1")), QStringList{"rocks"});
     }
 
+    // Typing into a block that the check after an Ignore has not reached yet checks the whole
+    // block again: the underlines kept around the edit would be the old checker's.
+    void typingBeforeTheRecheckReachesTheBlock() {
+        ProgramFolder folder;
+        putArticle(folder, "Teh rocks the cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(settled(editor));
+        auto *memo1 = memo(editor, "Memo1");
+        memo1->moveCursor(QTextCursor::End);
+        std::unique_ptr<QMenu> menu(
+            spelling(editor)->createContextMenu(memo1, pointOf(memo1, "rocks")));
+        action(menu.get(), "Ignore")->trigger();
+        QTest::keyClicks(memo1, " and"); // before the event loop runs the recheck
+        QCOMPARE(underlined(memo1), QStringList{"Teh"});
+        QTRY_VERIFY(settled(editor));
+        QCOMPARE(underlined(memo1), QStringList{"Teh"});
+    }
+
     void checkSpellingToggleIsStored() {
         ProgramFolder folder;
         folder.put("Config.cfg", "[WordWrap]\r\nTaskEddit=1\r\n");

@@ -160,6 +160,11 @@ void SpellHighlighter::checkBlock(QTextBlock block, int held) {
 }
 
 void SpellHighlighter::checkTyping(QTextBlock block, int held, int position, int moved) {
+    // Underlines found with another checker, or for another text, are kept nowhere.
+    if (needsCheck(block)) {
+        checkBlock(block, held);
+        return;
+    }
     // Only the words at the edit can have changed: those before it keep their underlines, and
     // those after it keep theirs, moved along with the text.
     const QString text = block.text();
