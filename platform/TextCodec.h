@@ -12,6 +12,15 @@ QString DecodeText(QByteArrayView bytes);
 // Whether every byte is below 128: such bytes read the same in every encoding.
 bool IsAscii(QByteArrayView bytes);
 
+// The code point at text[i], a surrogate pair taken as one; i moves past it. A lone surrogate
+// is returned as it is.
+inline char32_t NextCodePoint(QStringView text, qsizetype &i) {
+    const char16_t c = text[i++].unicode();
+    if (QChar::isHighSurrogate(c) && i < text.size() && QChar::isLowSurrogate(text[i].unicode()))
+        return QChar::surrogateToUcs4(c, text[i++].unicode());
+    return c;
+}
+
 // The byte-order mark some editors put at the start of a UTF-8 file.
 inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 

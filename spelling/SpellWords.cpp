@@ -1,20 +1,11 @@
 #include "SpellWords.h"
 
+#include "TextCodec.h"
+
 #include <QChar>
 #include <QString>
 
 namespace {
-
-char32_t CodePointAt(QStringView text, qsizetype i, qsizetype *units) {
-    const char16_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-        QChar::isLowSurrogate(text[i + 1].unicode())) {
-        *units = 2;
-        return QChar::surrogateToUcs4(c, text[i + 1].unicode());
-    }
-    *units = 1;
-    return c;
-}
 
 bool IsApostrophe(char32_t c) {
     return c == '\'' || c == 0x2019;
@@ -69,10 +60,10 @@ bool IsAddress(QStringView chunk) {
 void AddWords(QStringView text, qsizetype from, qsizetype to, QList<SpellWord> &words) {
     qsizetype i = from;
     while (i < to) {
-        qsizetype units = 1;
-        char32_t c = CodePointAt(text, i, &units);
+        qsizetype next = i;
+        char32_t c = NextCodePoint(text, next);
         if (!IsWordPart(c)) {
-            i += units;
+            i = next;
             continue;
         }
         const qsizetype start = i;
@@ -81,17 +72,17 @@ void AddWords(QStringView text, qsizetype from, qsizetype to, QList<SpellWord> &
         bool lower = false;
         int letterCount = 0;
         while (i < to) {
-            c = CodePointAt(text, i, &units);
+            next = i;
+            c = NextCodePoint(text, next);
             if (IsWordPart(c)) {
                 digit = digit || QChar::isDigit(c) || QChar::isNumber(c);
                 if (QChar::isLetter(c)) {
                     ++letterCount;
                     lower = lower || !QChar::isUpper(c);
                 }
-                i += units;
-                end = i;
-            } else if (IsApostrophe(c) && i + 1 < to && IsWordPart(text[i + 1].unicode())) {
-                i += units; // inside a word: don't, writer's
+                i = end = next;
+            } else if (IsApostrophe(c) && next < to && IsWordPart(text[next].unicode())) {
+                i = next; // inside a word: don't, writer's
             } else {
                 break;
             }
@@ -109,14 +100,18 @@ QList<SpellWord> SpellWords(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
-        qsizetype units = 1;
-        if (IsSpellingGap(CodePointAt(text, i, &units))) {
-            i += units;
+        qsizetype next = i;
+        if (IsSpellingGap(NextCodePoint(text, next))) {
+            i = next;
             continue;
         }
         const qsizetype start = i;
-        while (i < n && !IsSpellingGap(CodePointAt(text, i, &units)))
-            i += units;
+        while (i < n) {
+            next = i;
+            if (IsSpellingGap(NextCodePoint(text, next)))
+                break;
+            i = next;
+        }
         const QStringView chunk = text.mid(start, i - start);
         if (!IsAddress(chunk))
             AddWords(text, start, i, words);

@@ -1,5 +1,6 @@
 #include "KeywordDensity.h"
 
+#include "TextCodec.h"
 #include "WordCounter.h"
 
 #include <QChar>
@@ -25,12 +26,11 @@ bool IsSeparatorUnit(char16_t c) {
 
 // One code point of the text, case-folded; i moves past it.
 inline char32_t FoldedAt(const char16_t *p, qsizetype n, qsizetype &i) {
-    char32_t c = p[i++];
-    if (c < 128)
+    if (const char32_t c = p[i]; c < 128) {
+        ++i;
         return c >= 'A' && c <= 'Z' ? c + 32 : c;
-    if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(p[i]))
-        c = QChar::surrogateToUcs4(char16_t(c), p[i++]);
-    return QChar::toCaseFolded(c);
+    }
+    return QChar::toCaseFolded(NextCodePoint(QStringView(p, n), i));
 }
 
 std::u32string FoldedWord(QStringView word) {
@@ -475,10 +475,6 @@ QList<PhraseMatcher::Occurrence> PhraseMatcher::find(QStringView text, qsizetype
     return found;
 }
 
-bool PhraseMatcher::contains(QStringView text, qsizetype phrase) const {
-    return !find(text, phrase, 1).isEmpty();
-}
-
 double KeywordDensity(std::uint64_t occurrences, std::size_t phraseWords, std::uint64_t bodyWords) {
     if (bodyWords == 0)
         return 0;
@@ -533,7 +529,8 @@ QStringView FirstParagraph(QStringView body) {
 QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
                                    QStringView body, std::uint64_t bodyWords) {
     const std::vector<std::uint64_t> counts = matcher.count(body);
-    const QStringView opening = FirstParagraph(body);
+    const std::vector<std::uint64_t> inTitle = matcher.count(title);
+    const std::vector<std::uint64_t> inOpening = matcher.count(FirstParagraph(body));
     QList<PhraseReport> reports;
     for (qsizetype k = 0; k < matcher.phrases().size(); ++k) {
         const KeyPhrase &phrase = matcher.phrases()[k];
@@ -543,8 +540,8 @@ QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView tit
         r.occurrences = counts[k];
         r.density = KeywordDensity(r.occurrences, r.phraseWords, bodyWords);
         r.band = DensityBandOf(r.occurrences, r.phraseWords, bodyWords);
-        r.inTitle = matcher.contains(title, k);
-        r.inFirstParagraph = counts[k] > 0 && matcher.contains(opening, k);
+        r.inTitle = inTitle[k] > 0;
+        r.inFirstParagraph = inOpening[k] > 0;
         reports.append(std::move(r));
     }
     return reports;

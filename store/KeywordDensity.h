@@ -44,9 +44,6 @@ public:
     // Where the phrase with this index occurs, in order, at most `limit` of them.
     QList<Occurrence> find(QStringView text, qsizetype phrase, qsizetype limit) const;
 
-    // Whether the phrase with this index occurs at least once.
-    bool contains(QStringView text, qsizetype phrase) const;
-
     struct Tables;
 
 private:

@@ -1,5 +1,6 @@
 #include "Readability.h"
 
+#include "TextCodec.h"
 #include "WordCounter.h"
 
 #include <QChar>
@@ -24,13 +25,6 @@ bool IsLineBreak(char32_t c) {
 
 bool IsBlankOrBreak(char32_t c) {
     return c <= 32 || IsLineBreak(c);
-}
-
-char32_t CodePointAt(QStringView text, qsizetype &i) {
-    const char16_t c = text[i++].unicode();
-    if (QChar::isHighSurrogate(c) && i < text.size() && QChar::isLowSurrogate(text[i].unicode()))
-        return QChar::surrogateToUcs4(c, text[i++].unicode());
-    return c;
 }
 
 // A letter as the syllable estimate sees it: a to z in lower case, an accented Latin vowel as
@@ -86,7 +80,7 @@ int EstimateSyllables(const std::string &s) {
 int EnglishSyllables(QStringView word) {
     std::string letters;
     for (qsizetype i = 0; i < word.size();) {
-        if (const char c = SyllableLetter(CodePointAt(word, i)))
+        if (const char c = SyllableLetter(NextCodePoint(word, i)))
             letters += c;
     }
     return EstimateSyllables(letters);
@@ -113,7 +107,7 @@ TextFigures MeasureText(QStringView text) {
         open = 0;
     };
     for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = CodePointAt(text, i);
+        const char32_t c = NextCodePoint(text, i);
         const bool separator = c <= 0xFFFF && IsWordSeparator(c);
         if (separator) {
             endWord();
@@ -143,14 +137,14 @@ TextFigures MeasureText(QStringView text) {
             qsizetype j = i;
             while (j < text.size()) {
                 qsizetype k = j;
-                const char32_t next = CodePointAt(text, k);
+                const char32_t next = NextCodePoint(text, k);
                 if (!IsTerminator(next) && !IsClosing(next))
                     break;
                 j = k;
             }
             markRunEnd = j;
             qsizetype k = j;
-            if (j == text.size() || IsBlankOrBreak(CodePointAt(text, k)))
+            if (j == text.size() || IsBlankOrBreak(NextCodePoint(text, k)))
                 endSentence();
         }
     }

@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(found[2].start, 24);
         QCOMPARE(matcher.find(body, 1, 2).size(), 2);
         QVERIFY(matcher.find(body, 1, 0).isEmpty());
-        QVERIFY(matcher.contains(u"Tips!", 0) == false); // '!' belongs to the word
-        QVERIFY(matcher.contains(u"Tips.", 0));
+        QCOMPARE(matcher.count(u"Tips!")[0], 0u); // '!' belongs to the word
+        QCOMPARE(matcher.count(u"Tips.")[0], 1u);
     }
 
     void densityBands_data() {

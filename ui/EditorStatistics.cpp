@@ -171,7 +171,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
         const QString chosen = item && item->isSelected() ? item->text() : QString();
         if (chosen != m_chosen) {
             m_chosen = chosen;
-            highlightChosen(true);
+            highlightChosen(MemoText(m_body), true);
         }
     });
 }
@@ -286,7 +286,7 @@ void EditorStatistics::update() {
         m_figures->setItem(row, 1, Cell(rows[row].second, Qt::AlignRight));
     }
     if (m_table->isVisible())
-        highlightChosen(false);
+        highlightChosen(body, false);
 }
 
 void EditorStatistics::showTable() {
@@ -313,7 +313,7 @@ void EditorStatistics::placeTable() {
     m_table->move(place.topLeft());
 }
 
-void EditorStatistics::highlightChosen(bool moveCursor) {
+void EditorStatistics::highlightChosen(QStringView body, bool moveCursor) {
     const qsizetype index = [&] {
         for (qsizetype k = 0; m_matcher && k < m_matcher->phrases().size(); ++k) {
             if (m_matcher->phrases()[k].text == m_chosen)
@@ -325,7 +325,6 @@ void EditorStatistics::highlightChosen(bool moveCursor) {
         clearHighlight();
         return;
     }
-    const QString body = MemoText(m_body);
     const QList<PhraseMatcher::Occurrence> found = m_matcher->find(body, index, kHighlightsShown);
     QTextCharFormat marked;
     marked.setBackground(IsDark(m_editor) ? QColor(0x80, 0x60, 0x00) : QColor(0xff, 0xe0, 0x82));

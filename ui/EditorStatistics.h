@@ -45,7 +45,7 @@ private:
     void schedule();
     void buildTable(QWidget *editor);
     void placeTable();
-    void highlightChosen(bool moveCursor);
+    void highlightChosen(QStringView body, bool moveCursor);
     void clearHighlight();
 
     QPlainTextEdit *m_body;

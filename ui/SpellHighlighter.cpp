@@ -173,8 +173,8 @@ void SpellHighlighter::checkTyping(QTextBlock block, int held, int position, int
     int from = edit;
     while (from > 0 && !IsSpellingGap(text[from - 1].unicode()))
         --from;
-    // Through what was added and the word at the cursor, which may lie past it.
-    int to = std::max({edit, edit + moved, held >= base ? held - base : 0});
+    // Through what was added, which ends at the cursor, and the rest of the word there.
+    int to = held - base;
     while (to < text.size() && !IsSpellingGap(text[to].unicode()))
         ++to;
 
