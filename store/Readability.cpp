@@ -154,13 +154,13 @@ TextFigures MeasureText(QStringView text) {
 }
 
 double Lix(const TextFigures &f) {
-    if (f.words == 0)
+    if (f.sentences == 0)
         return 0;
     return double(f.words) / double(f.sentences) + 100.0 * double(f.longWords) / double(f.words);
 }
 
 double ColemanLiau(const TextFigures &f) {
-    if (f.words == 0)
+    if (f.sentences == 0)
         return 0;
     const double letters = 100.0 * double(f.letters) / double(f.words);
     const double sentences = 100.0 * double(f.sentences) / double(f.words);
@@ -168,7 +168,7 @@ double ColemanLiau(const TextFigures &f) {
 }
 
 double FleschReadingEase(const TextFigures &f) {
-    if (f.words == 0)
+    if (f.sentences == 0)
         return 0;
     return 206.835 - 1.015 * AverageSentenceLength(f) -
            84.6 * double(f.syllables) / double(f.words);

@@ -24,7 +24,8 @@ TextFigures MeasureText(QStringView text);
 // at least one for every word.
 int EnglishSyllables(QStringView word);
 
-// Each score is 0 for a text without words.
+// Each score is 0 for a text without a sentence (no words, or marks alone such as "?!"):
+// it would divide by the sentences.
 // LIX: words per sentence plus the percentage of long words. Any language, no syllables.
 double Lix(const TextFigures &f);
 // Coleman-Liau index: 0.0588 L - 0.296 S - 15.8, with L letters and S sentences per 100 words.

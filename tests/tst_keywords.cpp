@@ -340,10 +340,15 @@ private slots:
         QVERIFY(std::abs(ColemanLiau(f) - 22.37) < 1e-9);
         QVERIFY(std::abs(FleschReadingEase(f) - -19.3) < 1e-9);
 
-        const TextFigures none = MeasureText(u" ... ");
-        QCOMPARE(Lix(none), 0.0);
-        QCOMPARE(FleschReadingEase(none), 0.0);
-        QCOMPARE(AverageSentenceLength(none), 0.0);
+        // No words, or words of marks alone ("?!"), which open no sentence: nothing to score.
+        for (const QStringView text : {u" ... ", u"... ?! \n.", u"-- ** ?!"}) {
+            const TextFigures none = MeasureText(text);
+            QCOMPARE(none.sentences, 0u);
+            QCOMPARE(Lix(none), 0.0);
+            QCOMPARE(ColemanLiau(none), 0.0);
+            QCOMPARE(FleschReadingEase(none), 0.0);
+            QCOMPARE(AverageSentenceLength(none), 0.0);
+        }
     }
 
     void readingTime_data() {

@@ -575,6 +575,16 @@ private slots:
         QCOMPARE(folder.settings().ReadSpellingEnabled(), true);
     }
 
+    // A body of marks alone has words but no sentence, and so no score to show.
+    void readabilityNeedsASentence() {
+        ProgramFolder folder;
+        putArticle(folder, "-- ?! **");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        statistics(editor)->update();
+        QCOMPARE(panelText(editor, "Readability"), QString());
+    }
+
     void languageChoiceIsStored() {
         ProgramFolder folder;
         putArticle(folder, "Hallo Welt und the cat. The cat sat on the mat.");

@@ -235,7 +235,7 @@ void EditorStatistics::update() {
 
     const TextFigures figures = MeasureText(body);
     QString readability;
-    if (figures.words > 0) {
+    if (figures.sentences > 0) {
         readability = QStringLiteral("LIX %1").arg(std::lround(Lix(figures)));
         if (m_english)
             readability =
