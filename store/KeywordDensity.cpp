@@ -475,6 +475,52 @@ QList<PhraseMatcher::Occurrence> PhraseMatcher::find(QStringView text, qsizetype
     return found;
 }
 
+QList<PhraseMatcher::Opening> PhraseMatcher::openings(QStringView paragraph,
+                                                      qsizetype phrase) const {
+    QList<Opening> found;
+    const std::vector<std::u32string> &words = m_phrases[phrase].words;
+    // The paragraph's last words, last first, one fewer than the phrase has.
+    QList<qsizetype> starts;
+    std::vector<std::u32string> tail;
+    for (qsizetype i = paragraph.size(); tail.size() + 1 < words.size();) {
+        while (i > 0 && IsSeparatorUnit(paragraph[i - 1].unicode()))
+            --i;
+        if (i == 0)
+            break;
+        const qsizetype end = i;
+        while (i > 0 && !IsSeparatorUnit(paragraph[i - 1].unicode()))
+            --i;
+        starts.append(i);
+        tail.push_back(FoldedWord(paragraph.mid(i, end - i)));
+    }
+    for (std::size_t j = tail.size(); j > 0; --j) {
+        bool same = true;
+        for (std::size_t w = 0; w < j && same; ++w)
+            same = tail[j - 1 - w] == words[w];
+        if (same)
+            found.append({starts[qsizetype(j - 1)], j});
+    }
+    return found;
+}
+
+qsizetype PhraseMatcher::runsOn(QStringView text, qsizetype phrase, std::size_t &next) const {
+    const std::vector<std::u32string> &words = m_phrases[phrase].words;
+    for (qsizetype i = 0; next < words.size();) {
+        while (i < text.size() && IsSeparatorUnit(text[i].unicode()))
+            ++i;
+        if (i == text.size())
+            return -2;
+        const qsizetype start = i;
+        while (i < text.size() && !IsSeparatorUnit(text[i].unicode()))
+            ++i;
+        if (FoldedWord(text.mid(start, i - start)) != words[next])
+            return -1;
+        if (++next == words.size())
+            return i;
+    }
+    return -1;
+}
+
 double KeywordDensity(std::uint64_t occurrences, std::size_t phraseWords, std::uint64_t bodyWords) {
     if (bodyWords == 0)
         return 0;
@@ -528,9 +574,15 @@ QStringView FirstParagraph(QStringView body) {
 
 QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
                                    QStringView body, std::uint64_t bodyWords) {
-    const std::vector<std::uint64_t> counts = matcher.count(body);
+    return ReportKeywords(matcher, title, FirstParagraph(body), matcher.count(body), bodyWords);
+}
+
+QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
+                                   QStringView firstParagraph,
+                                   const std::vector<std::uint64_t> &counts,
+                                   std::uint64_t bodyWords) {
     const std::vector<std::uint64_t> inTitle = matcher.count(title);
-    const std::vector<std::uint64_t> inOpening = matcher.count(FirstParagraph(body));
+    const std::vector<std::uint64_t> inOpening = matcher.count(firstParagraph);
     QList<PhraseReport> reports;
     for (qsizetype k = 0; k < matcher.phrases().size(); ++k) {
         const KeyPhrase &phrase = matcher.phrases()[k];

@@ -44,6 +44,23 @@ public:
     // Where the phrase with this index occurs, in order, at most `limit` of them.
     QList<Occurrence> find(QStringView text, qsizetype phrase, qsizetype limit) const;
 
+    // An occurrence may run from one paragraph into the next, the paragraph break separating
+    // its words like any other separator. These two let a caller that keeps counts per
+    // paragraph follow such an occurrence.
+    struct Opening {
+        qsizetype start = 0;   // where in the paragraph the occurrence would begin
+        std::size_t words = 0; // the phrase's words found from there to the paragraph's end
+    };
+    // Where an occurrence of the phrase may begin and run on past the paragraph's end: the
+    // start of the paragraph's last j words wherever they are the phrase's first j words, for
+    // each j short of the whole phrase; earliest first.
+    QList<Opening> openings(QStringView paragraph, qsizetype phrase) const;
+    // Goes on with such an occurrence in the text that follows, its words from `next` on
+    // matched against the words at the start of `text`: the end of the phrase's last word when
+    // the occurrence ends in this text, -1 when it cannot be the phrase, -2 when the text runs
+    // out first (`next` then is the word the text after it must start with).
+    qsizetype runsOn(QStringView text, qsizetype phrase, std::size_t &next) const;
+
     struct Tables;
 
 private:
@@ -83,3 +100,9 @@ struct PhraseReport {
 // editor already keeps, so the body is read once here.
 QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
                                    QStringView body, std::uint64_t bodyWords);
+// The same from counts kept elsewhere: the occurrences of each phrase in the body, in the
+// order of the matcher's phrases, and the body's FirstParagraph.
+QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
+                                   QStringView firstParagraph,
+                                   const std::vector<std::uint64_t> &bodyCounts,
+                                   std::uint64_t bodyWords);

@@ -1,6 +1,8 @@
+#include "DocumentPhraseCount.h"
 #include "KeywordDensity.h"
 #include "Readability.h"
 #include "TestSupport.h"
+#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QRandomGenerator>
@@ -61,6 +63,13 @@ QList<quint64> referenceCounts(const QStringList &phrases, const QString &text) 
         counts.append(count);
     }
     return counts;
+}
+
+QString joined(const QList<quint64> &counts) {
+    QStringList numbers;
+    for (const quint64 c : counts)
+        numbers.append(QString::number(c));
+    return numbers.join(u',');
 }
 
 bool near(double a, double b) {
@@ -183,8 +192,7 @@ private slots:
             if (got != expected)
                 QFAIL(qPrintable(QStringLiteral("\"%1\": %2 instead of %3")
                                      .arg(text)
-                                     .arg(QVariant::fromValue(got).toStringList().join(','))
-                                     .arg(QVariant::fromValue(expected).toStringList().join(','))));
+                                     .arg(joined(got), joined(expected))));
         }
     }
 
@@ -230,6 +238,89 @@ private slots:
         QFETCH(int, band);
         QVERIFY(std::abs(KeywordDensity(occurrences, phraseWords, bodyWords) - density) < 1e-9);
         QCOMPARE(int(DensityBandOf(occurrences, phraseWords, bodyWords)), band);
+    }
+
+    // Occurrences running from one paragraph into the next, counted from paragraphs kept apart.
+    void keptCountsAcrossParagraphs_data() {
+        QTest::addColumn<QString>("keywords");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QList<quint64>>("counts");
+        using C = QList<quint64>;
+        QTest::newRow("across a break") << "seo tips"
+                                        << "x seo\ntips x" << C{1};
+        QTest::newRow("across empty paragraphs") << "seo tips"
+                                                 << "seo\n\n\n TIPS" << C{1};
+        QTest::newRow("over a paragraph of its own") << "tips tips tips"
+                                                     << "tips\nTIPS \ntips tips x" << C{1};
+        QTest::newRow("pairs along paragraphs") << "tips tips"
+                                                << "tips\ntips\ntips\ntips\ntips" << C{2};
+        QTest::newRow("an occurrence inside keeps one from starting in it")
+            << "tips tips"
+            << "x tips tips\ntips x" << C{1};
+        QTest::newRow("a crossing keeps one from starting in it") << "tips tips"
+                                                                  << "tips\ntips tips" << C{1};
+        QTest::newRow("one phrase crosses, another stays") << "seo tips, tips"
+                                                           << "seo\ntips seo tips" << C{2, 2};
+    }
+    void keptCountsAcrossParagraphs() {
+        QFETCH(QString, keywords);
+        QFETCH(QString, body);
+        QFETCH(QList<quint64>, counts);
+        QPlainTextEdit memo;
+        SetMemoText(&memo, body);
+        DocumentPhraseCount kept(memo.document());
+        kept.setPhrases(SplitKeyPhrases(keywords));
+        const std::vector<std::uint64_t> got = kept.counts();
+        QCOMPARE(QList<quint64>(got.begin(), got.end()), counts);
+    }
+
+    // The counts the editor keeps per paragraph, after any mix of typing, pastes, deletions,
+    // undo and redo, are the counts of the whole text; the pieces make phrases run across
+    // paragraph breaks, repeat themselves ("tips tips") and end in paragraphs of their own.
+    void keptCountsFollowEdits_data() {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a block per line") << 12;
+        QTest::newRow("lines grouped into blocks") << 4200;
+    }
+    void keptCountsFollowEdits() {
+        QFETCH(int, lines);
+        const QStringList pieces = {"tips",   " tips",  "tips\n",      "seo ",       "\n",
+                                    "\n\n",   "a",      " b",          "c\n",        ". ",
+                                    "B",      "search", "engine\n",    " x ",        "TIPS ",
+                                    "\u2028", "é",      "tips tips\n", "tips tips x"};
+        QStringList keywords = {"tips tips",     "seo tips", "a b c",         "tips",
+                                "search engine", "b",        "tips tips tips"};
+        const quint32 seed = testSeed();
+        QRandomGenerator random(seed);
+        QString start;
+        for (int i = 0; i < lines; ++i)
+            start += pieces[random.bounded(int(pieces.size()))] + (i % 3 ? "" : "\n");
+        QPlainTextEdit memo;
+        SetMemoText(&memo, start);
+        DocumentPhraseCount kept(memo.document());
+        kept.setPhrases(SplitKeyPhrases(keywords.join(u',')));
+        for (int step = 0; step < 1500; ++step) {
+            randomMemoEdit(&memo, random, pieces, 12);
+            if (step == 700) {
+                keywords = QStringList{"b c", "tips seo tips", "engine", "x a"};
+                kept.setPhrases(SplitKeyPhrases(keywords.join(u',')));
+            }
+            // Several edits may come between two looks, as between two pauses in typing.
+            if (random.bounded(3) != 0)
+                continue;
+            const QString text = MemoText(&memo);
+            const std::vector<std::uint64_t> counts = kept.counts();
+            const QList<quint64> got(counts.begin(), counts.end());
+            const QList<quint64> expected = referenceCounts(keywords, text);
+            if (got != expected)
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3 instead of %4 in \"%5\"")
+                                     .arg(seed)
+                                     .arg(step)
+                                     .arg(joined(got), joined(expected))
+                                     .arg(text.size() < 400 ? text : text.left(400) + "...")));
+            QCOMPARE(kept.firstParagraph(), FirstParagraph(text).toString());
+        }
+        QVERIFY(memo.document()->blockCount() > 1);
     }
 
     void reportOfAnArticle() {

@@ -5,12 +5,16 @@
 BlockData::~BlockData() {
     if (m_total)
         *m_total -= m_words;
+    leaveTally();
 }
 
 BlockData &BlockData::of(QTextBlock block) {
     auto *data = static_cast<BlockData *>(block.userData());
     if (!data) {
         data = new BlockData;
+        // The data lives in the block's own record in the document, so this handle stays
+        // the block's for as long as the data lives.
+        data->m_block = block;
         block.setUserData(data);
     }
     return *data;
@@ -29,4 +33,44 @@ void BlockData::setWords(const std::shared_ptr<std::uint64_t> &total, std::uint6
     }
     *m_total += words - m_words;
     m_words = words;
+}
+
+void BlockData::leaveTally() {
+    if (!m_tally)
+        return;
+    for (std::size_t k = 0; k < m_phrases.counts.size(); ++k)
+        m_tally->counts[k] -= m_phrases.counts[k];
+    m_tally->stale.remove(this);
+    if (m_tally->open.remove(this))
+        m_tally->openChanged = true;
+    m_tally.reset();
+    m_phrases = {};
+}
+
+void BlockData::markPhrasesStale(const std::shared_ptr<PhraseTally> &tally) {
+    if (m_tally != tally) {
+        leaveTally();
+        m_tally = tally;
+    }
+    m_tally->stale.insert(this);
+}
+
+void BlockData::setPhrases(BlockPhrases phrases) {
+    for (std::size_t k = 0; k < m_phrases.counts.size(); ++k)
+        m_tally->counts[k] -= m_phrases.counts[k];
+    for (std::size_t k = 0; k < phrases.counts.size(); ++k)
+        m_tally->counts[k] += phrases.counts[k];
+    m_phrases.counts = std::move(phrases.counts);
+    m_phrases.words = phrases.words;
+    setCrossings(std::move(phrases.open));
+}
+
+void BlockData::setCrossings(std::vector<BlockPhrases::Open> open) {
+    if (!m_phrases.open.empty() || !open.empty())
+        m_tally->openChanged = true;
+    m_phrases.open = std::move(open);
+    if (m_phrases.open.empty())
+        m_tally->open.remove(this);
+    else
+        m_tally->open.insert(this);
 }

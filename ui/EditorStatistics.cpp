@@ -1,5 +1,6 @@
 #include "EditorStatistics.h"
 
+#include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
 #include "Readability.h"
 #include "SpellDictionary.h"
@@ -98,7 +99,7 @@ EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLine
                                    const DocumentWordCount *bodyWords, QStatusBar *statusBar,
                                    QWidget *editor)
     : QObject(editor), m_body(body), m_title(title), m_keywords(keywords), m_bodyWords(bodyWords),
-      m_editor(editor) {
+      m_editor(editor), m_bodyPhrases(new DocumentPhraseCount(body->document())) {
     setObjectName(QStringLiteral("Statistics"));
     // Labels rather than status messages, so screen readers reach them.
     const auto panel = [&](const QString &objectName, const QString &accessibleName) {
@@ -209,11 +210,13 @@ void EditorStatistics::update() {
     m_due.stop();
     const QString body = MemoText(m_body);
     const std::uint64_t words = m_bodyWords->words();
-    if (!m_matcher || m_matchedKeywords != m_keywords->text()) {
+    if (m_matchedKeywords != m_keywords->text()) {
         m_matchedKeywords = m_keywords->text();
-        m_matcher.emplace(SplitKeyPhrases(m_matchedKeywords));
+        m_bodyPhrases->setPhrases(SplitKeyPhrases(*m_matchedKeywords));
     }
-    const QList<PhraseReport> reports = ReportKeywords(*m_matcher, m_title->text(), body, words);
+    const QList<PhraseReport> reports =
+        ReportKeywords(m_bodyPhrases->matcher(), m_title->text(), m_bodyPhrases->firstParagraph(),
+                       m_bodyPhrases->counts(), words);
     const bool dark = IsDark(m_editor);
 
     // The keyword panel: one phrase and its density, or how many are where they should be.
@@ -290,7 +293,7 @@ void EditorStatistics::update() {
 }
 
 void EditorStatistics::showTable() {
-    if (m_due.isActive() || !m_matcher)
+    if (m_due.isActive() || !m_matchedKeywords)
         update();
     if (!m_table->isVisible()) {
         placeTable();
@@ -314,9 +317,10 @@ void EditorStatistics::placeTable() {
 }
 
 void EditorStatistics::highlightChosen(QStringView body, bool moveCursor) {
+    const PhraseMatcher &matcher = m_bodyPhrases->matcher();
     const qsizetype index = [&] {
-        for (qsizetype k = 0; m_matcher && k < m_matcher->phrases().size(); ++k) {
-            if (m_matcher->phrases()[k].text == m_chosen)
+        for (qsizetype k = 0; k < matcher.phrases().size(); ++k) {
+            if (matcher.phrases()[k].text == m_chosen)
                 return k;
         }
         return qsizetype(-1);
@@ -325,7 +329,7 @@ void EditorStatistics::highlightChosen(QStringView body, bool moveCursor) {
         clearHighlight();
         return;
     }
-    const QList<PhraseMatcher::Occurrence> found = m_matcher->find(body, index, kHighlightsShown);
+    const QList<PhraseMatcher::Occurrence> found = matcher.find(body, index, kHighlightsShown);
     QTextCharFormat marked;
     marked.setBackground(IsDark(m_editor) ? QColor(0x80, 0x60, 0x00) : QColor(0xff, 0xe0, 0x82));
     QList<QTextEdit::ExtraSelection> selections;

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class DocumentPhraseCount;
 class DocumentWordCount;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,7 @@ private:
     QLineEdit *m_keywords;
     const DocumentWordCount *m_bodyWords;
     QWidget *m_editor;
+    DocumentPhraseCount *m_bodyPhrases; // owned by the body's document
     QLabel *m_keywordPanel = nullptr;
     QLabel *m_readabilityPanel = nullptr;
     QWidget *m_table = nullptr;
@@ -60,7 +62,6 @@ private:
     QTableWidget *m_figures = nullptr;
     QTimer m_due;
     bool m_english = false;
-    QString m_matchedKeywords;
-    std::optional<PhraseMatcher> m_matcher;
-    QString m_chosen; // the phrase chosen in the table
+    std::optional<QString> m_matchedKeywords; // the phrases the body's counts are kept for
+    QString m_chosen;                         // the phrase chosen in the table
 };

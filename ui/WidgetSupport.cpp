@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -77,6 +78,19 @@ QString MemoForm(QString text) {
     return text;
 }
 
+// MemoForm undone: every line break a "\n", the text's own separators themselves again.
+QString FromMemoForm(QString text) {
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+        else if (c == kOwnLineSeparator)
+            c = QChar::LineSeparator;
+        else if (c == kOwnParagraphSeparator)
+            c = QChar::ParagraphSeparator;
+    }
+    return text;
+}
+
 } // namespace
 
 void SetMemoText(QPlainTextEdit *memo, QString text) {
@@ -90,16 +104,11 @@ void AppendMemoText(QPlainTextEdit *memo, QString text) {
 }
 
 QString MemoText(const QPlainTextEdit *memo) {
-    QString text = memo->document()->toRawText();
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-        else if (c == kOwnLineSeparator)
-            c = QChar::LineSeparator;
-        else if (c == kOwnParagraphSeparator)
-            c = QChar::ParagraphSeparator;
-    }
-    return text;
+    return FromMemoForm(memo->document()->toRawText());
+}
+
+QString MemoBlockText(const QTextBlock &block) {
+    return FromMemoForm(block.text());
 }
 
 void SetMemoWrap(QPlainTextEdit *memo, bool wrap) {

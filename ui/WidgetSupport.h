@@ -6,11 +6,14 @@
 class QDialog;
 class QPlainTextEdit;
 class QPushButton;
+class QTextBlock;
 class QWidget;
 
 // The memo's text as the writer sees it, lines joined by "\n". toPlainText() would turn
 // non-breaking spaces into blanks, changing the text and its word count.
 QString MemoText(const QPlainTextEdit *memo);
+// One block's part of MemoText: the lines it holds, without the break after it.
+QString MemoBlockText(const QTextBlock &block);
 
 // Sets text with "\n" between lines; one of many thousands of lines is set in a fraction of
 // the time, with MemoText giving back the same text. A line or paragraph separator (U+2028,
