@@ -11,6 +11,7 @@
 
 #include "ArticleStore.h"
 
+#include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cstdio>
@@ -211,12 +213,33 @@ void MeasureTyping(int rounds) {
 
 volatile std::uint64_t g_sink;
 
+// The body's memo takes edits the way the writer makes them between two pauses: a word typed
+// somewhere, now and then a new paragraph or a few characters deleted.
+void EditAtRandom(QPlainTextEdit &memo, SplitMix &random) {
+    QTextCursor cursor(memo.document());
+    const int length = memo.document()->characterCount() - 1;
+    cursor.setPosition(int(random.below(std::uint64_t(length))));
+    switch (random.below(8)) {
+    case 0:
+        cursor.insertText(QStringLiteral("\n"));
+        break;
+    case 1:
+        cursor.setPosition(std::min(length, cursor.position() + 8), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        break;
+    default:
+        cursor.insertText(QString::fromUtf8(kWords[random.below(kWordCount)]) + QLatin1Char(' '));
+        break;
+    }
+}
+
 void MeasureDensity(int rounds) {
     SplitMix random;
     QByteArray bytes;
     while (bytes.size() < (1 << 20))
         bytes += Prose(40 + random.below(80), random);
-    const QString body = QString::fromUtf8(bytes);
+    const QString body =
+        QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString keywords = QStringLiteral(
         "seo tips, keyword, search engine, marketing strategy, traffic, healthy ideas, "
         "morning routine, website visitors, simple guide, best tips");
@@ -224,48 +247,65 @@ void MeasureDensity(int rounds) {
     const std::uint64_t words = CountWords(body);
     const QString title = QStringLiteral("Best tips for search engine traffic");
 
+    // The editor's way: the counts kept per paragraph of the memo's document.
+    QPlainTextEdit memo;
+    SetMemoText(&memo, body);
+    DocumentPhraseCount kept(memo.document());
+    kept.setPhrases(SplitKeyPhrases(keywords));
+    g_sink = kept.counts().size();
+
     constexpr int repeats = 10; // per timing, for a resolution well above the clock's
-    Samples floors, figures, withCount;
+    constexpr int edits = 20;   // per round, each followed by the editor's look at the counts
+    Samples floors, figures, scratch, changed;
     for (int round = 0; round < rounds; ++round) {
         const double floor = TimeMs([&] {
                                  for (int i = 0; i < repeats; ++i)
                                      g_sink = CountWords(body);
                              }) /
                              repeats;
-        const double ms = TimeMs([&] {
-                              for (int i = 0; i < repeats; ++i)
-                                  g_sink = ReportKeywords(matcher, title, body, words).size();
-                          }) /
-                          repeats;
-        // As a caller without a kept count would: count the words, then the phrases.
-        const double counted =
-            TimeMs([&] {
-                for (int i = 0; i < repeats; ++i)
-                    g_sink = ReportKeywords(matcher, title, body, CountWords(body)).size();
-            }) /
-            repeats;
+        double afterEdits = 0;
+        for (int e = 0; e < edits; ++e) {
+            EditAtRandom(memo, random);
+            afterEdits += TimeMs([&] {
+                g_sink = ReportKeywords(kept.matcher(), title, kept.firstParagraph(), kept.counts(),
+                                        words)
+                             .size();
+            });
+        }
+        const double fromScratch = TimeMs([&] {
+                                       for (int i = 0; i < repeats; ++i)
+                                           g_sink =
+                                               ReportKeywords(matcher, title, body, words).size();
+                                   }) /
+                                   repeats;
+        // New keywords: every paragraph counted again.
+        const double recounted = TimeMs([&] {
+            kept.setPhrases(SplitKeyPhrases(keywords));
+            g_sink = kept.counts().size();
+        });
         floors.ms.push_back(floor);
-        figures.ms.push_back(ms);
-        withCount.ms.push_back(counted);
+        figures.ms.push_back(afterEdits / edits);
+        scratch.ms.push_back(fromScratch);
+        changed.ms.push_back(recounted);
     }
-    const double build = TimeMs([&] {
-        for (int i = 0; i < 100; ++i)
-            g_sink = PhraseMatcher(SplitKeyPhrases(keywords)).phrases().size();
-    });
-    const std::vector<std::uint64_t> counts = matcher.count(body);
+    const std::vector<std::uint64_t> counts = kept.counts();
+    if (counts != matcher.count(MemoText(&memo)))
+        Report("density: the kept counts DIFFER from a count of the whole text");
     std::uint64_t found = 0;
     for (const std::uint64_t c : counts)
         found += c;
-    char line[200];
+    char line[240];
     std::snprintf(line, sizeof line,
-                  "density: %.2f MB, %llu words, %lld phrases found %llu times; the phrases "
-                  "prepared in %.3f ms",
-                  bytes.size() / 1e6, static_cast<unsigned long long>(words),
+                  "density: %.2f MB in %d paragraphs, %llu words, %lld phrases found %llu times "
+                  "after %d edits",
+                  bytes.size() / 1e6, memo.blockCount(), static_cast<unsigned long long>(words),
                   static_cast<long long>(matcher.phrases().size()),
-                  static_cast<unsigned long long>(found), build / 100);
+                  static_cast<unsigned long long>(found), rounds * edits);
     Report(line);
-    report("3. density of 10 phrases over 1 MB (count kept)", figures, floors, "<= 2x CountWords");
-    report("   the same, counting the words too", withCount, floors, "for comparison");
+    report("3. density of 10 phrases over 1 MB, after an edit", figures, floors,
+           "<= 2x CountWords");
+    report("   the same from scratch", scratch, floors, "for comparison");
+    report("   every paragraph again (new keywords)", changed, floors, "for comparison");
 }
 
 } // namespace

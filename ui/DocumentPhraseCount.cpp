@@ -71,7 +71,7 @@ std::vector<std::uint64_t> DocumentPhraseCount::counts() {
     // A block changed may be where an occurrence from an earlier block would run on to.
     if (m_longest > 1) {
         for (const BlockData *data : stale)
-            reachBack(data->block());
+            reachBack(data->block(), stale);
     }
     if (m_tally->openChanged) {
         m_crossed = followCrossings();
@@ -139,15 +139,15 @@ std::vector<BlockPhrases::Open> DocumentPhraseCount::crossings(const QTextBlock 
     return open;
 }
 
-// Blocks before `from` whose crossings could reach it are followed again: the words between
-// are fewer than the longest phrase has.
-void DocumentPhraseCount::reachBack(const QTextBlock &from) const {
+// Blocks before `from` whose crossings could reach it are followed again (those counted in
+// this pass are already): the words between are fewer than the longest phrase has.
+void DocumentPhraseCount::reachBack(const QTextBlock &from, const QSet<BlockData *> &fresh) const {
     std::uint64_t between = 0;
     for (QTextBlock block = from.previous(); block.isValid(); block = block.previous()) {
         BlockData *data = BlockData::find(block);
         if (!data)
             break;
-        if (!data->phrases().open.empty())
+        if (!data->phrases().open.empty() && !fresh.contains(data))
             data->setCrossings(crossings(block, MemoBlockText(block)));
         between += data->phrases().words;
         if (between + 1 >= m_longest)

@@ -37,7 +37,7 @@ private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void recount(BlockData &data) const;
     std::vector<BlockPhrases::Open> crossings(const QTextBlock &block, QStringView text) const;
-    void reachBack(const QTextBlock &from) const;
+    void reachBack(const QTextBlock &from, const QSet<BlockData *> &fresh) const;
     std::vector<std::int64_t> followCrossings() const;
 
     QTextDocument *m_document;
