@@ -475,14 +475,14 @@ QList<PhraseMatcher::Occurrence> PhraseMatcher::find(QStringView text, qsizetype
     return found;
 }
 
-QList<PhraseMatcher::Opening> PhraseMatcher::openings(QStringView paragraph,
-                                                      qsizetype phrase) const {
-    QList<Opening> found;
-    const std::vector<std::u32string> &words = m_phrases[phrase].words;
-    // The paragraph's last words, last first, one fewer than the phrase has.
+QList<PhraseMatcher::Openings> PhraseMatcher::openings(QStringView paragraph) const {
+    std::size_t longest = 0;
+    for (const KeyPhrase &phrase : m_phrases)
+        longest = std::max(longest, phrase.words.size());
+    // The paragraph's last words, last first, one fewer than the longest phrase has.
     QList<qsizetype> starts;
     std::vector<std::u32string> tail;
-    for (qsizetype i = paragraph.size(); tail.size() + 1 < words.size();) {
+    for (qsizetype i = paragraph.size(); tail.size() + 1 < longest;) {
         while (i > 0 && IsSeparatorUnit(paragraph[i - 1].unicode()))
             --i;
         if (i == 0)
@@ -493,12 +493,19 @@ QList<PhraseMatcher::Opening> PhraseMatcher::openings(QStringView paragraph,
         starts.append(i);
         tail.push_back(FoldedWord(paragraph.mid(i, end - i)));
     }
-    for (std::size_t j = tail.size(); j > 0; --j) {
-        bool same = true;
-        for (std::size_t w = 0; w < j && same; ++w)
-            same = tail[j - 1 - w] == words[w];
-        if (same)
-            found.append({starts[qsizetype(j - 1)], j});
+    QList<Openings> found;
+    for (qsizetype k = 0; k < m_phrases.size() && !tail.empty(); ++k) {
+        const std::vector<std::u32string> &words = m_phrases[k].words;
+        Openings o{k, {}};
+        for (std::size_t j = std::min(tail.size(), words.size() - 1); j > 0; --j) {
+            bool same = true;
+            for (std::size_t w = 0; w < j && same; ++w)
+                same = tail[j - 1 - w] == words[w];
+            if (same)
+                o.at.append({starts[qsizetype(j - 1)], j});
+        }
+        if (!o.at.isEmpty())
+            found.append(std::move(o));
     }
     return found;
 }

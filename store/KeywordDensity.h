@@ -51,10 +51,14 @@ public:
         qsizetype start = 0;   // where in the paragraph the occurrence would begin
         std::size_t words = 0; // the phrase's words found from there to the paragraph's end
     };
-    // Where an occurrence of the phrase may begin and run on past the paragraph's end: the
+    // Where an occurrence of a phrase may begin and run on past the paragraph's end: the
     // start of the paragraph's last j words wherever they are the phrase's first j words, for
-    // each j short of the whole phrase; earliest first.
-    QList<Opening> openings(QStringView paragraph, qsizetype phrase) const;
+    // each j short of the whole phrase; earliest first. Phrases with none are left out.
+    struct Openings {
+        qsizetype phrase = 0;
+        QList<Opening> at;
+    };
+    QList<Openings> openings(QStringView paragraph) const;
     // Goes on with such an occurrence in the text that follows, its words from `next` on
     // matched against the words at the start of `text`: the end of the phrase's last word when
     // the occurrence ends in this text, -1 when it cannot be the phrase, -2 when the text runs

@@ -108,10 +108,7 @@ std::vector<BlockPhrases::Open> DocumentPhraseCount::crossings(const QTextBlock 
                                                                QStringView text) const {
     std::vector<BlockPhrases::Open> open;
     QList<QString> ahead; // the texts of the blocks after this one, read as needed
-    for (qsizetype k = 0; k < m_matcher.phrases().size(); ++k) {
-        const QList<PhraseMatcher::Opening> openings = m_matcher.openings(text, k);
-        if (openings.isEmpty())
-            continue;
+    for (const auto &[k, openings] : m_matcher.openings(text)) {
         BlockPhrases::Open o;
         o.phrase = k;
         const QList<PhraseMatcher::Occurrence> inside = m_matcher.find(text, k, kAll);
