@@ -257,6 +257,7 @@ void MeasureDensity(int rounds) {
     constexpr int repeats = 10; // per timing, for a resolution well above the clock's
     constexpr int edits = 20;   // per round, each followed by the editor's look at the counts
     Samples floors, figures, scratch, changed;
+    double slowest = 0; // one look after one edit
     for (int round = 0; round < rounds; ++round) {
         const double floor = TimeMs([&] {
                                  for (int i = 0; i < repeats; ++i)
@@ -266,11 +267,13 @@ void MeasureDensity(int rounds) {
         double afterEdits = 0;
         for (int e = 0; e < edits; ++e) {
             EditAtRandom(memo, random);
-            afterEdits += TimeMs([&] {
+            const double look = TimeMs([&] {
                 g_sink = ReportKeywords(kept.matcher(), title, kept.firstParagraph(), kept.counts(),
                                         words)
                              .size();
             });
+            afterEdits += look;
+            slowest = std::max(slowest, look);
         }
         const double fromScratch = TimeMs([&] {
                                        for (int i = 0; i < repeats; ++i)
@@ -297,10 +300,10 @@ void MeasureDensity(int rounds) {
     char line[240];
     std::snprintf(line, sizeof line,
                   "density: %.2f MB in %d paragraphs, %llu words, %lld phrases found %llu times "
-                  "after %d edits",
+                  "after %d edits; the slowest look after an edit took %.3f ms",
                   bytes.size() / 1e6, memo.blockCount(), static_cast<unsigned long long>(words),
                   static_cast<long long>(matcher.phrases().size()),
-                  static_cast<unsigned long long>(found), rounds * edits);
+                  static_cast<unsigned long long>(found), rounds * edits, slowest);
     Report(line);
     report("3. density of 10 phrases over 1 MB, after an edit", figures, floors,
            "<= 2x CountWords");
