@@ -1,6 +1,15 @@
 #include "BlockData.h"
 
 #include <QTextBlock>
+#include <QTextDocument>
+
+std::pair<QTextBlock, QTextBlock> ChangedBlocks(const QTextDocument *document, int position,
+                                                int charsAdded) {
+    QTextBlock last = document->findBlock(position + charsAdded);
+    if (!last.isValid())
+        last = document->lastBlock();
+    return {document->findBlock(position), last};
+}
 
 BlockData::~BlockData() {
     if (m_total)

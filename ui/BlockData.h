@@ -7,9 +7,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class BlockData;
+class QTextDocument;
+
+// The first and the last block now covering a change that QTextDocument::contentsChange reports.
+std::pair<QTextBlock, QTextBlock> ChangedBlocks(const QTextDocument *document, int position,
+                                                int charsAdded);
 
 // A stretch of a block's text, in UTF-16 units from the block's start.
 struct SpellRange {

@@ -54,10 +54,7 @@ void DocumentPhraseCount::onContentsChange(int position, int charsRemoved, int c
         return;
     // Blocks that went have taken their counts with them; the blocks now covering the change
     // are counted at the next counts().
-    QTextBlock block = m_document->findBlock(position);
-    QTextBlock last = m_document->findBlock(position + charsAdded);
-    if (!last.isValid())
-        last = m_document->lastBlock();
+    auto [block, last] = ChangedBlocks(m_document, position, charsAdded);
     for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
         BlockData::of(block).markPhrasesStale(m_tally);
 }

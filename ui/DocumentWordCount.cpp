@@ -35,10 +35,7 @@ void DocumentWordCount::onContentsChange(int position, int charsRemoved, int cha
     Q_UNUSED(charsRemoved);
     // Blocks that went have taken their counts with them; the blocks now covering the
     // change are counted afresh.
-    QTextBlock block = m_document->findBlock(position);
-    QTextBlock last = m_document->findBlock(position + charsAdded);
-    if (!last.isValid())
-        last = m_document->lastBlock();
+    auto [block, last] = ChangedBlocks(m_document, position, charsAdded);
     for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
         Recount(block, m_total);
 }

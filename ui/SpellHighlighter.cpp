@@ -83,11 +83,7 @@ void SpellHighlighter::schedule() {
 void SpellHighlighter::onContentsChange(int position, int charsRemoved, int charsAdded) {
     if (!m_isCorrect)
         return;
-    QTextDocument *document = m_memo->document();
-    QTextBlock block = document->findBlock(position);
-    QTextBlock last = document->findBlock(position + charsAdded);
-    if (!last.isValid())
-        last = document->lastBlock();
+    auto [block, last] = ChangedBlocks(m_memo->document(), position, charsAdded);
     if (charsAdded > kCharactersCheckedAtOnce ||
         last.blockNumber() - block.blockNumber() >= kBlocksCheckedAtOnce) {
         // Blocks in between are new; the first and the last keep their data and may keep
