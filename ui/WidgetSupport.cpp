@@ -9,8 +9,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include <algorithm>
-
 namespace {
 
 class EscapeEater : public QObject {
@@ -82,13 +80,6 @@ QString MemoForm(QString text) {
 
 // MemoForm undone: every line break a "\n", the text's own separators themselves again.
 QString FromMemoForm(QString text) {
-    // Most texts hold none of the four, and a look through them costs less than a copy.
-    const auto held = [](char16_t c) {
-        return char16_t(c - QChar::LineSeparator) < 2 ||
-               char16_t(c - kOwnLineSeparator.unicode()) < 2;
-    };
-    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return held(c.unicode()); }))
-        return text;
     for (QChar &c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
