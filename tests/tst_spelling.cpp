@@ -745,9 +745,18 @@ private slots:
         QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 33.3 %");
         auto *memo1 = memo(editor, "Memo1");
         memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(memo1, " The cat");
-        QTest::keyClicks(child<QLineEdit>(editor, "Edit3"), ", mat");
+        QTest::keyClick(memo1, Qt::Key_Return);
+        QTest::keyClicks(memo1, "Cat");
         QVERIFY(statistics(editor)->isPending());
+        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "cat 50.0 %", 600);
+        // New keywords: a phrase running across the new paragraph break.
+        auto *keywords = child<QLineEdit>(editor, "Edit3");
+        keywords->selectAll();
+        QTest::keyClicks(keywords, "sat cat");
+        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "sat cat 50.0 %", 600);
+        QTest::keyClick(memo1, Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "sat cat 0.0 %", 600);
+        QTest::keyClicks(keywords, ", mat");
         QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "Keywords: 2 phrases", 600);
     }
 
