@@ -408,6 +408,8 @@ QList<KeyPhrase> SplitKeyPhrases(QStringView keywords) {
 
 PhraseMatcher::PhraseMatcher(QList<KeyPhrase> phrases) : m_phrases(std::move(phrases)) {
     m_phrases.removeIf([](const KeyPhrase &phrase) { return phrase.words.empty(); });
+    for (const KeyPhrase &phrase : m_phrases)
+        m_longest = std::max(m_longest, phrase.words.size());
     m_tables = MakeTables(m_phrases);
 }
 
@@ -476,13 +478,10 @@ QList<PhraseMatcher::Occurrence> PhraseMatcher::find(QStringView text, qsizetype
 }
 
 QList<PhraseMatcher::Openings> PhraseMatcher::openings(QStringView paragraph) const {
-    std::size_t longest = 0;
-    for (const KeyPhrase &phrase : m_phrases)
-        longest = std::max(longest, phrase.words.size());
     // The paragraph's last words, last first, one fewer than the longest phrase has.
     QList<qsizetype> starts;
     std::vector<std::u32string> tail;
-    for (qsizetype i = paragraph.size(); tail.size() + 1 < longest;) {
+    for (qsizetype i = paragraph.size(); tail.size() + 1 < m_longest;) {
         while (i > 0 && IsSeparatorUnit(paragraph[i - 1].unicode()))
             --i;
         if (i == 0)

@@ -33,6 +33,8 @@ public:
     PhraseMatcher &operator=(PhraseMatcher &&) noexcept;
 
     const QList<KeyPhrase> &phrases() const { return m_phrases; }
+    // The words of the longest phrase; 0 for none.
+    std::size_t longestPhrase() const { return m_longest; }
 
     // The occurrences of each phrase, in the order of phrases().
     std::vector<std::uint64_t> count(QStringView text) const;
@@ -71,6 +73,7 @@ private:
     template <typename Found> void scan(QStringView text, Found &&found) const;
 
     QList<KeyPhrase> m_phrases;
+    std::size_t m_longest = 0;
     std::unique_ptr<Tables> m_tables;
 };
 

@@ -29,9 +29,8 @@ struct BlockPhrases {
     // An occurrence that would begin among the block's last words and run on past its end.
     struct Crossing {
         qsizetype start = 0;
-        std::size_t words = 0; // the phrase's words in this block
-        int blocksAhead = 0;   // the block it ends in, counted from this one; 0: it does not
-        qsizetype end = 0;     // where in that block it ends
+        int blocksAhead = 0; // the block it ends in, counted from this one; 0: it does not
+        qsizetype end = 0;   // where in that block it ends
     };
     struct Open {
         qsizetype phrase = 0;

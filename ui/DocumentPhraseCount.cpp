@@ -13,13 +13,11 @@ namespace {
 
 constexpr qsizetype kAll = std::numeric_limits<qsizetype>::max();
 
-// The phrase's occurrences in the block's text from `from` on: how many, and where the last
-// one ends (`from` for none).
-std::pair<std::uint64_t, qsizetype> CountFrom(const PhraseMatcher &matcher, const QTextBlock &block,
+// The phrase's occurrences in the text from `from` on: how many, and where the last one ends
+// (`from` for none).
+std::pair<std::uint64_t, qsizetype> CountFrom(const PhraseMatcher &matcher, QStringView text,
                                               qsizetype phrase, qsizetype from) {
-    const QString text = MemoBlockText(block);
-    const QList<PhraseMatcher::Occurrence> found =
-        matcher.find(QStringView(text).mid(from), phrase, kAll);
+    const QList<PhraseMatcher::Occurrence> found = matcher.find(text.mid(from), phrase, kAll);
     if (found.isEmpty())
         return {0, from};
     return {std::uint64_t(found.size()), from + found.back().start + found.back().length};
@@ -32,13 +30,8 @@ DocumentPhraseCount::DocumentPhraseCount(QTextDocument *document)
     connect(document, &QTextDocument::contentsChange, this, &DocumentPhraseCount::onContentsChange);
 }
 
-DocumentPhraseCount::~DocumentPhraseCount() = default;
-
 void DocumentPhraseCount::setPhrases(QList<KeyPhrase> phrases) {
     m_matcher = PhraseMatcher(std::move(phrases));
-    m_longest = 0;
-    for (const KeyPhrase &phrase : m_matcher.phrases())
-        m_longest = std::max(m_longest, phrase.words.size());
     m_tally = std::make_shared<PhraseTally>();
     m_tally->counts.assign(std::size_t(m_matcher.phrases().size()), 0);
     m_crossed.assign(m_tally->counts.size(), 0);
@@ -66,7 +59,7 @@ std::vector<std::uint64_t> DocumentPhraseCount::counts() {
     for (BlockData *data : stale)
         recount(*data);
     // A block changed may be where an occurrence from an earlier block would run on to.
-    if (m_longest > 1) {
+    if (m_matcher.longestPhrase() > 1) {
         for (const BlockData *data : stale)
             reachBack(data->block(), stale);
     }
@@ -108,11 +101,9 @@ std::vector<BlockPhrases::Open> DocumentPhraseCount::crossings(const QTextBlock 
     for (const auto &[k, openings] : m_matcher.openings(text)) {
         BlockPhrases::Open o;
         o.phrase = k;
-        const QList<PhraseMatcher::Occurrence> inside = m_matcher.find(text, k, kAll);
-        if (!inside.isEmpty())
-            o.lastEnd = inside.back().start + inside.back().length;
+        o.lastEnd = CountFrom(m_matcher, text, k, 0).second;
         for (const PhraseMatcher::Opening &opening : openings) {
-            BlockPhrases::Crossing crossing{opening.start, opening.words};
+            BlockPhrases::Crossing crossing{opening.start};
             std::size_t next = opening.words;
             QTextBlock later = block.next();
             for (int n = 1; later.isValid(); ++n, later = later.next()) {
@@ -144,7 +135,7 @@ void DocumentPhraseCount::reachBack(const QTextBlock &from, const QSet<BlockData
         if (!data->phrases().open.empty() && !fresh.contains(data))
             data->setCrossings(crossings(block, MemoBlockText(block)));
         between += data->phrases().words;
-        if (between + 1 >= m_longest)
+        if (between + 1 >= m_matcher.longestPhrase())
             break;
     }
 }
@@ -162,7 +153,7 @@ std::vector<std::int64_t> DocumentPhraseCount::followCrossings() const {
 
     // The phrase counted in the block from `from` on instead of from its start.
     const auto countFrom = [&](const QTextBlock &block, qsizetype k, qsizetype from) {
-        const auto [count, end] = CountFrom(m_matcher, block, k, from);
+        const auto [count, end] = CountFrom(m_matcher, MemoBlockText(block), k, from);
         const BlockData *data = BlockData::find(block);
         crossed[std::size_t(k)] += std::int64_t(count) - (data ? data->phrases().count(k) : 0);
         return end;

@@ -22,7 +22,6 @@ class DocumentPhraseCount : public QObject {
 
 public:
     explicit DocumentPhraseCount(QTextDocument *document);
-    ~DocumentPhraseCount() override;
 
     // Every block is counted again for these phrases at the next counts().
     void setPhrases(QList<KeyPhrase> phrases);
@@ -42,7 +41,6 @@ private:
 
     QTextDocument *m_document;
     PhraseMatcher m_matcher{{}};
-    std::size_t m_longest = 0; // words of the longest phrase
     std::shared_ptr<PhraseTally> m_tally;
     // What the occurrences running on past a block's end change in the blocks' counts.
     std::vector<std::int64_t> m_crossed;

@@ -2,6 +2,7 @@
 
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
+#include "KeywordDensity.h"
 #include "Readability.h"
 #include "SpellDictionary.h"
 #include "WidgetSupport.h"

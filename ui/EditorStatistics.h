@@ -1,7 +1,5 @@
 #pragma once
 
-#include "KeywordDensity.h"
-
 #include <QObject>
 #include <QString>
 #include <QTimer>
