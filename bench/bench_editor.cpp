@@ -16,10 +16,10 @@
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
 #include "KeywordDensity.h"
+#include "MemoText.h"
 #include "SettingsFile.h"
 #include "SpellDictionary.h"
 #include "UFrmTask.h"
-#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QApplication>

@@ -11,9 +11,9 @@
 
 #include "ArticleListModel.h"
 #include "Drafts.h"
+#include "MemoText.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
-#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QApplication>

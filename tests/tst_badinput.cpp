@@ -7,12 +7,12 @@
 #include "ArticleStore.h"
 #include "Branding.h"
 #include "Errors.h"
+#include "MemoText.h"
 #include "ProfileFile.h"
 #include "Summary.h"
 #include "UFrmMain.h"
 #include "UFrmSummary.h"
 #include "UFrmTask.h"
-#include "WidgetSupport.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>

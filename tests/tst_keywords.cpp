@@ -1,8 +1,8 @@
 #include "DocumentPhraseCount.h"
 #include "KeywordDensity.h"
+#include "MemoText.h"
 #include "Readability.h"
 #include "TestSupport.h"
-#include "WidgetSupport.h"
 #include "WordCounter.h"
 
 #include <QRandomGenerator>

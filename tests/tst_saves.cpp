@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "ArticleStore.h"
+#include "MemoText.h"
 #include "UFrmTask.h"
-#include "WidgetSupport.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
+#include "MemoText.h"
 #include "Summary.h"
 #include "TextFile.h"
 #include "UFrmSummary.h"
-#include "WidgetSupport.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 
 #include "ArticleStore.h"
 #include "ErrorBox.h"
+#include "MemoText.h"
 #include "Summary.h"
 #include "TextFile.h"
 #include "WidgetSupport.h"

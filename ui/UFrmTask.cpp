@@ -8,6 +8,7 @@
 #include "EditorStatistics.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
+#include "MemoText.h"
 #include "SettingsFile.h"
 #include "Shell.h"
 #include "WidgetSupport.h"
@@ -66,6 +67,7 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
         new EditorStatistics(ui->Memo1, ui->Edit1, ui->Edit3, m_bodyWords, ui->StatusBar1, this);
     m_spelling = new EditorSpelling({ui->Memo1, ui->Memo2}, m_settings, ui->StatusBar1, this);
     m_statistics->setLanguage(m_spelling->language());
+    connect(m_spelling, &EditorSpelling::failed, this, &ShowError);
     connect(m_spelling, &EditorSpelling::languageChanged, m_statistics,
             &EditorStatistics::setLanguage);
 

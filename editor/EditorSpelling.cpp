@@ -1,7 +1,7 @@
 #include "EditorSpelling.h"
 
 #include "DictionaryCache.h"
-#include "ErrorBox.h"
+#include "Errors.h"
 #include "MemoEdit.h"
 #include "SettingsFile.h"
 #include "SpellHighlighter.h"
@@ -166,7 +166,7 @@ QMenu *EditorSpelling::createContextMenu(QPlainTextEdit *memo, const QPoint &pos
         }
         QAction *add = new QAction(QStringLiteral("Add to Dictionary"), menu);
         connect(add, &QAction::triggered, this,
-                [this, word] { Guarded([&] { addToDictionary(word); }); });
+                [this, word] { reportFailure([&] { addToDictionary(word); }); });
         menu->insertAction(editCommands, add);
         QAction *skip = new QAction(QStringLiteral("Ignore"), menu);
         connect(skip, &QAction::triggered, this, [this, word] { ignore(word); });
@@ -178,7 +178,8 @@ QMenu *EditorSpelling::createContextMenu(QPlainTextEdit *memo, const QPoint &pos
     QAction *check = menu->addAction(QStringLiteral("Check Spelling"));
     check->setCheckable(true);
     check->setChecked(m_enabled);
-    connect(check, &QAction::toggled, this, [this](bool on) { Guarded([&] { setEnabled(on); }); });
+    connect(check, &QAction::toggled, this,
+            [this](bool on) { reportFailure([&] { setEnabled(on); }); });
     QMenu *languages = menu->addMenu(QStringLiteral("Spelling Language"));
     languages->setEnabled(!m_installed.isEmpty());
     auto *group = new QActionGroup(languages);
@@ -189,7 +190,7 @@ QMenu *EditorSpelling::createContextMenu(QPlainTextEdit *memo, const QPoint &pos
         choose->setData(d.language);
         group->addAction(choose);
         connect(choose, &QAction::triggered, this,
-                [this, language = d.language] { Guarded([&] { setLanguage(language); }); });
+                [this, language = d.language] { reportFailure([&] { setLanguage(language); }); });
     }
     return menu;
 }
@@ -197,4 +198,12 @@ QMenu *EditorSpelling::createContextMenu(QPlainTextEdit *memo, const QPoint &pos
 void EditorSpelling::showContextMenu(QPlainTextEdit *memo, const QPoint &position) {
     const std::unique_ptr<QMenu> menu(createContextMenu(memo, position));
     menu->exec(memo->viewport()->mapToGlobal(position));
+}
+
+void EditorSpelling::reportFailure(const std::function<void()> &command) {
+    try {
+        command();
+    } catch (const PenwispError &e) {
+        emit failed(e.message());
+    }
 }

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
 class QLabel;
@@ -51,8 +53,12 @@ public:
 signals:
     // The language whose dictionary checks the text (empty for none).
     void languageChanged(const QString &language);
+    // A command of the context menu failed; the message is for the writer.
+    void failed(const QString &message);
 
 private:
+    // Runs a menu command; a failure is reported through failed().
+    void reportFailure(const std::function<void()> &command);
     void showContextMenu(QPlainTextEdit *memo, const QPoint &position);
     void useDictionary();
     void onLoaded(const DictionaryFile &file);

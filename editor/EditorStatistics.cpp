@@ -3,9 +3,9 @@
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
 #include "KeywordDensity.h"
+#include "MemoText.h"
 #include "Readability.h"
 #include "SpellDictionary.h"
-#include "WidgetSupport.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "DocumentPhraseCount.h"
 
-#include "WidgetSupport.h"
+#include "MemoText.h"
 #include "WordCounter.h"
 
 #include <QTextBlock>
