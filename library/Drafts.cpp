@@ -17,7 +17,7 @@ namespace {
 
 const QString kSuffix = QStringLiteral(".draft");
 
-// One program folder's drafts share a prefix; the key is hashed too, as a key may hold
+// One data folder's drafts share a prefix; the key is hashed too, as a key may hold
 // anything a file name may.
 QString Hash(const QString &text) {
     return QString::fromLatin1(
@@ -26,7 +26,7 @@ QString Hash(const QString &text) {
 
 } // namespace
 
-DraftStore::DraftStore(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+DraftStore::DraftStore(QString dataFolder) : m_dataFolder(std::move(dataFolder)) {}
 
 QString DraftStore::DraftsFolder() {
     // Qt 6.4 has no state location: the XDG rule by hand.
@@ -37,13 +37,13 @@ QString DraftStore::DraftsFolder() {
 }
 
 QString DraftStore::PathFor(const QString &key) const {
-    return DraftsFolder() + QLatin1Char('/') + Hash(m_programFolder) + QLatin1Char('-') +
+    return DraftsFolder() + QLatin1Char('/') + Hash(m_dataFolder) + QLatin1Char('-') +
            (key.isEmpty() ? QStringLiteral("new") : Hash(key)) + kSuffix;
 }
 
 void DraftStore::Write(const ArticleRecord &fields) const {
     const QJsonObject draft{
-        {QStringLiteral("folder"), m_programFolder},
+        {QStringLiteral("folder"), m_dataFolder},
         {QStringLiteral("key"), fields.key},
         {QStringLiteral("title"), fields.title},
         {QStringLiteral("completed"), fields.completed},
@@ -64,12 +64,12 @@ void DraftStore::Remove(const QString &key) const {
 
 std::vector<Draft> DraftStore::List() const {
     std::vector<Draft> drafts;
-    QDirIterator it(DraftsFolder(), {Hash(m_programFolder) + QStringLiteral("-*") + kSuffix},
+    QDirIterator it(DraftsFolder(), {Hash(m_dataFolder) + QStringLiteral("-*") + kSuffix},
                     QDir::Files);
     while (it.hasNext()) {
         const std::optional<QByteArray> bytes = ReadFileQuickly(it.next());
         const QJsonObject o = QJsonDocument::fromJson(bytes.value_or(QByteArray())).object();
-        if (o.value(QStringLiteral("folder")).toString() != m_programFolder)
+        if (o.value(QStringLiteral("folder")).toString() != m_dataFolder)
             continue;
         Draft draft;
         ArticleRecord &r = draft.record;

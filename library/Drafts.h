@@ -14,12 +14,12 @@ struct Draft {
     QDateTime saved;
 };
 
-// The drafts of one program folder, kept outside it ($XDG_STATE_HOME/penwisp/drafts, or
+// The drafts of one data folder, kept outside it ($XDG_STATE_HOME/penwisp/drafts, or
 // ~/.local/state/penwisp/drafts), one file per article ("new" for one not yet saved), each
 // replaced atomically. A draft never touches the Articles folder.
 class DraftStore {
 public:
-    explicit DraftStore(QString programFolder);
+    explicit DraftStore(QString dataFolder);
 
     static QString DraftsFolder();
 
@@ -32,5 +32,5 @@ public:
 private:
     QString PathFor(const QString &key) const;
 
-    QString m_programFolder;
+    QString m_dataFolder;
 };

@@ -118,10 +118,10 @@ private slots:
 
         QString dialog; // the class or title of the dialog the keys opened
         ModalWatch watch = whenModal([&](QWidget *shown) {
-            dialog =
-                qobject_cast<TFrmTask *>(shown)
-                    ? QStringLiteral("editor of ") + static_cast<TFrmTask *>(shown)->ArticleFileName
-                    : shown->windowTitle();
+            dialog = qobject_cast<TFrmTask *>(shown)
+                         ? QStringLiteral("editor of ") +
+                               static_cast<TFrmTask *>(shown)->ArticleFileName()
+                         : shown->windowTitle();
             if (auto *box = qobject_cast<QMessageBox *>(shown))
                 box->button(QMessageBox::No)->click();
             else

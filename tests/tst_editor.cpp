@@ -112,8 +112,8 @@ private slots:
 
         QVERIFY(!editor.isVisible());
         QCOMPARE(editor.result(), int(QDialog::Accepted));
-        QCOMPARE(keys(folder), QStringList{editor.ArticleFileName});
-        const QString key = editor.ArticleFileName;
+        QCOMPARE(keys(folder), QStringList{editor.ArticleFileName()});
+        const QString key = editor.ArticleFileName();
         QVERIFY2(QRegularExpression("^\\d{17}\\.tsk$").match(key).hasMatch(), qPrintable(key));
         // Blanks around a value would be dropped on reading: quotes keep them.
         QVERIFY(folder.get("Articles/" + key).contains("Title=\"  Spaced title  \"\r\n"));
@@ -152,7 +152,7 @@ private slots:
             QVERIFY(editor.isVisible());
             QCOMPARE(editor.focusWidget(), child<QLineEdit>(editor, "Edit1"));
             QVERIFY(!QFileInfo::exists(folder.articles()));
-            QVERIFY(editor.ArticleFileName.isEmpty());
+            QVERIFY(editor.ArticleFileName().isEmpty());
         }
         QCOMPARE(child<QPlainTextEdit>(editor, "Memo1")->toPlainText(), "Body kept");
 
@@ -161,9 +161,9 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(editor, "Edit1"), "T");
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!editor.isVisible());
-        QCOMPARE(keys(folder), QStringList{editor.ArticleFileName});
+        QCOMPARE(keys(folder), QStringList{editor.ArticleFileName()});
         QCOMPARE(QDir(folder.articles()).entryList(QDir::Files).size(), 3);
-        QCOMPARE(folder.get("Articles/" + editor.ArticleFileName + ".des"), "Body kept");
+        QCOMPARE(folder.get("Articles/" + editor.ArticleFileName() + ".des"), "Body kept");
     }
 
     void editRewritesSameArticle() {
@@ -174,7 +174,7 @@ private slots:
                           "old body\nsecond line", "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
-        QCOMPARE(editor.ArticleFileName, kKey);
+        QCOMPARE(editor.ArticleFileName(), kKey);
         QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), "Old title");
         QVERIFY(child<QCheckBox>(editor, "CheckBox1")->isChecked());
         QCOMPARE(child<QLineEdit>(editor, "Edit2")->text(), "Pets");
@@ -191,7 +191,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
 
         QCOMPARE(editor.result(), int(QDialog::Accepted));
-        QCOMPARE(editor.ArticleFileName, kKey);
+        QCOMPARE(editor.ArticleFileName(), kKey);
         QCOMPARE(keys(folder), QStringList{kKey});
         QCOMPARE(taskValue(folder, kKey, "Title"), "Old title");
         QCOMPARE(taskValue(folder, kKey, "Completed"), "0");
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(wordCount(editor)->text(), "3 words");
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
 
-        const QString key = editor.ArticleFileName;
+        const QString key = editor.ArticleFileName();
         QCOMPARE(taskValue(folder, key, "WordCount"), "3");
         QCOMPARE(ArticleStore(folder.path()).ReadArticle(key).body, body);
     }
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(box && box->seen);
         QCOMPARE(box->objectName, "ErrorBox");
         QCOMPARE(box->icon, QMessageBox::Critical);
-        const QString key = editor.ArticleFileName;
+        const QString key = editor.ArticleFileName();
         QVERIFY(!key.isEmpty());
         if (existing)
             QCOMPARE(key, kKey);
@@ -529,7 +529,7 @@ private slots:
 
         QVERIFY(!editor.isVisible());
         QCOMPARE(editor.result(), int(QDialog::Accepted));
-        QCOMPARE(editor.ArticleFileName, key);
+        QCOMPARE(editor.ArticleFileName(), key);
         QCOMPARE(keys(folder), QStringList{key});
         QCOMPARE(QDir(folder.articles()).entryList(QDir::Files).size(), 3);
         QCOMPARE(folder.get("Articles/" + key + ".des"), "typed words");
@@ -662,7 +662,7 @@ private slots:
         font.setPointSize(14);
         link->setFont(font);
         link->move(120, 6);
-        editor.Link3Url = "https://example.com/penwisp";
+        editor.SetLink3Url("https://example.com/penwisp");
         QVERIFY(show(editor));
         QCOMPARE(link->pos(), QPoint(120, 6));
         QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));

@@ -85,7 +85,18 @@ PassedLink PassedLink3(const TFrmMain &w, const ProgramFolder &folder) {
     w.PassLink3(editor);
     const QLabel *link = child<QLabel>(editor, "Link3");
     return {link->text(), link->font(), link->palette().color(QPalette::WindowText), link->pos(),
-            editor.Link3Url};
+            editor.Link3Url()};
+}
+
+// A command's action by name; "PopupMenu1/<name>" takes it from the list's context menu.
+QAction *CommandAction(const TFrmMain &w, const QString &command) {
+    const QString name = command.section(QLatin1Char('/'), -1);
+    if (!command.startsWith(QLatin1String("PopupMenu1/")))
+        return child<QAction>(w, name.toLatin1().constData());
+    for (QAction *action : child<QMenu>(w, "PopupMenu1")->actions())
+        if (action->objectName() == name)
+            return action;
+    qFatal("the context menu has no %s", qPrintable(name));
 }
 
 } // namespace
@@ -160,7 +171,12 @@ private slots:
         emit child<QTreeView>(w, "TodoList")->header()->sectionClicked(3);
         std::reverse(counts.begin(), counts.end());
         QCOMPARE(Column(w, &ListFields::wordCount), counts);
-        QTest::qWait(100);
+        // The part the model had queued before the sort comes first; a call queued now runs
+        // after it.
+        bool queuedPartRan = false;
+        QMetaObject::invokeMethod(
+            listModel(w), [&] { queuedPartRan = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(queuedPartRan);
         QCOMPARE(Column(w, &ListFields::wordCount), counts);
     }
 
@@ -210,9 +226,9 @@ private slots:
         QTest::addColumn<bool>("selectRow");
         QTest::addColumn<bool>("editorExpected");
         QTest::newRow("New from the menu bar") << "NewTask1" << false << true;
-        QTest::newRow("New from the context menu") << "asks2" << false << true;
+        QTest::newRow("New from the context menu") << "PopupMenu1/NewTask1" << false << true;
         QTest::newRow("Edit with no row selected") << "EditTask1" << false << false;
-        QTest::newRow("Edit from the context menu") << "EditTask2" << true << true;
+        QTest::newRow("Edit from the context menu") << "PopupMenu1/EditTask1" << true << true;
     }
     void ticksAreWrittenBackBeforeNewAndEdit() {
         QFETCH(QString, command);
@@ -236,7 +252,7 @@ private slots:
                                !store.ReadListFields(QStringLiteral("b.tsk")).completed;
             static_cast<QDialog *>(dialog)->reject();
         });
-        child<QAction>(w, command.toLatin1().constData())->trigger();
+        CommandAction(w, command)->trigger();
         // The editor runs inside the command; no dialog may be left open after it.
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(watch.fired(), editorExpected);
@@ -250,6 +266,21 @@ private slots:
             QVERIFY(ticksStoredFirst);
     }
 
+    // The list's context menu offers New, Edit and Delete Article: the menu bar's own
+    // commands, so a caption, a shortcut or a disabled state is the same in both.
+    void contextMenuSharesTheMenuBarsCommands() {
+        ProgramFolder folder;
+        TFrmMain w(ProgramPath(folder));
+        const QList<QAction *> items = child<QMenu>(w, "PopupMenu1")->actions();
+        QCOMPARE(items,
+                 (QList<QAction *>{child<QAction>(w, "NewTask1"), child<QAction>(w, "EditTask1"),
+                                   child<QAction>(w, "DeleteTask1")}));
+        QStringList captions;
+        for (const QAction *item : items)
+            captions << item->text();
+        QCOMPARE(captions, QStringList({"&New Article", "&Edit Article", "&Delete Article"}));
+    }
+
     void editLoadsTheSelectedArticle() {
         ProgramFolder folder;
         PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("One"));
@@ -258,7 +289,7 @@ private slots:
         SelectRow(w, 1);
         QString loadedKey;
         whenModal([&](QWidget *dialog) {
-            loadedKey = static_cast<TFrmTask *>(dialog)->ArticleFileName;
+            loadedKey = static_cast<TFrmTask *>(dialog)->ArticleFileName();
             static_cast<QDialog *>(dialog)->reject();
         });
         // A double-click anywhere in the list edits the selected row.
@@ -287,7 +318,7 @@ private slots:
     void deleteFromEverySource_data() {
         QTest::addColumn<QString>("source");
         QTest::newRow("menu bar") << "DeleteTask1";
-        QTest::newRow("context menu") << "DeleteTask2";
+        QTest::newRow("context menu") << "PopupMenu1/DeleteTask1";
         QTest::newRow("Delete key") << "key";
         QTest::newRow("Shift+Delete key") << "shift-key";
     }
@@ -303,7 +334,7 @@ private slots:
                             source.startsWith(QLatin1String("shift")) ? Qt::ShiftModifier
                                                                       : Qt::NoModifier);
         else
-            child<QAction>(w, source.toLatin1().constData())->trigger();
+            CommandAction(w, source)->trigger();
 
         QCOMPARE(Column(w, &ListFields::key), QStringList({"a.tsk"}));
         for (const char *suffix : {"", ".des", ".des2"})

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "Drafts.h"
+#include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "UFrmMain.h"
@@ -502,6 +503,89 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // After a log-off answered with a quit (or one that allowed no question), the
+    // application's quit ends at once: the open article closed and kept, the ticks written
+    // with nobody left to see a failure, the window closed without a question. After a
+    // log-off the writer refused, the quit is left to the window's own question.
+    void quitAfterAnsweredLogOff_data() {
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<QStringList>("prepared");
+        QTest::addColumn<QStringList>("atQuit");
+        const QStringList ended{"close article", "ticks quietly", "close window"};
+        QTest::newRow("asked, the writer quits")
+            << true << true << QStringList{"keep", "ask editing", "ticks"} << ended;
+        QTest::newRow("asked, the writer stays")
+            << true << false << QStringList{"keep", "ask editing"} << QStringList();
+        QTest::newRow("no questions allowed")
+            << false << false << QStringList{"keep", "ticks quietly"} << ended;
+    }
+    void quitAfterAnsweredLogOff() {
+        QFETCH(bool, mayAsk);
+        QFETCH(bool, answerYes);
+        QFETCH(QStringList, prepared);
+        QFETCH(QStringList, atQuit);
+        // Installed first, so it sees the quit last and keeps it from the test's application.
+        QuitEater eater;
+        QStringList steps;
+        bool closing = false;
+        SessionEnd session({.closing = [&] { return closing; },
+                            .keepOpenArticle =
+                                [&] {
+                                    steps << "keep";
+                                    return true;
+                                },
+                            .closeOpenArticle = [&] { steps << "close article"; },
+                            .askQuit =
+                                [&](bool editing) {
+                                    steps << (editing ? "ask editing" : "ask");
+                                    return answerYes;
+                                },
+                            .writeTicks = [&] { steps << "ticks"; },
+                            .writeTicksQuietly = [&] { steps << "ticks quietly"; },
+                            .closeWindow =
+                                [&] {
+                                    steps << "close window";
+                                    closing = true;
+                                }},
+                           nullptr);
+        QCOMPARE(session.prepare(mayAsk), answerYes || !mayAsk);
+        QCOMPARE(steps, prepared);
+        steps.clear();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QCOMPARE(eater.eaten, 1);
+        QCOMPARE(steps, atQuit);
+        // Closed once: a later quit finds nothing left to do.
+        steps.clear();
+        QCoreApplication::sendEvent(qApp, &quit);
+        QVERIFY(steps.isEmpty());
+    }
+
+    // The window after a log-off the writer answered with a quit: the session's quit closes
+    // it without asking again, and the program ends.
+    void windowClosesAtTheQuitAfterALogOff() {
+        // Installed before the window's, so it sees the quit after the window did.
+        QuitEater eater;
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        auto w = Window(folder);
+        const auto question = watchMessageBox(QMessageBox::Yes);
+        QVERIFY(w->PrepareSessionEnd(true));
+        QVERIFY(question->seen);
+        QSignalSpy closed(w.get(), &TFrmMain::closed);
+        QVERIFY(w->isVisible());
+        // A question now would be answered No, and the window would stay.
+        ModalWatch asked = whenModal([](QWidget *box) { static_cast<QDialog *>(box)->reject(); });
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QVERIFY(!asked.fired());
+        asked.cancel();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!child<QSystemTrayIcon>(*w, "TrayIcon")->isVisible());
+    }
+
     // One program per folder: a second start for the same folder asks the first to come
     // forward; another folder runs side by side.
     void oneProgramPerFolder() {
@@ -539,6 +623,19 @@ private slots:
     }
 
 private:
+    // Keeps the application's quit from the test's own application once filters installed
+    // after it have seen it.
+    struct QuitEater : QObject {
+        QuitEater() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (watched != qApp || event->type() != QEvent::Quit)
+                return false;
+            ++eaten;
+            return true;
+        }
+        int eaten = 0;
+    };
+
     static QStringList Column(TFrmMain &w) {
         QStringList titles;
         for (const ListFields &row : listModel(w)->rows())

@@ -243,7 +243,7 @@ private slots:
         } else if (command == "edit") {
             QString loaded;
             whenModal([&](QWidget *editor) {
-                loaded = static_cast<TFrmTask *>(editor)->ArticleFileName;
+                loaded = static_cast<TFrmTask *>(editor)->ArticleFileName();
                 static_cast<QDialog *>(editor)->reject();
             });
             QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);

@@ -8,33 +8,26 @@
 #include "Drafts.h"
 #include "ErrorBox.h"
 #include "LinkLabel.h"
+#include "ListTip.h"
 #include "ReminderTimer.h"
+#include "SessionEnd.h"
 #include "Shell.h"
-#include "TextCodec.h"
 #include "UFrmSchedule.h"
 #include "UFrmSummary.h"
 #include "UFrmTask.h"
 #include "WidgetSupport.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QSessionManager>
-#include <QTextDocument>
 #include <QTimer>
-#include <QToolButton>
-#include <QToolTip>
 
-#include <cmath>
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -43,77 +36,6 @@ const QString kIcon = QStringLiteral(":/penwisp.png");
 constexpr int kFixedColumnsWidth = 75 + 120 + 75;
 // The longest interval whose milliseconds fit in 32 bits.
 constexpr int kLongestIntervalMinutes = 71582;
-// The quiet after the last key typed into the search before the list is filtered.
-constexpr int kSearchDelayMs = 150;
-
-// Sees the application's quit before the windows are asked to close.
-class QuitWatcher : public QObject {
-public:
-    QuitWatcher(QObject *parent, std::function<void()> onQuit)
-        : QObject(parent), m_onQuit(std::move(onQuit)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == qApp && event->type() == QEvent::Quit)
-            m_onQuit();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onQuit;
-};
-
-// Tips are plain text: a body that looks like markup is shown as written. Lines keep their
-// breaks and wrap only where they would be wider than maxWidth.
-QString PlainTipHtml(const QString &body, int maxWidth) {
-    const QFontMetrics metrics(QToolTip::font());
-    int widest = 0;
-    for (const QStringView line : QStringView(body).split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
-    const int width = std::clamp(widest + metrics.averageCharWidth(), 1, std::max(1, maxWidth));
-    return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                          "<td style=\"white-space:pre-wrap\">%2</td></tr></table>")
-        .arg(width)
-        .arg(body.toHtmlEscaped());
-}
-
-// The height of a tip's text as the tip's label lays it out.
-int TipTextHeight(const QString &html, int width) {
-    QTextDocument document;
-    document.setDefaultFont(QToolTip::font());
-    document.setHtml(html);
-    // Without a width the document would not wrap the table's text.
-    document.setTextWidth(width);
-    return int(std::ceil(document.size().height()));
-}
-
-// The tip of a body no taller than maxHeight with its frame: a longer body is cut where it
-// stops fitting and ends with an ellipsis.
-QString FittedTipHtml(const QString &text, int maxWidth, int maxHeight) {
-    QString body = NormalizeLineBreaks(text);
-    if (body.endsWith(QLatin1Char('\n')))
-        body.chop(1);
-    // The label's margins and the style's frame around the text.
-    const int frame =
-        4 * (1 + QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth)) + 4;
-    const int textHeight = std::max(1, maxHeight - frame);
-    QString html = PlainTipHtml(body, maxWidth);
-    if (TipTextHeight(html, maxWidth) <= textHeight)
-        return html;
-    // The most characters that fit with the ellipsis; a layout per step, a dozen for a tip.
-    qsizetype fits = 0;
-    qsizetype tooMany = body.size();
-    while (tooMany - fits > 1) {
-        const qsizetype middle = fits + (tooMany - fits) / 2;
-        const QString candidate = PlainTipHtml(body.left(middle) + QChar(0x2026), maxWidth);
-        if (TipTextHeight(candidate, maxWidth) <= textHeight)
-            fits = middle;
-        else
-            tooMany = middle;
-    }
-    QString cut = body.left(fits);
-    while (!cut.isEmpty() && cut.back().isSpace())
-        cut.chop(1);
-    return PlainTipHtml(cut + QChar(0x2026), maxWidth);
-}
 
 } // namespace
 
@@ -122,18 +44,12 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
 
 TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
-      m_dataFolder(dataFolder), m_store(m_dataFolder), m_settings(m_dataFolder),
-      m_drafts(m_dataFolder), m_model(new ArticleListModel(this)),
-      m_filter(new ArticleFilterModel(m_model, this)), SearchTimer1(new QTimer(this)),
+      m_dataFolder(dataFolder), m_library(m_dataFolder), m_settings(m_dataFolder),
+      m_model(new ArticleListModel(this)), m_filter(new ArticleFilterModel(m_model, this)),
       PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)) {
     ui->setupUi(this);
     setWindowIcon(QIcon(kIcon));
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    SearchTimer1->setObjectName(QStringLiteral("SearchTimer1"));
-    SearchTimer1->setSingleShot(true);
-    SearchTimer1->setInterval(kSearchDelayMs);
-    ui->SearchClose1->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    ui->SearchEdit1->installEventFilter(this);
 
     QTreeView *list = ui->TodoList;
     list->setModel(m_filter);
@@ -149,19 +65,18 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     list->setColumnWidth(ArticleListModel::WordCountColumn, 75);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
+    ui->SearchBar1->setList(list, m_filter);
 
     auto *viewGroup = new QActionGroup(this);
     viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     viewGroup->addAction(ui->HideCompletedTasks1);
+    // The menu bar's own commands: one action each, wherever it is chosen from.
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions({ui->asks2, ui->EditTask2, ui->DeleteTask2});
+    PopupMenu1->addActions({ui->NewTask1, ui->EditTask1, ui->DeleteTask1});
 
     connect(ui->NewTask1, &QAction::triggered, this, &TFrmMain::NewTask1Click);
-    connect(ui->asks2, &QAction::triggered, this, &TFrmMain::asks2Click);
     connect(ui->EditTask1, &QAction::triggered, this, &TFrmMain::EditTask1Click);
-    connect(ui->EditTask2, &QAction::triggered, this, &TFrmMain::EditTask2Click);
     connect(ui->DeleteTask1, &QAction::triggered, this, &TFrmMain::DeleteTask1Click);
-    connect(ui->DeleteTask2, &QAction::triggered, this, &TFrmMain::DeleteTask2Click);
     connect(ui->HideCompletedTasks1, &QAction::triggered, this,
             &TFrmMain::HideCompletedTasks1Click);
     connect(ui->Summary1, &QAction::triggered, this, &TFrmMain::Summary1Click);
@@ -172,30 +87,41 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     });
     connect(m_model, &ArticleListModel::tickChanged, this, &TFrmMain::TodoListTick);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSortIndicator);
-    connect(ui->FindArticle1, &QAction::triggered, this, &TFrmMain::FindArticle1Click);
-    connect(ui->Quit1, &QAction::triggered, this, &TFrmMain::Quit1Click);
-    connect(ui->SearchClose1, &QToolButton::clicked, this, &TFrmMain::CloseSearch);
-    connect(ui->SearchEdit1, &QLineEdit::textChanged, SearchTimer1, qOverload<>(&QTimer::start));
-    connect(SearchTimer1, &QTimer::timeout, this, &TFrmMain::ApplySearch);
-    // The count follows every change of the rows shown: a search, a rebuild, a delete.
-    connect(m_filter, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSearchCount);
-    connect(m_filter, &QAbstractItemModel::layoutChanged, this, &TFrmMain::ShowSearchCount);
-    // The model's own: rows read after start-up change the total even when none of them shows.
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TFrmMain::ShowSearchCount);
-    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &TFrmMain::ShowSearchCount);
+    connect(ui->FindArticle1, &QAction::triggered, ui->SearchBar1, &SearchBar::open);
+    connect(ui->Quit1, &QAction::triggered, this, &QWidget::close);
     connect(ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
-    connect(ui->UndoButton1, &QPushButton::clicked, this, &TFrmMain::Undo1Click);
+    connect(ui->MessageBar1, &MessageBar::undoClicked, this, &TFrmMain::Undo1Click);
     addAction(ui->Undo1);
-    connect(ui->Link1, &LinkLabel::clicked, this, &TFrmMain::Link1Click);
-    connect(ui->Link2, &LinkLabel::clicked, this, &TFrmMain::Link2Click);
-    connect(Timer1, &ReminderTimer::timeout, this, &TFrmMain::Timer1Timer);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TFrmMain::CommitData);
-    // The session manager ends a session it asked about with a quit: the answer was given
-    // then, so the window closes without asking again, the open article kept as a draft.
-    qApp->installEventFilter(new QuitWatcher(this, [this] {
-        if (m_sessionEnding)
-            EndSession();
-    }));
+    connect(ui->Link1, &LinkLabel::clicked, this, [this] { OpenAddress(Link1Url); });
+    connect(ui->Link2, &LinkLabel::clicked, this, [this] { OpenAddress(Link2Url); });
+    connect(Timer1, &ReminderTimer::timeout, this, &TFrmMain::RestoreWindow);
+
+    m_sessionEnd =
+        new SessionEnd({.closing = [this] { return m_closing; },
+                        .keepOpenArticle =
+                            [this] {
+                                if (m_editor)
+                                    m_editor->KeepDraftNow();
+                                return !m_editor.isNull();
+                            },
+                        .closeOpenArticle =
+                            [this] {
+                                if (m_editor)
+                                    m_editor->CloseKeepingDraft();
+                            },
+                        .askQuit = [this](bool editing) { return AskQuit(editing); },
+                        .writeTicks = [this] { Guarded([this] { SaveCompletionStates(); }); },
+                        .writeTicksQuietly =
+                            [this] {
+                                try {
+                                    SaveCompletionStates();
+                                } catch (const PenwispError &) {
+                                    // Nobody is left to tell: the session or the system is ending
+                                    // the program.
+                                }
+                            },
+                        .closeWindow = [this] { CloseForGood(); }},
+                       this);
 
     resize(533, 479);
     CenterOnScreen(this);
@@ -214,7 +140,7 @@ void TFrmMain::FormCreate() {
         TrayIcon->show();
         Link3Carrier = std::make_unique<LinkLabel>();
         // The first screens of a large store show at once, the rest follows.
-        m_model->setRowsInParts(std::make_unique<ListReader>(m_store),
+        m_model->setRowsInParts(std::make_unique<ListReader>(m_library.store()),
                                 ui->HideCompletedTasks1->isChecked());
         LoadSchedule();
         ApplyBranding();
@@ -228,7 +154,7 @@ void TFrmMain::FormCreate() {
 
 void TFrmMain::RefreshList() {
     const bool hideCompleted = ui->HideCompletedTasks1->isChecked();
-    std::vector<ListFields> rows = m_store.ReadList();
+    std::vector<ListFields> rows = m_library.store().ReadList();
     if (hideCompleted)
         std::erase_if(rows, [](const ListFields &row) { return row.completed; });
     m_model->setRows(std::move(rows));
@@ -236,23 +162,22 @@ void TFrmMain::RefreshList() {
 
 void TFrmMain::SaveCompletionStates() {
     // Only ticks that differ from what was last read or written: a row nobody touched never
-    // rewrites its file, nor undoes another program's change. A tick that cannot be written
-    // does not keep the others from being written.
-    std::optional<PenwispError> firstFailure;
+    // rewrites its file, nor undoes another program's change.
+    std::vector<int> rows;
+    std::vector<ArticleLibrary::Tick> ticks;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (!m_model->tickUnwritten(row))
             continue;
-        try {
-            const ListFields &fields = m_model->rows()[row];
-            m_store.WriteCompleted(fields.key, fields.completed);
-            m_model->tickWritten(row);
-        } catch (const PenwispError &e) {
-            if (!firstFailure)
-                firstFailure = e;
-        }
+        const ListFields &fields = m_model->rows()[size_t(row)];
+        rows.push_back(row);
+        ticks.push_back({fields.key, fields.completed});
     }
-    if (firstFailure)
-        throw *firstFailure;
+    const ArticleLibrary::TicksWritten result = m_library.WriteTicks(ticks);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (result.written[i])
+            m_model->tickWritten(rows[i]);
+    if (result.firstFailure)
+        throw PenwispError(*result.firstFailure);
 }
 
 int TFrmMain::SelectedRow() const {
@@ -262,18 +187,30 @@ int TFrmMain::SelectedRow() const {
     return m_filter->mapToSource(selected.first()).row();
 }
 
-void TFrmMain::TodoListTick(int row) {
-    // Written at once, so nothing that rebuilds the list, nor a crash, can lose it.
-    const ListFields &fields = m_model->rows()[row];
-    if (Guarded([&] { m_store.WriteCompleted(fields.key, fields.completed); }))
-        m_model->tickWritten(row);
-    else
-        m_model->revertTick(row);
-}
-
 QString TFrmMain::SelectedKey() const {
     const int row = SelectedRow();
-    return row < 0 ? QString() : m_model->rows()[row].key;
+    return row < 0 ? QString() : m_model->rows()[size_t(row)].key;
+}
+
+void TFrmMain::SelectKey(const QString &key) {
+    const auto &rows = m_model->rows();
+    const auto found = std::find_if(rows.cbegin(), rows.cend(),
+                                    [&](const ListFields &row) { return row.key == key; });
+    // Left out by a search, it is there all the same but not shown.
+    if (found != rows.cend())
+        ui->TodoList->setCurrentIndex(m_filter->mapFromSource(
+            m_model->index(int(found - rows.cbegin()), ArticleListModel::TitleColumn)));
+}
+
+void TFrmMain::TodoListTick(int row) {
+    // Written at once, so nothing that rebuilds the list, nor a crash, can lose it.
+    const ListFields &fields = m_model->rows()[size_t(row)];
+    if (const std::optional<QString> error = m_library.WriteTick(fields.key, fields.completed)) {
+        ShowError(*error);
+        m_model->revertTick(row);
+    } else {
+        m_model->tickWritten(row);
+    }
 }
 
 void TFrmMain::FormResize() {
@@ -293,12 +230,12 @@ void TFrmMain::RunCommand(const std::function<void()> &body) {
 }
 
 void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
-    TFrmTask editor(m_store, m_settings);
+    TFrmTask editor(m_library.store(), m_settings);
     if (draft)
         editor.LoadDraft(*draft);
     else if (!key.isEmpty())
         editor.LoadArticle(key);
-    editor.KeepDrafts(m_drafts);
+    editor.KeepDrafts(m_library.drafts());
     PassLink3(editor);
     m_editor = &editor;
     editor.exec();
@@ -313,10 +250,6 @@ void TFrmMain::NewTask1Click() {
     });
 }
 
-void TFrmMain::asks2Click() {
-    NewTask1Click();
-}
-
 void TFrmMain::EditTask1Click() {
     RunCommand([this] {
         SaveCompletionStates();
@@ -325,95 +258,39 @@ void TFrmMain::EditTask1Click() {
     });
 }
 
-void TFrmMain::EditTask2Click() {
-    EditTask1Click();
-}
-
-void TFrmMain::TodoListDblClick() {
-    EditTask1Click();
-}
-
 void TFrmMain::DeleteTask1Click() {
     RunCommand([this] {
         const int row = SelectedRow();
         if (row < 0)
             return;
-        const ListFields gone = m_model->rows()[row];
-        const DeletedArticle deleted = m_store.DeleteArticle(gone.key);
+        const ListFields gone = m_model->rows()[size_t(row)];
+        const ArticleLibrary::Deleted deleted = m_library.Delete(gone.key, gone.title);
+        if (deleted.error)
+            throw PenwispError(*deleted.error);
         RefreshList();
         // No question before a delete, so the window says which article went.
-        if (deleted.undoable()) {
-            m_deleted = deleted;
-            ShowMessage(QStringLiteral("Moved \u201C%1\u201D to the trash.").arg(gone.title));
-        } else {
-            ShowMessage(QStringLiteral("Deleted \u201C%1\u201D.").arg(gone.title));
-        }
+        ShowMessage(deleted.message);
     });
 }
 
 void TFrmMain::Undo1Click() {
-    if (!m_deleted)
+    if (!m_library.CanUndo())
         return;
-    const DeletedArticle deleted = *m_deleted;
+    // Taken before the command's start ends the offer.
+    ArticleLibrary::Restored restored = m_library.Undo();
     RunCommand([&] {
-        m_store.RestoreArticle(deleted);
+        if (restored.error)
+            throw PenwispError(*restored.error);
         RefreshList();
-        const auto &rows = m_model->rows();
-        const auto back = std::find_if(rows.cbegin(), rows.cend(), [&](const ListFields &row) {
-            return row.key == deleted.key;
-        });
-        // Left out by a search, it is back all the same but not shown.
-        if (back != rows.cend())
-            ui->TodoList->setCurrentIndex(m_filter->mapFromSource(
-                m_model->index(int(back - rows.cbegin()), ArticleListModel::TitleColumn)));
+        SelectKey(restored.key);
     });
 }
 
 void TFrmMain::ShowMessage(const QString &text) {
     if (text.isEmpty())
-        m_deleted.reset();
-    ui->MessageText1->setText(text);
-    ui->MessageBar1->setVisible(!text.isEmpty());
-    ui->UndoButton1->setVisible(bool(m_deleted));
-    ui->Undo1->setEnabled(bool(m_deleted));
-}
-
-void TFrmMain::FindArticle1Click() {
-    ui->SearchBar1->show();
-    ui->SearchEdit1->setFocus(Qt::ShortcutFocusReason);
-    ui->SearchEdit1->selectAll();
-}
-
-void TFrmMain::CloseSearch() {
-    ui->SearchBar1->hide();
-    ui->SearchEdit1->clear();
-    SearchTimer1->stop();
-    ApplySearch();
-    ui->TodoList->setFocus();
-}
-
-void TFrmMain::ApplySearch() {
-    m_filter->setQuery(ui->SearchEdit1->text());
-    ShowSearchCount();
-    if (const QModelIndex current = ui->TodoList->currentIndex(); current.isValid())
-        ui->TodoList->scrollTo(current);
-}
-
-void TFrmMain::ShowSearchCount() {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    ui->SearchCount1->setText(m_filter->isFiltering()
-                                  ? QStringLiteral("%1 of %2")
-                                        .arg(english.toString(m_filter->rowCount()),
-                                             english.toString(m_model->rowCount()))
-                                  : QString());
-}
-
-void TFrmMain::Quit1Click() {
-    close();
-}
-
-void TFrmMain::DeleteTask2Click() {
-    DeleteTask1Click();
+        m_library.ForgetDelete();
+    ui->MessageBar1->showMessage(text, m_library.CanUndo());
+    ui->Undo1->setEnabled(m_library.CanUndo());
 }
 
 void TFrmMain::HideCompletedTasks1Click() {
@@ -422,7 +299,7 @@ void TFrmMain::HideCompletedTasks1Click() {
 
 void TFrmMain::Summary1Click() {
     RunCommand([this] {
-        TFrmSummary summary(m_store, &m_summaryFolder);
+        TFrmSummary summary(m_library.store(), &m_summaryFolder);
         summary.exec();
     });
 }
@@ -463,31 +340,14 @@ void TFrmMain::ShowSortIndicator() {
     ui->TodoList->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
 }
 
-// ---- Events of the list and the links ----
+// ---- Events of the list ----
 
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
     QTreeView *list = ui->TodoList;
-    if (watched == ui->SearchEdit1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Escape) {
-            CloseSearch();
-            return true;
-        }
-        // Down and Enter go on to the list, at its first row when none is current.
-        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (SearchTimer1->isActive()) {
-                SearchTimer1->stop();
-                ApplySearch();
-            }
-            if (!list->currentIndex().isValid() && m_filter->rowCount() > 0)
-                list->setCurrentIndex(m_filter->index(0, ArticleListModel::TitleColumn));
-            list->setFocus();
-            return true;
-        }
-    } else if (watched == list && event->type() == QEvent::KeyPress) {
+    if (watched == list && event->type() == QEvent::KeyPress) {
         // Delete, whatever modifiers are held; every other key keeps its usual meaning.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            DeleteTask1Click();
+            ui->DeleteTask1->trigger();
             return true;
         }
     } else if (watched == list->viewport()) {
@@ -496,7 +356,7 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
         if (event->type() == QEvent::Resize)
             FormResize();
         if (event->type() == QEvent::MouseButtonDblClick) {
-            TodoListDblClick();
+            ui->EditTask1->trigger();
             return true;
         }
         if (event->type() == QEvent::ToolTip) {
@@ -508,39 +368,18 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
-    QTreeView *list = ui->TodoList;
-    const QModelIndex index = list->indexAt(pos);
+    const QModelIndex index = ui->TodoList->indexAt(pos);
     QString tip;
     if (index.isValid()) {
         // A tip is no place for an error box: an unreadable body shows no tip.
         try {
-            tip = m_store.ReadBodyForTip(m_model->rows()[m_filter->mapToSource(index).row()].key);
+            tip = m_library.store().ReadBodyForTip(
+                m_model->rows()[size_t(m_filter->mapToSource(index).row())].key);
         } catch (const PenwispError &) {
         }
     }
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        return true;
-    }
-    const QRect cell = list->visualRect(index);
-    const QRect row(0, cell.top(), list->viewport()->width(), cell.height());
-    // No wider than the list's client area, less the tip's own frame, and no taller than a
-    // third of the screen.
-    const int maxWidth = list->viewport()->width() - 2 * QToolTip::font().pointSize();
-    const QScreen *screen = QGuiApplication::screenAt(globalPos);
-    if (!screen)
-        screen = list->screen();
-    QToolTip::showText(globalPos, FittedTipHtml(tip, maxWidth, screen->geometry().height() / 3),
-                       list->viewport(), row);
+    ShowRowTip(ui->TodoList, index, tip, globalPos);
     return true;
-}
-
-void TFrmMain::Link1Click() {
-    OpenAddress(Link1Url);
-}
-
-void TFrmMain::Link2Click() {
-    OpenAddress(Link2Url);
 }
 
 // ---- Branding ----
@@ -563,7 +402,7 @@ void TFrmMain::ApplyBranding() {
 void TFrmMain::PassLink3(TFrmTask &editor) const {
     if (Link3Carrier)
         editor.Link3()->copyFrom(*Link3Carrier);
-    editor.Link3Url = Link3Url;
+    editor.SetLink3Url(Link3Url);
 }
 
 // ---- Tray, reminder and closing ----
@@ -574,10 +413,6 @@ void TFrmMain::LoadSchedule() {
     const bool fits = minutes >= 0 && minutes <= kLongestIntervalMinutes;
     Timer1->setInterval(fits ? qint64(minutes) * 60000 : 0);
     Timer1->setEnabled(m_settings.ReadReminderEnabled());
-}
-
-void TFrmMain::Timer1Timer() {
-    RestoreWindow();
 }
 
 void TFrmMain::TrayIconMessage(QSystemTrayIcon::ActivationReason reason) {
@@ -606,7 +441,15 @@ void TFrmMain::changeEvent(QEvent *event) {
 }
 
 bool TFrmMain::FormCloseQuery() {
-    return AskYesNo(nullptr, QStringLiteral("Are you sure you want to quit?"), true);
+    return AskQuit(false);
+}
+
+bool TFrmMain::AskQuit(bool editing) {
+    return AskYesNo(nullptr,
+                    editing ? tr("An article with unsaved changes is open; they are kept as a "
+                                 "draft for the next start.\n\nAre you sure you want to quit?")
+                            : tr("Are you sure you want to quit?"),
+                    true);
 }
 
 void TFrmMain::FormClose() {
@@ -615,6 +458,13 @@ void TFrmMain::FormClose() {
     Guarded([this] { SaveCompletionStates(); });
     if (TrayIcon)
         TrayIcon->hide();
+}
+
+void TFrmMain::CloseForGood() {
+    m_closing = true;
+    if (TrayIcon)
+        TrayIcon->hide();
+    close();
 }
 
 void TFrmMain::closeEvent(QCloseEvent *event) {
@@ -628,59 +478,12 @@ void TFrmMain::closeEvent(QCloseEvent *event) {
     emit closed();
 }
 
-void TFrmMain::CommitData(QSessionManager &manager) {
-    // Asking for interaction is what lets the question be shown; it is given back after.
-    const bool mayAsk = manager.allowsInteraction();
-    const bool stay = !PrepareSessionEnd(mayAsk);
-    if (mayAsk)
-        manager.release();
-    if (stay)
-        manager.cancel();
-}
-
 bool TFrmMain::PrepareSessionEnd(bool mayAsk) {
-    if (m_closing)
-        return true;
-    // The open article is kept first, whatever the answer or the session's haste.
-    const bool editing = !m_editor.isNull();
-    if (editing)
-        m_editor->KeepDraftNow();
-    if (mayAsk) {
-        const bool quit = AskYesNo(
-            nullptr,
-            editing ? QStringLiteral("An article with unsaved changes is open; they are kept as "
-                                     "a draft for the next start.\n\nAre you sure you want to "
-                                     "quit?")
-                    : QStringLiteral("Are you sure you want to quit?"),
-            true);
-        if (!quit)
-            return false;
-        Guarded([this] { SaveCompletionStates(); });
-    } else {
-        WriteTicksQuietly();
-    }
-    m_sessionEnding = true;
-    return true;
-}
-
-void TFrmMain::WriteTicksQuietly() {
-    try {
-        SaveCompletionStates();
-    } catch (const PenwispError &) {
-        // Nobody is left to tell: the session or the system is ending the program.
-    }
+    return m_sessionEnd->prepare(mayAsk);
 }
 
 void TFrmMain::EndSession() {
-    if (m_closing)
-        return;
-    if (m_editor)
-        m_editor->CloseKeepingDraft();
-    WriteTicksQuietly();
-    m_closing = true;
-    if (TrayIcon)
-        TrayIcon->hide();
-    close();
+    m_sessionEnd->end();
 }
 
 void TFrmMain::Activate() {
@@ -688,25 +491,24 @@ void TFrmMain::Activate() {
 }
 
 void TFrmMain::OfferDrafts() {
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    for (const Draft &draft : m_drafts.List()) {
-        QMessageBox box(
-            QMessageBox::Question, QStringLiteral("Unsaved Draft"),
-            QStringLiteral("An unsaved draft of \u201C%1\u201D from %2 was found. "
-                           "Restore it?")
-                .arg(draft.record.title, english.toString(draft.saved.toLocalTime(),
-                                                          QStringLiteral("d MMM yyyy HH:mm"))),
-            QMessageBox::NoButton, this);
+    for (const Draft &draft : m_library.DraftsToOffer()) {
+        //: How the question offering a draft gives the time it was kept (QDateTime format).
+        const QString format = tr("d MMM yyyy HH:mm");
+        const QString saved = QLocale().toString(draft.saved.toLocalTime(), format);
+        QMessageBox box(QMessageBox::Question, tr("Unsaved Draft"),
+                        tr("An unsaved draft of \u201C%1\u201D from %2 was found. Restore it?")
+                            .arg(draft.record.title, saved),
+                        QMessageBox::NoButton, this);
         box.setObjectName(QStringLiteral("DraftBox"));
         box.setTextFormat(Qt::PlainText);
-        QPushButton *restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        QPushButton *restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
+        box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
         box.setDefaultButton(restore);
         box.exec();
         if (box.clickedButton() == restore)
             RunCommand([&] { RunEditor(draft.record.key, &draft); });
         else
-            m_drafts.Remove(draft.record.key);
+            m_library.DiscardDraft(draft.record.key);
     }
 }
 

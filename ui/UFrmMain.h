@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ArticleStore.h"
-#include "Drafts.h"
+#include "ArticleLibrary.h"
 #include "SettingsFile.h"
 
 #include <QMainWindow>
@@ -11,16 +10,15 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class ArticleFilterModel;
 class ArticleListModel;
 class LinkLabel;
 class QMenu;
-class QSessionManager;
-class QTimer;
 class ReminderTimer;
+class SessionEnd;
 class TFrmTask;
+struct Draft;
 namespace Ui {
 class TFrmMain;
 }
@@ -39,6 +37,8 @@ public:
     ~TFrmMain() override;
 
     void RefreshList();
+    // Writes every tick that differs from its task file; throws PenwispError with the first
+    // failure after trying them all.
     void SaveCompletionStates();
     void LoadSchedule();
     void PassLink3(TFrmTask &editor) const;
@@ -46,10 +46,7 @@ public:
     // Ends the program as a session end that allows no questions does: the open article is
     // kept as a draft, the ticks are written, the window closes. For SIGTERM and SIGHUP.
     void EndSession();
-    // What a log-off asks of the window before it ends the session: the open article is kept
-    // as a draft, then, when the session allows questions, the quit question (saying so) is
-    // asked. False: the writer stays, and the log-off is to be cancelled. On true the window
-    // still runs until the session really ends, so a log-off cancelled later leaves it as it was.
+    // What a log-off asks of the window before it ends the session (SessionEnd::prepare).
     bool PrepareSessionEnd(bool mayAsk);
     // Brings the window forward, out of the tray too: another start of the program asked.
     void Activate();
@@ -72,29 +69,15 @@ private:
     void ApplyBranding();
 
     void NewTask1Click();
-    void asks2Click();
     void EditTask1Click();
-    void EditTask2Click();
-    void TodoListDblClick();
     void DeleteTask1Click();
-    void DeleteTask2Click();
     void HideCompletedTasks1Click();
     void Summary1Click();
     void Schedule1Click();
     void TodoListColumnClick(int column);
-    void Timer1Timer();
     void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
-    void Link1Click();
-    void Link2Click();
-    void CommitData(QSessionManager &manager);
     void TodoListTick(int row);
     void Undo1Click();
-    void FindArticle1Click();
-    void Quit1Click();
-    // Hides the search bar and shows every row again.
-    void CloseSearch();
-    void ApplySearch();
-    void ShowSearchCount();
     void ShowSortIndicator();
 
     // A command's body, guarded; it ends the offer to undo a delete and leaves the keyboard
@@ -107,24 +90,25 @@ private:
     // be taken back.
     void ShowMessage(const QString &text);
     void OfferDrafts();
-    void WriteTicksQuietly();
+    bool AskQuit(bool editing);
+    void CloseForGood();
     QString SelectedKey() const;
     // The model row of the selected article, or -1.
     int SelectedRow() const;
+    void SelectKey(const QString &key);
     void RestoreWindow();
     bool ShowTip(const QPoint &pos, const QPoint &globalPos);
 
     std::unique_ptr<Ui::TFrmMain> ui;
     QString m_programPath;
     QString m_dataFolder;
-    ArticleStore m_store;
+    ArticleLibrary m_library;
     SettingsFile m_settings;
-    DraftStore m_drafts;
     ArticleListModel *m_model;
     ArticleFilterModel *m_filter;
-    QTimer *SearchTimer1; // the quiet after the last key before the search runs
     QMenu *PopupMenu1;
     ReminderTimer *Timer1;
+    SessionEnd *m_sessionEnd;
     QSystemTrayIcon *TrayIcon = nullptr;
     std::unique_ptr<LinkLabel> Link3Carrier;
     QString Link1Url;
@@ -134,9 +118,7 @@ private:
     bool WordCountSortFlag = false;
     bool TitleSortFlag = false;
     bool m_closing = false;
-    bool m_sessionEnding = false; // the session manager's quit question was answered Yes
     bool m_shownBefore = false;
     QPointer<TFrmTask> m_editor; // the open editor, while one is
-    std::optional<DeletedArticle> m_deleted;
-    QString m_summaryFolder; // where the last summary was saved in this run
+    QString m_summaryFolder;     // where the last summary was saved in this run
 };

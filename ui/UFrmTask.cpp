@@ -34,7 +34,7 @@ bool IsBlankTitle(const QString &title) {
 } // namespace
 
 TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFrmTask>()), m_store(store), m_settings(settings) {
+    : QDialog(parent), ui(std::make_unique<Ui::TFrmTask>()), m_settings(settings), m_edit(store) {
     ui->setupUi(this);
     SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
 
@@ -91,15 +91,14 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
 TFrmTask::~TFrmTask() = default;
 
 void TFrmTask::FormCreate() {
-    ArticleFileName.clear();
     ui->CheckBox2->setChecked(m_settings.ReadWordWrap());
 }
 
 void TFrmTask::LoadArticle(const QString &key) {
-    ArticleFileName = key;
-    const ArticleVersion version = m_store.Version(key);
-    ArticleRecord record = m_store.ReadArticle(key);
-    m_loadedVersion = version;
+    ShowOpened(m_edit.Load(key));
+}
+
+void TFrmTask::ShowOpened(ArticleRecord record) {
     ShowFields(std::move(record));
     // What the fields show now is what a change is measured from.
     m_opened.title = ui->Edit1->text();
@@ -112,13 +111,8 @@ void TFrmTask::LoadArticle(const QString &key) {
 void TFrmTask::LoadDraft(const Draft &draft) {
     // Against the stored article, if it is still there: that is what OK would replace, and
     // what Cancel would keep.
-    if (!draft.record.key.isEmpty()) {
-        try {
-            LoadArticle(draft.record.key);
-        } catch (const PenwispError &) {
-            ArticleFileName = draft.record.key;
-        }
-    }
+    if (std::optional<ArticleRecord> stored = m_edit.RestoreDraft(draft))
+        ShowOpened(std::move(*stored));
     const bool bodyDiffers = draft.record.body != MemoText(ui->Memo1);
     const bool boxDiffers = draft.record.resourceBox != MemoText(ui->Memo2);
     ShowFields(draft.record);
@@ -127,17 +121,14 @@ void TFrmTask::LoadDraft(const Draft &draft) {
 }
 
 void TFrmTask::KeepDrafts(const DraftStore &drafts) {
-    m_drafts = &drafts;
+    m_edit.KeepDraftsIn(&drafts);
 }
 
 void TFrmTask::KeepDraftNow() {
     m_draftTimer.stop();
-    try {
-        if (m_drafts && HasChanges())
-            m_drafts->Write(Fields());
-    } catch (const PenwispError &) {
-        // The session is ending: there is no one left to tell.
-    }
+    // The session is ending: a failure has no one left to tell.
+    if (HasChanges())
+        m_edit.KeepDraft(Fields());
 }
 
 void TFrmTask::CloseKeepingDraft() {
@@ -160,7 +151,7 @@ void TFrmTask::ShowFields(ArticleRecord record) {
 
 ArticleRecord TFrmTask::Fields() const {
     ArticleRecord record;
-    record.key = ArticleFileName;
+    record.key = m_edit.key();
     record.title = ui->Edit1->text();
     record.completed = ui->CheckBox1->isChecked();
     record.niche = ui->Edit2->text();
@@ -181,24 +172,20 @@ bool TFrmTask::HasChanges() const {
 }
 
 void TFrmTask::WriteDraft() {
-    if (!m_drafts)
-        return;
     // Typing back what was there leaves nothing worth restoring.
-    if (HasChanges())
-        Guarded([&] { m_drafts->Write(Fields()); });
-    else
-        m_drafts->Remove(ArticleFileName);
+    if (!HasChanges())
+        m_edit.DiscardDraft();
+    else if (const std::optional<QString> error = m_edit.KeepDraft(Fields()))
+        ShowError(*error);
 }
 
 void TFrmTask::reject() {
     m_draftTimer.stop();
-    if (HasChanges() &&
-        !AskYesNo(this, QStringLiteral("Discard the changes to this article?"), false)) {
+    if (HasChanges() && !AskYesNo(this, tr("Discard the changes to this article?"), false)) {
         m_draftTimer.start();
         return;
     }
-    if (m_drafts)
-        m_drafts->Remove(ArticleFileName);
+    m_edit.DiscardDraft();
     QDialog::reject();
 }
 
@@ -219,32 +206,24 @@ void TFrmTask::showEvent(QShowEvent *event) {
 
 void TFrmTask::BitBtn1Click() {
     if (IsBlankTitle(ui->Edit1->text())) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                        QStringLiteral("Please, enter a task title!"), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Information, tr("Information"),
+                        tr("Please, enter a task title!"), QMessageBox::Ok, this);
         box.exec();
         ui->Edit1->setFocus();
         return;
     }
-
-    // Another program or a sync tool may have written the article since it was opened.
-    if (m_loadedVersion && m_store.Version(ArticleFileName) != *m_loadedVersion) {
+    ArticleEdit::Saved saved = m_edit.Save(Fields());
+    if (saved.result == ArticleEdit::SaveResult::ChangedOutside) {
         if (!AskYesNo(this,
-                      QStringLiteral("This article was changed outside Penwisp after you opened "
-                                     "it. Replace it with your version?"),
+                      tr("This article was changed outside Penwisp after you opened it. "
+                         "Replace it with your version?"),
                       false))
             return;
-        m_loadedVersion.reset(); // answered: a retry after a failed save does not ask again
+        saved = m_edit.Save(Fields(), true);
     }
-
-    ArticleRecord record = Fields();
-    const QString draftKey = ArticleFileName;
-    const bool saved = Guarded([&] { m_store.SaveArticle(record); });
-    // Kept even after a failure, so another OK rewrites this article instead of a new one.
-    ArticleFileName = record.key;
     m_draftTimer.stop();
-    if (m_drafts && (saved || draftKey != ArticleFileName))
-        m_drafts->Remove(draftKey);
-    if (!saved) {
+    if (saved.result == ArticleEdit::SaveResult::Failed) {
+        ShowError(saved.error);
         m_draftTimer.start(); // under the key the failed save made, if it made one
         return;
     }
@@ -258,11 +237,12 @@ void TFrmTask::CheckBox2Click() {
 }
 
 void TFrmTask::Memo1Change() {
-    m_wordCount->setText(QStringLiteral("%1 words").arg(m_bodyWords->words()));
+    //: The running word count of the article's body, in the status bar.
+    m_wordCount->setText(tr("%n words", nullptr, int(m_bodyWords->words())));
 }
 
 void TFrmTask::Link3Click() {
-    OpenAddress(Link3Url);
+    OpenAddress(m_link3Url);
 }
 
 void TFrmTask::FormClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArticleEdit.h"
 #include "ArticleStore.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
 class DocumentWordCount;
 class DraftStore;
@@ -44,8 +44,11 @@ public:
     void CloseKeepingDraft();
 
     LinkLabel *Link3() const;
-    QString ArticleFileName; // empty for a new article until its first save
-    QString Link3Url;
+    // The key of the article being edited; empty for a new article until its first save.
+    const QString &ArticleFileName() const { return m_edit.key(); }
+    // The address Link3 opens, set by the opener with Link3's caption and font.
+    const QString &Link3Url() const { return m_link3Url; }
+    void SetLink3Url(const QString &url) { m_link3Url = url; }
 
     // Every way of closing passes here, so the word-wrap choice is stored once for all.
     void done(int result) override;
@@ -66,19 +69,19 @@ private:
     // The article as the fields hold it now.
     ArticleRecord Fields() const;
     void ShowFields(ArticleRecord record);
+    // Shows a stored article as the one a change is measured from.
+    void ShowOpened(ArticleRecord record);
     bool HasChanges() const;
     void WriteDraft();
 
     std::unique_ptr<Ui::TFrmTask> ui;
-    const ArticleStore &m_store;
     const SettingsFile &m_settings;
-    const DraftStore *m_drafts = nullptr;
+    ArticleEdit m_edit; // the key, the version loaded and the draft
+    QString m_link3Url;
     QLabel *m_wordCount = nullptr;
     DocumentWordCount *m_bodyWords = nullptr;
     // The one-line fields as opened, to tell whether anything changed; the memos know it.
     ArticleRecord m_opened;
-    // The stored article's files as loaded, to tell whether another program changed them.
-    std::optional<ArticleVersion> m_loadedVersion;
     QTimer m_draftTimer;
     EditorSpelling *m_spelling = nullptr;
     EditorStatistics *m_statistics = nullptr;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ArticleStore.h"
+#include "Drafts.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What the program does to the articles of one data folder, for the windows to call and show:
+// ticks, delete and its undo, and the drafts left by editors. Failures come back as the
+// message to show; nothing here asks or shows anything.
+class ArticleLibrary {
+    Q_DECLARE_TR_FUNCTIONS(ArticleLibrary)
+
+public:
+    // dataFolder ends with a separator and holds the Articles folder.
+    explicit ArticleLibrary(const QString &dataFolder);
+
+    const ArticleStore &store() const { return m_store; }
+    const DraftStore &drafts() const { return m_drafts; }
+
+    // Writes one article's tick to its task file alone. Nothing, or why it failed.
+    std::optional<QString> WriteTick(const QString &key, bool completed) const;
+
+    struct Tick {
+        QString key;
+        bool completed = false;
+    };
+    struct TicksWritten {
+        std::vector<bool> written;           // per tick given: now what its task file holds
+        std::optional<QString> firstFailure; // the first tick that could not be written
+    };
+    // Writes every tick given, in order; one that fails does not keep the others back.
+    TicksWritten WriteTicks(const std::vector<Tick> &ticks) const;
+
+    struct Deleted {
+        std::optional<QString> error; // nothing went when set
+        QString message;              // which article went, and where
+        bool undoable = false;        // Undo can bring it back
+    };
+    // Deletes an article (to the trash where one takes it); the last delete that went to the
+    // trash can be taken back until ForgetDelete.
+    Deleted Delete(const QString &key, const QString &title);
+    bool CanUndo() const { return m_deleted.has_value(); }
+    void ForgetDelete() { m_deleted.reset(); }
+
+    struct Restored {
+        std::optional<QString> error;
+        QString key; // the article brought back, when it was
+    };
+    // Brings the last delete back from the trash; the offer ends either way.
+    Restored Undo();
+
+    // The drafts to offer the writer, oldest first.
+    std::vector<Draft> DraftsToOffer() const { return m_drafts.List(); }
+    void DiscardDraft(const QString &key) const { m_drafts.Remove(key); }
+
+private:
+    ArticleStore m_store;
+    DraftStore m_drafts;
+    std::optional<DeletedArticle> m_deleted;
+};

@@ -1,0 +1,380 @@
+// What the program does to articles, without a window: ticks, delete and undo, an open
+// article's save, and drafts.
+
+#include "ArticleEdit.h"
+#include "ArticleLibrary.h"
+#include "Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// A home and XDG folders of the suite's own, so deletes and drafts never reach the user's.
+const bool kUserFoldersIsolated = [] {
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/penwisp-test-home-XXXXXX"));
+    if (!home.isValid())
+        qFatal("no temporary home folder");
+    const QByteArray path = QFile::encodeName(home.path());
+    qputenv("HOME", path);
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_STATE_HOME", path + "/.local/state");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
+    QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return true;
+}();
+
+QString TrashFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Trash");
+}
+
+// No file of this process may grow past the limit while it lives: the write of a larger
+// one fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            qFatal("the file size limit cannot be set");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+// A data folder of its own, removed after the test.
+class Folder {
+public:
+    Folder() {
+        if (!m_dir.isValid())
+            qFatal("no temporary folder");
+    }
+    QString path() const { return m_dir.path() + QLatin1Char('/'); }
+    QString article(const QString &name) const {
+        return path() + QStringLiteral("Articles/") + name;
+    }
+    void put(const QString &name, const QByteArray &bytes) const {
+        QDir().mkpath(path() + QStringLiteral("Articles"));
+        QFile f(article(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+    QByteArray get(const QString &name) const {
+        QFile f(article(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    // An article of three files; padding makes its task file longer.
+    void putArticle(const QString &key, const QString &title, bool completed = false,
+                    int padding = 0) const {
+        put(key, QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=N\r\nWordCount=2\r\n")
+                         .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"))
+                         .toUtf8() +
+                     QByteArray(padding, ';'));
+        put(key + QStringLiteral(".des"), "Body of " + title.toUtf8());
+        put(key + QStringLiteral(".des2"), "Box");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+bool StoredTick(const ArticleLibrary &library, const QString &key) {
+    return library.store().ReadListFields(key).completed;
+}
+
+ArticleRecord Fields(const QString &title, const QString &body) {
+    ArticleRecord record;
+    record.title = title;
+    record.niche = QStringLiteral("Pets");
+    record.body = body;
+    record.resourceBox = QStringLiteral("About me");
+    return record;
+}
+
+} // namespace
+
+class TestLibrary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        // Each test starts with a usable trash and no drafts.
+        QFile::remove(TrashFolder());
+        QDir(TrashFolder()).removeRecursively();
+        QDir(DraftStore::DraftsFolder()).removeRecursively();
+    }
+
+    // A tick goes to its own task file at once; a failure says why and changes nothing.
+    void tickIsWrittenAtOnce() {
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        folder.putArticle(QStringLiteral("b.tsk"), QStringLiteral("Banana"));
+        const ArticleLibrary library(folder.path());
+        const QByteArray untouched = folder.get(QStringLiteral("b.tsk"));
+        QCOMPARE(library.WriteTick(QStringLiteral("a.tsk"), true), std::nullopt);
+        QVERIFY(StoredTick(library, QStringLiteral("a.tsk")));
+        QCOMPARE(folder.get(QStringLiteral("b.tsk")), untouched);
+
+        const QByteArray before = folder.get(QStringLiteral("a.tsk"));
+        std::optional<QString> error;
+        {
+            const FileSizeLimit full(16);
+            error = library.WriteTick(QStringLiteral("a.tsk"), false);
+        }
+        QCOMPARE(error, QStringLiteral("Unable to write to ") + folder.article("a.tsk"));
+        QCOMPARE(folder.get(QStringLiteral("a.tsk")), before);
+    }
+
+    // The write-back writes every tick it is given; the first failure is reported and the
+    // ticks after it are written all the same.
+    void writeBackReportsTheFirstFailure() {
+        Folder folder;
+        // Larger than the limit below, so only their rewrites fail.
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("A"), false, 64);
+        folder.putArticle(QStringLiteral("b.tsk"), QStringLiteral("B"));
+        folder.putArticle(QStringLiteral("c.tsk"), QStringLiteral("C"), false, 64);
+        folder.putArticle(QStringLiteral("d.tsk"), QStringLiteral("D"), true);
+        const ArticleLibrary library(folder.path());
+        ArticleLibrary::TicksWritten result;
+        {
+            const FileSizeLimit full(100); // between the short task files and the long ones
+            result = library.WriteTicks({{QStringLiteral("a.tsk"), true},
+                                         {QStringLiteral("b.tsk"), true},
+                                         {QStringLiteral("c.tsk"), true},
+                                         {QStringLiteral("d.tsk"), false}});
+        }
+        QCOMPARE(result.written, (std::vector<bool>{false, true, false, true}));
+        QCOMPARE(result.firstFailure,
+                 QStringLiteral("Unable to write to ") + folder.article("a.tsk"));
+        QVERIFY(!StoredTick(library, QStringLiteral("a.tsk")));
+        QVERIFY(StoredTick(library, QStringLiteral("b.tsk")));
+        QVERIFY(!StoredTick(library, QStringLiteral("c.tsk")));
+        QVERIFY(!StoredTick(library, QStringLiteral("d.tsk")));
+    }
+
+    // A delete says which article went and where; one that went to the trash comes back
+    // whole with Undo, once.
+    void deleteAndUndo() {
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"), true);
+        folder.putArticle(QStringLiteral("b.tsk"), QStringLiteral("Banana"));
+        const QByteArray task = folder.get(QStringLiteral("a.tsk"));
+        ArticleLibrary library(folder.path());
+        const ArticleLibrary::Deleted deleted =
+            library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QCOMPARE(deleted.error, std::nullopt);
+        QCOMPARE(deleted.message, QStringLiteral("Moved \u201CApple\u201D to the trash."));
+        QVERIFY(deleted.undoable);
+        QVERIFY(library.CanUndo());
+        QCOMPARE(library.store().ListArticleKeys(), QStringList{QStringLiteral("b.tsk")});
+
+        const ArticleLibrary::Restored restored = library.Undo();
+        QCOMPARE(restored.error, std::nullopt);
+        QCOMPARE(restored.key, QStringLiteral("a.tsk"));
+        QVERIFY(!library.CanUndo());
+        QCOMPARE(folder.get(QStringLiteral("a.tsk")), task);
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des")), QByteArray("Body of Apple"));
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des2")), QByteArray("Box"));
+        QVERIFY(QDir(TrashFolder() + QStringLiteral("/info")).isEmpty());
+
+        // Taken back once: a second Undo has nothing to do.
+        const ArticleLibrary::Restored again = library.Undo();
+        QCOMPARE(again.error, std::nullopt);
+        QVERIFY(again.key.isEmpty());
+    }
+
+    // Where no trash takes the files they are removed, and there is nothing to undo.
+    void deleteWithoutTrash() {
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QDir().mkpath(QFileInfo(TrashFolder()).path());
+        QFile blocker(TrashFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file, not a trash
+        blocker.close();
+        ArticleLibrary library(folder.path());
+        const ArticleLibrary::Deleted deleted =
+            library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QCOMPARE(deleted.error, std::nullopt);
+        QCOMPARE(deleted.message, QStringLiteral("Deleted \u201CApple\u201D."));
+        QVERIFY(!deleted.undoable);
+        QVERIFY(!library.CanUndo());
+        QVERIFY(library.store().ListArticleKeys().isEmpty());
+    }
+
+    // Undo says why the article could not come back, and the offer ends.
+    void undoRefused_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder took the body's name") << "folder" << qt_error_string(EEXIST);
+        QTest::newRow("the body left the trash")
+            << "emptied" << QStringLiteral("It is no longer in the trash");
+    }
+    void undoRefused() {
+        QFETCH(QString, refusal);
+        QFETCH(QString, reason);
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        ArticleLibrary library(folder.path());
+        QVERIFY(library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple")).undoable);
+        const QString body = folder.article(QStringLiteral("a.tsk.des"));
+        if (refusal == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(body));
+        else
+            QVERIFY(QFile::remove(TrashFolder() + QStringLiteral("/files/a.tsk.des")));
+
+        const ArticleLibrary::Restored restored = library.Undo();
+        QCOMPARE(restored.error, QStringLiteral("Cannot create file \"%1\". %2").arg(body, reason));
+        QVERIFY(restored.key.isEmpty());
+        QVERIFY(!library.CanUndo());
+        // Nothing lists half an article.
+        QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("a.tsk"))));
+    }
+
+    // A draft comes back over the stored article when it is still there, and as an article
+    // of its own when it is new or was deleted meanwhile; a save writes it and drops the draft.
+    void restoredDraftIsSaved_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new article") << QString() << false;
+        QTest::newRow("stored article") << "a.tsk" << true;
+        QTest::newRow("article deleted meanwhile") << "gone.tsk" << false;
+    }
+    void restoredDraftIsSaved() {
+        QFETCH(QString, key);
+        QFETCH(bool, stored);
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        const ArticleLibrary library(folder.path());
+        ArticleRecord kept =
+            Fields(QStringLiteral("Kept title"), QStringLiteral("An hour of work"));
+        kept.key = key;
+        library.drafts().Write(kept);
+        const std::vector<Draft> offered = library.DraftsToOffer();
+        QCOMPARE(offered.size(), size_t(1));
+
+        ArticleEdit edit(library.store());
+        edit.KeepDraftsIn(&library.drafts());
+        const std::optional<ArticleRecord> under = edit.RestoreDraft(offered.front());
+        QCOMPARE(under.has_value(), stored);
+        if (stored)
+            QCOMPARE(under->title, QStringLiteral("Apple"));
+        QCOMPARE(edit.key(), key);
+
+        QCOMPARE(int(edit.Save(offered.front().record).result),
+                 int(ArticleEdit::SaveResult::Saved));
+        QVERIFY(!edit.key().isEmpty());
+        if (!key.isEmpty())
+            QCOMPARE(edit.key(), key);
+        const ArticleRecord saved = library.store().ReadArticle(edit.key());
+        QCOMPARE(saved.title, QStringLiteral("Kept title"));
+        QCOMPARE(saved.body, QStringLiteral("An hour of work"));
+        QVERIFY(library.DraftsToOffer().empty());
+        QCOMPARE(library.store().ListArticleKeys().size(), stored ? 1 : 2);
+    }
+
+    // A discarded draft is offered no more.
+    void discardedDraftIsGone() {
+        Folder folder;
+        const ArticleLibrary library(folder.path());
+        library.drafts().Write(Fields(QStringLiteral("Kept"), QStringLiteral("Text")));
+        QCOMPARE(library.DraftsToOffer().size(), size_t(1));
+        library.DiscardDraft(QString());
+        QVERIFY(library.DraftsToOffer().empty());
+    }
+
+    // A save does not silently replace an article another program wrote after it was loaded:
+    // it answers so and writes nothing, until told to replace it.
+    void saveAnswersChangedOutside() {
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        const ArticleLibrary library(folder.path());
+        ArticleEdit edit(library.store());
+        edit.KeepDraftsIn(&library.drafts());
+        ArticleRecord fields = edit.Load(QStringLiteral("a.tsk"));
+        fields.title = QStringLiteral("Apple mine");
+        QCOMPARE(edit.KeepDraft(fields), std::nullopt);
+        folder.put(QStringLiteral("a.tsk.des"), "Their newer body"); // a sync tool, say
+
+        const ArticleEdit::Saved refused = edit.Save(fields);
+        QCOMPARE(int(refused.result), int(ArticleEdit::SaveResult::ChangedOutside));
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des")), QByteArray("Their newer body"));
+        QCOMPARE(library.store().ReadArticle(QStringLiteral("a.tsk")).title,
+                 QStringLiteral("Apple"));
+        QCOMPARE(library.DraftsToOffer().size(), size_t(1));
+
+        QCOMPARE(int(edit.Save(fields, true).result), int(ArticleEdit::SaveResult::Saved));
+        QCOMPARE(library.store().ReadArticle(QStringLiteral("a.tsk")).title,
+                 QStringLiteral("Apple mine"));
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des")), QByteArray("Body of Apple"));
+        QVERIFY(library.DraftsToOffer().empty());
+    }
+
+    // A failed save says why and keeps the key it made, so the retry rewrites the same
+    // article; the draft of a new article follows it to that key.
+    void failedSaveKeepsItsKey() {
+        Folder folder;
+        const ArticleLibrary library(folder.path());
+        ArticleEdit edit(library.store());
+        edit.KeepDraftsIn(&library.drafts());
+        const ArticleRecord fields =
+            Fields(QStringLiteral("Title"), QString(200, QLatin1Char('w')));
+        QCOMPARE(edit.KeepDraft(fields), std::nullopt);
+        ArticleEdit::Saved failed;
+        {
+            const FileSizeLimit full(100);
+            failed = edit.Save(fields);
+        }
+        QCOMPARE(int(failed.result), int(ArticleEdit::SaveResult::Failed));
+        QVERIFY2(failed.error.contains(edit.key()), qPrintable(failed.error));
+        const QString key = edit.key();
+        QVERIFY(!key.isEmpty());
+        QVERIFY(library.store().ListArticleKeys().isEmpty());
+        QVERIFY(library.DraftsToOffer().empty()); // the draft under "new" went with the key
+
+        QCOMPARE(int(edit.Save(fields).result), int(ArticleEdit::SaveResult::Saved));
+        QCOMPARE(edit.key(), key);
+        QCOMPARE(library.store().ListArticleKeys(), QStringList{key});
+    }
+
+    // A draft that cannot be written says why.
+    void draftWriteFailureIsReported() {
+        Folder folder;
+        const ArticleLibrary library(folder.path());
+        ArticleEdit edit(library.store());
+        edit.KeepDraftsIn(&library.drafts());
+        QDir().mkpath(QFileInfo(DraftStore::DraftsFolder()).path());
+        QFile blocker(DraftStore::DraftsFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+        blocker.close();
+        const std::optional<QString> error =
+            edit.KeepDraft(Fields(QStringLiteral("T"), QStringLiteral("B")));
+        QFile::remove(DraftStore::DraftsFolder());
+        QVERIFY(error.has_value());
+        QVERIFY2(error->startsWith(QStringLiteral("Cannot create file \"") +
+                                   DraftStore::DraftsFolder() + QLatin1Char('/')),
+                 qPrintable(*error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLibrary)
+#include "tst_library.moc"
