@@ -96,32 +96,7 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     connect(ui->Link2, &LinkLabel::clicked, this, [this] { OpenAddress(Link2Url); });
     connect(Timer1, &ReminderTimer::timeout, this, &TFrmMain::RestoreWindow);
 
-    m_sessionEnd =
-        new SessionEnd({.closing = [this] { return m_closing; },
-                        .keepOpenArticle =
-                            [this] {
-                                if (m_editor)
-                                    m_editor->KeepDraftNow();
-                                return !m_editor.isNull();
-                            },
-                        .closeOpenArticle =
-                            [this] {
-                                if (m_editor)
-                                    m_editor->CloseKeepingDraft();
-                            },
-                        .askQuit = [this](bool editing) { return AskQuit(editing); },
-                        .writeTicks = [this] { Guarded([this] { SaveCompletionStates(); }); },
-                        .writeTicksQuietly =
-                            [this] {
-                                try {
-                                    SaveCompletionStates();
-                                } catch (const PenwispError &) {
-                                    // Nobody is left to tell: the session or the system is ending
-                                    // the program.
-                                }
-                            },
-                        .closeWindow = [this] { CloseForGood(); }},
-                       this);
+    m_sessionEnd = new SessionEnd(SessionSteps(), this);
 
     resize(533, 479);
     CenterOnScreen(this);
@@ -476,6 +451,31 @@ void TFrmMain::closeEvent(QCloseEvent *event) {
         FormClose();
     event->accept();
     emit closed();
+}
+
+SessionEnd::Steps TFrmMain::SessionSteps() {
+    SessionEnd::Steps steps;
+    steps.closing = [this] { return m_closing; };
+    steps.keepOpenArticle = [this] {
+        if (m_editor)
+            m_editor->KeepDraftNow();
+        return !m_editor.isNull();
+    };
+    steps.closeOpenArticle = [this] {
+        if (m_editor)
+            m_editor->CloseKeepingDraft();
+    };
+    steps.askQuit = [this](bool editing) { return AskQuit(editing); };
+    steps.writeTicks = [this] { Guarded([this] { SaveCompletionStates(); }); };
+    steps.writeTicksQuietly = [this] {
+        try {
+            SaveCompletionStates();
+        } catch (const PenwispError &) {
+            // Nobody is left to tell: the session or the system is ending the program.
+        }
+    };
+    steps.closeWindow = [this] { CloseForGood(); };
+    return steps;
 }
 
 bool TFrmMain::PrepareSessionEnd(bool mayAsk) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArticleLibrary.h"
+#include "SessionEnd.h"
 #include "SettingsFile.h"
 
 #include <QMainWindow>
@@ -16,7 +17,6 @@ class ArticleListModel;
 class LinkLabel;
 class QMenu;
 class ReminderTimer;
-class SessionEnd;
 class TFrmTask;
 struct Draft;
 namespace Ui {
@@ -91,6 +91,8 @@ private:
     void ShowMessage(const QString &text);
     void OfferDrafts();
     bool AskQuit(bool editing);
+    // What ending the session does to this window, step by step.
+    SessionEnd::Steps SessionSteps();
     void CloseForGood();
     QString SelectedKey() const;
     // The model row of the selected article, or -1.
