@@ -257,7 +257,22 @@ Qt::ItemFlags ArticleListModel::flags(const QModelIndex &index) const {
 QVariant ArticleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const captions[] = {"Completed", "Article Title", "Niche", "WordCount",
-                                           "TaskName"};
-    return section >= 0 && section < 5 ? QString::fromLatin1(captions[section]) : QVariant();
+    switch (section) {
+    case CompletedColumn:
+        //: Header of the article list's column of ticks.
+        return tr("Completed");
+    case TitleColumn:
+        return tr("Article Title");
+    case NicheColumn:
+        //: Header of the column of the articles' niches (the market an article is for).
+        return tr("Niche");
+    case WordCountColumn:
+        //: Header of the column of the articles' word counts.
+        return tr("WordCount");
+    case KeyColumn:
+        //: Header of the column, kept out of sight, of the articles' file names.
+        return tr("TaskName");
+    default:
+        return {};
+    }
 }

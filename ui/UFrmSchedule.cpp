@@ -7,56 +7,60 @@
 
 namespace {
 
-struct Option {
-    const char *text;
-    int minutes;
-};
-
-// Option 0 switches the reminder off.
-constexpr Option kOptions[] = {
-    {"Disable Pop Up", 0},           {"Pop Up Every 15 Minutes", 15},
-    {"Pop Up Every 30 Minutes", 30}, {"Pop Up Every 1 Hour", 60},
-    {"Pop Up Every 6 Hours", 360},   {"Pop Up Every 12 Hours", 720},
-    {"Pop Up Every 24 Hours", 1440},
-};
+// The minutes each option stands for, in the list's order; option 0 switches the reminder off.
+constexpr int kOptionMinutes[] = {0, 15, 30, 60, 360, 720, 1440};
 
 } // namespace
 
+QString TFrmSchedule::OptionText(int minutes) {
+    if (minutes == 0)
+        //: The reminder option that switches it off.
+        return tr("Disable Pop Up");
+    if (minutes < 60)
+        //: A reminder interval; %Ln is 15 or 30.
+        return tr("Pop Up Every %Ln Minutes", nullptr, minutes);
+    if (minutes == 60)
+        //: The one-hour reminder interval; %Ln is always 1.
+        return tr("Pop Up Every %Ln Hour", nullptr, 1);
+    //: A reminder interval; %Ln is 6, 12 or 24.
+    return tr("Pop Up Every %Ln Hours", nullptr, minutes / 60);
+}
+
 TFrmSchedule::TFrmSchedule(const SettingsFile &settings, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFrmSchedule>()), m_settings(settings) {
-    ui->setupUi(this);
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFrmSchedule>()), m_settings(settings) {
+    m_ui->setupUi(this);
     setFixedSize(size());
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
-    SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
-    for (const Option &option : kOptions)
-        ui->ComboBox1->addItem(QString::fromLatin1(option.text), option.minutes);
+    SetUpDialogButtons(this, m_ui->BitBtn1, QStyle::SP_DialogOkButton, m_ui->BitBtn2);
+    for (const int minutes : kOptionMinutes)
+        m_ui->ComboBox1->addItem(OptionText(minutes), minutes);
 
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSchedule::BitBtn1Click);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmSchedule::BitBtn1Click);
 
     CenterOnScreen(this);
 
     FormCreate();
-    ui->BitBtn1->setFocus();
+    m_ui->BitBtn1->setFocus();
 }
 
 TFrmSchedule::~TFrmSchedule() = default;
 
 void TFrmSchedule::FormCreate() {
-    ui->ComboBox1->setCurrentIndex(0);
+    m_ui->ComboBox1->setCurrentIndex(0);
     Guarded([this] {
         const int stored = m_settings.ReadInterval(0);
         // Only an exact match selects an option; any other stored value leaves option 0.
-        const int index = ui->ComboBox1->findData(stored);
+        const int index = m_ui->ComboBox1->findData(stored);
         if (index >= 0)
-            ui->ComboBox1->setCurrentIndex(index);
+            m_ui->ComboBox1->setCurrentIndex(index);
     });
 }
 
 void TFrmSchedule::BitBtn1Click() {
     Guarded([this] {
-        m_settings.WriteInterval(ui->ComboBox1->currentData().toInt());
-        m_settings.WriteReminderEnabled(ui->ComboBox1->currentIndex() != 0);
+        m_settings.WriteInterval(m_ui->ComboBox1->currentData().toInt());
+        m_settings.WriteReminderEnabled(m_ui->ComboBox1->currentIndex() != 0);
     });
     // The main window re-reads whatever the file holds, so a failed write still closes.
     accept();

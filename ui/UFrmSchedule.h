@@ -19,9 +19,13 @@ public:
     ~TFrmSchedule() override;
 
 private:
+    // An option's caption: English counts come out right without a translation loaded, so
+    // the single hour has a text of its own.
+    static QString OptionText(int minutes);
+
     void FormCreate();
     void BitBtn1Click();
 
-    std::unique_ptr<Ui::TFrmSchedule> ui;
+    std::unique_ptr<Ui::TFrmSchedule> m_ui;
     const SettingsFile &m_settings;
 };

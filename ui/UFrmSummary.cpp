@@ -16,26 +16,26 @@
 #include <QTimer>
 
 TFrmSummary::TFrmSummary(const ArticleStore &store, QString *lastFolder, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFrmSummary>()), m_store(store),
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFrmSummary>()), m_store(store),
       m_lastFolder(lastFolder) {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     CenterOnScreen(this);
 
     // Verdana where it is installed, else its close relative that most Linux desktops carry.
-    QFont memoFont = ui->Memo1->font();
+    QFont memoFont = m_ui->Memo1->font();
     memoFont.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     memoFont.setPointSize(8);
-    ui->Memo1->setFont(memoFont);
+    m_ui->Memo1->setFont(memoFont);
 
-    SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogSaveButton, ui->BitBtn2);
+    SetUpDialogButtons(this, m_ui->BitBtn1, QStyle::SP_DialogSaveButton, m_ui->BitBtn2);
 
-    IgnoreEscape(ui->Memo1);
+    IgnoreEscape(m_ui->Memo1);
 
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmSummary::BitBtn1Click);
-    connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmSummary::CheckBox2Click);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmSummary::BitBtn1Click);
+    connect(m_ui->CheckBox2, &QCheckBox::toggled, this, &TFrmSummary::CheckBox2Click);
 
     BuildSummary();
-    ui->Memo1->setFocus();
+    m_ui->Memo1->setFocus();
 }
 
 TFrmSummary::~TFrmSummary() = default;
@@ -56,24 +56,24 @@ void TFrmSummary::BuildSummary() {
         QStringList keys = m_store.ListArticleKeys();
         SummaryPart part = BuildSummaryPart(m_store, keys, 0, kPartCharacters);
         // Set at once: thousands of articles appended line by line would take minutes.
-        SetMemoText(ui->Memo1, std::move(part.text));
+        SetMemoText(m_ui->Memo1, std::move(part.text));
         if (part.error)
             throw PenwispError(*part.error);
         if (part.next < keys.size()) {
             m_keys = std::move(keys);
             m_next = part.next;
             // Nothing typed meanwhile can land among the parts, nor be undone with one.
-            ui->Memo1->setReadOnly(true);
-            ui->Memo1->document()->setUndoRedoEnabled(false);
+            m_ui->Memo1->setReadOnly(true);
+            m_ui->Memo1->document()->setUndoRedoEnabled(false);
             // The rest follows once the start is on the screen.
-            ui->Memo1->viewport()->installEventFilter(this);
+            m_ui->Memo1->viewport()->installEventFilter(this);
         }
     });
 }
 
 bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ui->Memo1->viewport() && event->type() == QEvent::Paint) {
-        ui->Memo1->viewport()->removeEventFilter(this);
+    if (watched == m_ui->Memo1->viewport() && event->type() == QEvent::Paint) {
+        m_ui->Memo1->viewport()->removeEventFilter(this);
         QTimer::singleShot(0, this, &TFrmSummary::FillSome);
     }
     return QDialog::eventFilter(watched, event);
@@ -85,7 +85,7 @@ void TFrmSummary::FillSome() {
     bool more = false;
     const bool filled = Guarded([&] {
         SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
-        AppendMemoText(ui->Memo1, std::move(part.text));
+        AppendMemoText(m_ui->Memo1, std::move(part.text));
         m_next = part.next;
         if (part.error) {
             // The report ends at the article that failed, as when it fails in the first part.
@@ -102,11 +102,11 @@ void TFrmSummary::FillSome() {
 }
 
 void TFrmSummary::FinishFilling() {
-    ui->Memo1->viewport()->removeEventFilter(this);
+    m_ui->Memo1->viewport()->removeEventFilter(this);
     m_keys.clear();
     m_next = 0;
-    ui->Memo1->document()->setUndoRedoEnabled(true);
-    ui->Memo1->setReadOnly(false);
+    m_ui->Memo1->document()->setUndoRedoEnabled(true);
+    m_ui->Memo1->setReadOnly(false);
 }
 
 void TFrmSummary::FillAll() {
@@ -115,12 +115,15 @@ void TFrmSummary::FillAll() {
 }
 
 void TFrmSummary::BitBtn1Click() {
-    QFileDialog dialog(this, QStringLiteral("Select File Name"));
+    //: Caption of the dialog that saves the summary.
+    QFileDialog dialog(this, tr("Select File Name"));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    // The pattern stays out of the translation, which could not then break the filter.
+    //: The kind of file the summary is saved as, shown in the Save dialog's list of types.
+    dialog.setNameFilter(tr("Text Files") + QStringLiteral(" (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     // The user's Documents folder at first, then where the last summary went.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -131,7 +134,7 @@ void TFrmSummary::BitBtn1Click() {
         // The whole report is saved, however little of it has reached the memo yet.
         FillAll();
         // A failed save keeps the window, and with it the writer's edits, for another try.
-        if (!Guarded([&] { WriteTextFile(path, MemoText(ui->Memo1)); }))
+        if (!Guarded([&] { WriteTextFile(path, MemoText(m_ui->Memo1)); }))
             return;
         if (m_lastFolder)
             *m_lastFolder = QFileInfo(path).absolutePath();
@@ -140,6 +143,6 @@ void TFrmSummary::BitBtn1Click() {
 }
 
 void TFrmSummary::CheckBox2Click() {
-    const bool wrap = ui->CheckBox2->isChecked();
-    SetMemoWrap(ui->Memo1, wrap);
+    const bool wrap = m_ui->CheckBox2->isChecked();
+    SetMemoWrap(m_ui->Memo1, wrap);
 }

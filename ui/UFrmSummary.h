@@ -33,7 +33,7 @@ private:
     void FillSome();
     void FillAll();
 
-    std::unique_ptr<Ui::TFrmSummary> ui;
+    std::unique_ptr<Ui::TFrmSummary> m_ui;
     const ArticleStore &m_store;
     void FinishFilling();
 

@@ -1,5 +1,6 @@
 #include "WidgetSupport.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -32,12 +33,13 @@ void CenterOnScreen(QWidget *window) {
 }
 
 bool AskYesNo(QWidget *parent, const QString &question, bool yesIsDefault) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    //: Caption of the box that asks the writer a yes-or-no question.
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("AskYesNo", "Confirm"),
+                    question, QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("ConfirmBox"));
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("AskYesNo", "&Yes"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("AskYesNo", "&No"));
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
