@@ -1,5 +1,6 @@
 #include "DocumentPhraseCount.h"
 
+#include "KeywordReport.h"
 #include "MemoText.h"
 #include "WordCounter.h"
 

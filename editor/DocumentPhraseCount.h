@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BlockData.h"
-#include "KeywordDensity.h"
+#include "PhraseMatcher.h"
 
 #include <QObject>
 

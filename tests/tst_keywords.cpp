@@ -1,5 +1,5 @@
 #include "DocumentPhraseCount.h"
-#include "KeywordDensity.h"
+#include "KeywordReport.h"
 #include "MemoText.h"
 #include "Readability.h"
 #include "TestSupport.h"
