@@ -63,7 +63,7 @@ QPlainTextEdit *memo(const TFrmTask &editor, const char *name) {
 // The underlines of a block, as the memo draws them.
 QList<SpellRange> underlines(const QTextBlock &block) {
     const BlockData *data = BlockData::find(block);
-    return data ? data->misspelled : QList<SpellRange>();
+    return data ? data->misspelled() : QList<SpellRange>();
 }
 
 // The underlined words of a memo.
