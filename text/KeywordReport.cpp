@@ -2,6 +2,7 @@
 
 #include "WordCounter.h"
 
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -29,13 +30,15 @@ DensityBand DensityBandOf(std::uint64_t occurrences, std::size_t phraseWords,
 QString DensityBandName(DensityBand band) {
     switch (band) {
     case DensityBand::Low:
-        return QStringLiteral("low");
+        //: A keyword phrase's density band: under 0.5 % of the body
+        return QCoreApplication::translate("DensityBand", "low");
     case DensityBand::Good:
-        return QStringLiteral("good");
+        return QCoreApplication::translate("DensityBand", "good");
     case DensityBand::High:
-        return QStringLiteral("high");
+        return QCoreApplication::translate("DensityBand", "high");
     case DensityBand::Stuffing:
-        return QStringLiteral("stuffing");
+        //: A keyword phrase's density band: over 4 % of the body, read as keyword stuffing
+        return QCoreApplication::translate("DensityBand", "stuffing");
     case DensityBand::Unjudged:
         break;
     }

@@ -18,6 +18,8 @@ double KeywordDensity(std::uint64_t occurrences, std::size_t phraseWords, std::u
 // Judged on the exact ratio, so a boundary never depends on rounding.
 DensityBand DensityBandOf(std::uint64_t occurrences, std::size_t phraseWords,
                           std::uint64_t bodyWords);
+// The band as the writer reads it in the keyword table, in the writer's language; empty for
+// Unjudged.
 QString DensityBandName(DensityBand band);
 
 // The first line of the body that holds a word: a line is a paragraph in the memo.
