@@ -13,7 +13,7 @@ class TestTextFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void readTextFileLines_data() {
+    void textFileLines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
 
@@ -42,13 +42,11 @@ private slots:
                                                        "a\nb")
                                          << QStringList{"a", "b"};
     }
-    void readTextFileLines() {
+    void textFileLines() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         ProgramFolder folder;
         folder.put("t.txt", bytes);
-        QCOMPARE(ReadTextFileLines(folder.file("t.txt")), lines);
-        // The whole text holds the same lines.
         QCOMPARE(SplitLines(ReadTextFile(folder.file("t.txt"))), lines);
     }
 
@@ -56,8 +54,7 @@ private slots:
     void readersReportWhatTheyCannotOpen_data() {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<bool>("folderThere"); // a folder at the path, else nothing
-        for (const char *reader :
-             {"ReadWholeFile", "ReadTextFile", "ReadTextFileLines", "ReadTextFileStart"}) {
+        for (const char *reader : {"ReadWholeFile", "ReadTextFile", "ReadTextFileStart"}) {
             QTest::addRow("%s, missing file", reader) << QString::fromLatin1(reader) << false;
             QTest::addRow("%s, folder", reader) << QString::fromLatin1(reader) << true;
         }
@@ -74,8 +71,6 @@ private slots:
                 ReadWholeFile(path);
             else if (reader == "ReadTextFile")
                 ReadTextFile(path);
-            else if (reader == "ReadTextFileLines")
-                ReadTextFileLines(path);
             else
                 ReadTextFileStart(path, 100);
         });
