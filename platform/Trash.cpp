@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +72,6 @@ void RestoreFromTrash(const QString &inTrash, const QString &path) {
             path,
             QFileInfo::exists(inTrash)
                 ? qt_error_string(EACCES)
-                : QStringLiteral("It is no longer in the trash")));
+                : QCoreApplication::translate("PenwispError", "It is no longer in the trash")));
     QFile::remove(TrashInfoPath(inTrash));
 }

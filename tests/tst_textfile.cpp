@@ -4,10 +4,30 @@
 #include "TestSupport.h"
 
 #include "AtomicFile.h"
+#include "Errors.h"
 #include "ProfileFile.h"
 #include "QuickRead.h"
 #include "TextCodec.h"
 #include "TextFile.h"
+
+#include <QTranslator>
+
+namespace {
+
+// Gives every error message back in angle brackets, so a test sees that it goes through
+// translation.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (qstrcmp(context, "PenwispError") != 0)
+            return QString();
+        return u'<' + QString::fromUtf8(sourceText) + u'>';
+    }
+};
+
+} // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -234,6 +254,24 @@ private slots:
         QVERIFY(failure);
         QVERIFY(!failure->isEmpty());
         QCOMPARE(changedEntries(before, snapshot(folder.path())), QStringList());
+    }
+
+    // The messages the error box shows go through translation.
+    void messagesGoThroughTranslation() {
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        ProgramFolder folder;
+        const QString missing = folder.file("absent.txt");
+        QVERIFY(messageOf([&] {
+                    ReadTextFile(missing);
+                }).startsWith("<Cannot open file \"" + missing + "\". "));
+        QVERIFY(QDir().mkpath(folder.file("dir")));
+        QVERIFY(messageOf([&] {
+                    WriteTextFile(folder.file("dir"), "x");
+                }).startsWith("<Cannot create file \"" + folder.file("dir") + "\". "));
+        QCOMPARE(UnableToWriteMessage("/x"), "<Unable to write to /x>");
+        QCOMPARE(InvalidIntegerMessage("z"), "<'z' is not a valid integer value>");
     }
 
     // UTF-8 without a byte-order mark, every line break as CR LF; a failure names the file.
