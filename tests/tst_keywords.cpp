@@ -7,8 +7,8 @@
 #include "TestSupport.h"
 #include "WordCounter.h"
 
-#include <QRandomGenerator>
 #include <QPlainTextDocumentLayout>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTextDocument>
 
