@@ -15,7 +15,7 @@
 #include "DocumentWordCount.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
-#include "KeywordDensity.h"
+#include "KeywordReport.h"
 #include "MemoText.h"
 #include "SettingsFile.h"
 #include "SpellDictionary.h"

@@ -1,5 +1,7 @@
 #include "BlockData.h"
 
+#include "BlockPhrases.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -44,16 +46,23 @@ void BlockData::setWords(const std::shared_ptr<std::uint64_t> &total, std::uint6
     m_words = words;
 }
 
+const BlockPhrases &BlockData::phrases() const {
+    static const BlockPhrases none;
+    return m_phrases ? *m_phrases : none;
+}
+
 void BlockData::leaveTally() {
     if (!m_tally)
         return;
-    for (std::size_t k = 0; k < m_phrases.counts.size(); ++k)
-        m_tally->counts[k] -= m_phrases.counts[k];
+    if (m_phrases) {
+        for (std::size_t k = 0; k < m_phrases->counts.size(); ++k)
+            m_tally->counts[k] -= m_phrases->counts[k];
+    }
     m_tally->stale.remove(this);
     if (m_tally->open.remove(this))
         m_tally->openChanged = true;
     m_tally.reset();
-    m_phrases = {};
+    m_phrases.reset();
 }
 
 void BlockData::markPhrasesStale(const std::shared_ptr<PhraseTally> &tally) {
@@ -65,20 +74,24 @@ void BlockData::markPhrasesStale(const std::shared_ptr<PhraseTally> &tally) {
 }
 
 void BlockData::setPhrases(BlockPhrases phrases) {
-    for (std::size_t k = 0; k < m_phrases.counts.size(); ++k)
-        m_tally->counts[k] -= m_phrases.counts[k];
+    if (!m_phrases)
+        m_phrases = std::make_unique<BlockPhrases>();
+    for (std::size_t k = 0; k < m_phrases->counts.size(); ++k)
+        m_tally->counts[k] -= m_phrases->counts[k];
     for (std::size_t k = 0; k < phrases.counts.size(); ++k)
         m_tally->counts[k] += phrases.counts[k];
-    m_phrases.counts = std::move(phrases.counts);
-    m_phrases.words = phrases.words;
+    m_phrases->counts = std::move(phrases.counts);
+    m_phrases->words = phrases.words;
     setCrossings(std::move(phrases.open));
 }
 
-void BlockData::setCrossings(std::vector<BlockPhrases::Open> open) {
-    if (!m_phrases.open.empty() || !open.empty())
+void BlockData::setCrossings(std::vector<OpenPhrase> open) {
+    if (!m_phrases)
+        m_phrases = std::make_unique<BlockPhrases>();
+    if (!m_phrases->open.empty() || !open.empty())
         m_tally->openChanged = true;
-    m_phrases.open = std::move(open);
-    if (m_phrases.open.empty())
+    m_phrases->open = std::move(open);
+    if (m_phrases->open.empty())
         m_tally->open.remove(this);
     else
         m_tally->open.insert(this);

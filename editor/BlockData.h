@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 
@@ -12,6 +11,9 @@
 
 class BlockData;
 class QTextDocument;
+struct BlockPhrases;
+struct OpenPhrase;
+struct PhraseTally;
 
 // The first and the last block now covering a change that QTextDocument::contentsChange reports.
 std::pair<QTextBlock, QTextBlock> ChangedBlocks(const QTextDocument *document, int position,
@@ -22,43 +24,6 @@ struct SpellRange {
     int start = 0;
     int length = 0;
     friend bool operator==(const SpellRange &, const SpellRange &) = default;
-};
-
-// What one block holds of a document's keyword phrase counts (DocumentPhraseCount keeps it).
-struct BlockPhrases {
-    // An occurrence that would begin among the block's last words and run on past its end.
-    struct Crossing {
-        qsizetype start = 0;
-        int blocksAhead = 0; // the block it ends in, counted from this one; 0: it does not
-        qsizetype end = 0;   // where in that block it ends
-    };
-    struct Open {
-        qsizetype phrase = 0;
-        qsizetype lastEnd = 0; // the end of the phrase's last occurrence inside the block
-        QList<Crossing> crossings;
-    };
-    std::vector<std::uint32_t> counts; // occurrences of each phrase inside the block; empty: none
-    std::uint64_t words = 0;
-    std::vector<Open> open;
-
-    std::uint32_t count(qsizetype phrase) const {
-        return counts.empty() ? 0 : counts[std::size_t(phrase)];
-    }
-    const Open *openFor(qsizetype phrase) const {
-        for (const Open &o : open) {
-            if (o.phrase == phrase)
-                return &o;
-        }
-        return nullptr;
-    }
-};
-
-// A document's phrase counts, shared with every block's data, which may outlive the counter.
-struct PhraseTally {
-    std::vector<std::uint64_t> counts; // the sum of the blocks' counts
-    QSet<BlockData *> stale;           // blocks changed since they were counted
-    QSet<BlockData *> open;            // blocks with a Crossing
-    bool openChanged = true;           // since the crossings were last followed
 };
 
 // Everything the editor keeps about one block of a memo. A block holds a single user data
@@ -83,24 +48,29 @@ public:
     // The checker generation (dictionary, word lists) the block's spelling was last checked
     // with; 0 when its text changed since. (QTextBlock::revision() cannot tell: setting a
     // whole text leaves it alone.)
-    std::uint64_t spellGeneration = 0;
+    std::uint64_t spellGeneration() const { return m_spellGeneration; }
+    void setSpellGeneration(std::uint64_t generation) { m_spellGeneration = generation; }
     // The words marked misspelled, in order; MemoEdit draws their underlines.
-    QList<SpellRange> misspelled;
+    const QList<SpellRange> &misspelled() const { return m_misspelled; }
+    void setMisspelled(QList<SpellRange> ranges) { m_misspelled = std::move(ranges); }
 
-    // The block's part of a tally's phrase counts, added to the tally while the block lives.
-    const BlockPhrases &phrases() const { return m_phrases; }
+    // The block's part of a tally's phrase counts (BlockPhrases.h), added to the tally while
+    // the block lives; empty until it is counted.
+    const BlockPhrases &phrases() const;
     void setPhrases(BlockPhrases phrases);
     // Leaves the block to be counted for this tally, dropping what it holds of another one.
     void markPhrasesStale(const std::shared_ptr<PhraseTally> &tally);
     // The phrases' crossings found again, the counts unchanged.
-    void setCrossings(std::vector<BlockPhrases::Open> open);
+    void setCrossings(std::vector<OpenPhrase> open);
 
 private:
     void leaveTally();
 
     QTextBlock m_block;
+    std::uint64_t m_spellGeneration = 0;
+    QList<SpellRange> m_misspelled;
     std::shared_ptr<std::uint64_t> m_total;
     std::uint64_t m_words = 0;
     std::shared_ptr<PhraseTally> m_tally;
-    BlockPhrases m_phrases;
+    std::unique_ptr<BlockPhrases> m_phrases; // made when the block is first counted
 };

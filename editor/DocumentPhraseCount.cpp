@@ -1,5 +1,6 @@
 #include "DocumentPhraseCount.h"
 
+#include "KeywordReport.h"
 #include "MemoText.h"
 #include "WordCounter.h"
 
@@ -94,16 +95,16 @@ void DocumentPhraseCount::recount(BlockData &data) const {
 }
 
 // The occurrences that could begin among the block's last words, and where each would end.
-std::vector<BlockPhrases::Open> DocumentPhraseCount::crossings(const QTextBlock &block,
-                                                               QStringView text) const {
-    std::vector<BlockPhrases::Open> open;
+std::vector<OpenPhrase> DocumentPhraseCount::crossings(const QTextBlock &block,
+                                                       QStringView text) const {
+    std::vector<OpenPhrase> open;
     QList<QString> ahead; // the texts of the blocks after this one, read as needed
     for (const auto &[k, openings] : m_matcher.openings(text)) {
-        BlockPhrases::Open o;
+        OpenPhrase o;
         o.phrase = k;
         o.lastEnd = CountFrom(m_matcher, text, k, 0).second;
         for (const PhraseMatcher::Opening &opening : openings) {
-            BlockPhrases::Crossing crossing{opening.start};
+            PhraseCrossing crossing{opening.start};
             std::size_t next = opening.words;
             QTextBlock later = block.next();
             for (int n = 1; later.isValid(); ++n, later = later.next()) {
@@ -163,7 +164,7 @@ std::vector<std::int64_t> DocumentPhraseCount::followCrossings() const {
         int landing = -1;
         qsizetype landingAt = 0;
         for (const auto &[position, data] : open) {
-            const BlockPhrases::Open *o = data->phrases().openFor(k);
+            const OpenPhrase *o = data->phrases().openFor(k);
             if (!o)
                 continue;
             qsizetype free = o->lastEnd;
@@ -172,7 +173,7 @@ std::vector<std::int64_t> DocumentPhraseCount::followCrossings() const {
             if (landing == position)
                 free = countFrom(data->block(), k, landingAt);
             landing = -1;
-            for (const BlockPhrases::Crossing &c : o->crossings) {
+            for (const PhraseCrossing &c : o->crossings) {
                 if (c.start < free || c.blocksAhead == 0)
                     continue;
                 ++crossed[std::size_t(k)];

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "BlockData.h"
-#include "KeywordDensity.h"
+#include "BlockPhrases.h"
+#include "PhraseMatcher.h"
 
 #include <QObject>
 
@@ -35,7 +36,7 @@ public:
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
     void recount(BlockData &data) const;
-    std::vector<BlockPhrases::Open> crossings(const QTextBlock &block, QStringView text) const;
+    std::vector<OpenPhrase> crossings(const QTextBlock &block, QStringView text) const;
     void reachBack(const QTextBlock &from, const QSet<BlockData *> &fresh) const;
     std::vector<std::int64_t> followCrossings() const;
 

@@ -47,7 +47,7 @@ EditorSpelling::EditorSpelling(const QList<MemoEdit *> &memos, const SettingsFil
     // Shown only when there is nothing to check with; a label, so screen readers reach it.
     m_note = new QLabel(statusBar);
     m_note->setObjectName(QStringLiteral("SpellingNote"));
-    m_note->setAccessibleName(QStringLiteral("Spelling"));
+    m_note->setAccessibleName(tr("Spelling"));
     statusBar->addWidget(m_note);
     m_note->hide();
 
@@ -104,9 +104,11 @@ void EditorSpelling::onLoaded(const DictionaryFile &file) {
 void EditorSpelling::updateNote() {
     QString note;
     if (m_enabled && m_installed.isEmpty())
-        note = QStringLiteral("No spelling dictionary found: install hunspell-en-us");
+        //: hunspell-en-us is the name of a package to install; keep it as it is
+        note = tr("No spelling dictionary found: install hunspell-en-us");
     else if (m_enabled && m_dictionary && !m_dictionary->isValid())
-        note = QStringLiteral("The %1 spelling dictionary cannot be read").arg(m_language);
+        //: %1 is a language code, such as en_US
+        note = tr("The %1 spelling dictionary cannot be read").arg(m_language);
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
 }
@@ -160,27 +162,28 @@ QMenu *EditorSpelling::createContextMenu(QPlainTextEdit *memo, const QPoint &pos
             menu->insertAction(editCommands, use);
         }
         if (suggestions.isEmpty()) {
-            QAction *none = new QAction(QStringLiteral("(No suggestions)"), menu);
+            QAction *none = new QAction(tr("(No suggestions)"), menu);
             none->setEnabled(false);
             menu->insertAction(editCommands, none);
         }
-        QAction *add = new QAction(QStringLiteral("Add to Dictionary"), menu);
+        QAction *add = new QAction(tr("Add to Dictionary"), menu);
         connect(add, &QAction::triggered, this,
                 [this, word] { reportFailure([&] { addToDictionary(word); }); });
         menu->insertAction(editCommands, add);
-        QAction *skip = new QAction(QStringLiteral("Ignore"), menu);
+        //: Accept a misspelled word in this editor only, for as long as it is open
+        QAction *skip = new QAction(tr("Ignore"), menu);
         connect(skip, &QAction::triggered, this, [this, word] { ignore(word); });
         menu->insertAction(editCommands, skip);
         menu->insertSeparator(editCommands);
     }
 
     menu->addSeparator();
-    QAction *check = menu->addAction(QStringLiteral("Check Spelling"));
+    QAction *check = menu->addAction(tr("Check Spelling"));
     check->setCheckable(true);
     check->setChecked(m_enabled);
     connect(check, &QAction::toggled, this,
             [this](bool on) { reportFailure([&] { setEnabled(on); }); });
-    QMenu *languages = menu->addMenu(QStringLiteral("Spelling Language"));
+    QMenu *languages = menu->addMenu(tr("Spelling Language"));
     languages->setEnabled(!m_installed.isEmpty());
     auto *group = new QActionGroup(languages);
     for (const DictionaryFile &d : std::as_const(m_installed)) {

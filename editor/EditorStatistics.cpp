@@ -1,17 +1,16 @@
 #include "EditorStatistics.h"
 
-#include "DocumentPhraseCount.h"
-#include "DocumentWordCount.h"
-#include "KeywordDensity.h"
+#include "KeywordReport.h"
 #include "MemoText.h"
 #include "Readability.h"
-#include "SpellDictionary.h"
+#include "StatisticsFigures.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -21,12 +20,11 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Typing restarts the wait; the figures follow within this long after it stops.
-constexpr int kQuietMs = 250;
 // More highlights than this cost the memo's painting more than they tell.
 constexpr qsizetype kHighlightsShown = 2000;
 
@@ -57,19 +55,41 @@ void SetColour(QLabel *label, const QColor &colour) {
                                           : QString());
 }
 
+// The writer's number format; figures this short read better without group separators.
+QLocale Numbers() {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString Percent(double value) {
-    return QString::number(value, 'f', 1) + QStringLiteral(" %");
+    //: A share of the body's words, such as "2.5 %"
+    return EditorStatistics::tr("%1 %").arg(Numbers().toString(value, 'f', 1));
 }
 
 QString Score(double value) {
-    return QString::number(std::round(value * 10) / 10, 'f', 1);
+    return Numbers().toString(std::round(value * 10) / 10, 'f', 1);
+}
+
+QString Whole(std::uint64_t value) {
+    return Numbers().toString(qulonglong(value));
+}
+
+QString Rounded(double value) {
+    return Numbers().toString(qlonglong(std::lround(value)));
 }
 
 QString ReadingTime(std::uint64_t words) {
     const std::uint64_t seconds = ReadingSeconds(words);
     if (seconds < 60)
-        return QStringLiteral("%1 s").arg(seconds);
-    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+        //: Reading time in seconds
+        return EditorStatistics::tr("%1 s").arg(Whole(seconds));
+    //: Reading time in minutes and seconds
+    return EditorStatistics::tr("%1 min %2 s").arg(Whole(seconds / 60), Whole(seconds % 60));
+}
+
+QString YesNo(bool yes) {
+    return yes ? EditorStatistics::tr("yes") : EditorStatistics::tr("no");
 }
 
 // The band a list of phrases is shown in: the worst of them.
@@ -99,22 +119,24 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
 EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLineEdit *keywords,
                                    const DocumentWordCount *bodyWords, QStatusBar *statusBar,
                                    QWidget *editor)
-    : QObject(editor), m_body(body), m_title(title), m_keywords(keywords), m_bodyWords(bodyWords),
-      m_editor(editor), m_bodyPhrases(new DocumentPhraseCount(body->document())) {
+    : QObject(editor), m_body(body), m_title(title), m_keywords(keywords), m_editor(editor),
+      m_figures(new StatisticsFigures(body->document(), bodyWords, this)) {
     setObjectName(QStringLiteral("Statistics"));
+    m_figures->setObjectName(QStringLiteral("StatisticsFigures"));
     // Labels rather than status messages, so screen readers reach them.
     const auto panel = [&](const QString &objectName, const QString &accessibleName) {
         auto *label = new QLabel(statusBar);
         label->setObjectName(objectName);
         label->setAccessibleName(accessibleName);
-        label->setToolTip(accessibleName + QStringLiteral(": click or press Ctrl+K for details"));
+        //: The tooltip of a status bar panel; %1 is the panel's name
+        label->setToolTip(tr("%1: click or press Ctrl+K for details").arg(accessibleName));
         label->setCursor(Qt::PointingHandCursor);
         statusBar->addWidget(label);
         label->installEventFilter(this);
         return label;
     };
-    m_keywordPanel = panel(QStringLiteral("KeywordDensity"), QStringLiteral("Keyword density"));
-    m_readabilityPanel = panel(QStringLiteral("Readability"), QStringLiteral("Readability"));
+    m_keywordPanel = panel(QStringLiteral("KeywordDensity"), tr("Keyword density"));
+    m_readabilityPanel = panel(QStringLiteral("Readability"), tr("Readability"));
 
     buildTable(editor);
 
@@ -125,27 +147,35 @@ EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLine
                            static_cast<QWidget *>(keywords)})
         field->installEventFilter(this);
 
-    m_due.setSingleShot(true);
-    m_due.setInterval(kQuietMs);
-    connect(&m_due, &QTimer::timeout, this, &EditorStatistics::update);
-    connect(body, &QPlainTextEdit::textChanged, this, &EditorStatistics::schedule);
-    connect(title, &QLineEdit::textChanged, this, &EditorStatistics::schedule);
-    connect(keywords, &QLineEdit::textChanged, this, &EditorStatistics::schedule);
+    m_figures->setTitle(title->text());
+    m_figures->setKeywords(keywords->text());
+    connect(m_figures, &StatisticsFigures::changed, this, &EditorStatistics::showFigures);
+    connect(title, &QLineEdit::textChanged, m_figures, &StatisticsFigures::setTitle);
+    connect(keywords, &QLineEdit::textChanged, m_figures, &StatisticsFigures::setKeywords);
 }
 
 void EditorStatistics::buildTable(QWidget *editor) {
     m_table = new QWidget(editor, Qt::Tool);
     m_table->setObjectName(QStringLiteral("TextStatistics"));
-    m_table->setWindowTitle(QStringLiteral("Keywords and Readability"));
+    m_table->setWindowTitle(tr("Keywords and Readability"));
     auto *layout = new QVBoxLayout(m_table);
     layout->setContentsMargins(6, 6, 6, 6);
 
     m_phrases = new QTableWidget(0, 6, m_table);
     m_phrases->setObjectName(QStringLiteral("KeywordTable"));
-    m_phrases->setAccessibleName(QStringLiteral("Keyword phrases"));
-    m_phrases->setHorizontalHeaderLabels(
-        {QStringLiteral("Phrase"), QStringLiteral("Count"), QStringLiteral("Density"),
-         QStringLiteral("Band"), QStringLiteral("In title"), QStringLiteral("In first paragraph")});
+    m_phrases->setAccessibleName(tr("Keyword phrases"));
+    m_phrases->setHorizontalHeaderLabels({
+        //: The column of keyword phrases
+        tr("Phrase"),
+        //: The column of how often each phrase occurs in the body
+        tr("Count"),
+        //: The column of each phrase's share of the body's words
+        tr("Density"),
+        //: The column of whether each phrase's density is low, good, high or stuffing
+        tr("Band"),
+        tr("In title"),
+        tr("In first paragraph"),
+    });
     m_phrases->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_phrases->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -154,16 +184,16 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_phrases, 2);
 
-    m_figures = new QTableWidget(0, 2, m_table);
-    m_figures->setObjectName(QStringLiteral("ReadabilityTable"));
-    m_figures->setAccessibleName(QStringLiteral("Readability figures"));
-    m_figures->setHorizontalHeaderLabels({QStringLiteral("Readability"), QString()});
-    m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_figures->setSelectionMode(QAbstractItemView::NoSelection);
-    m_figures->verticalHeader()->hide();
-    m_figures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_figures->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    layout->addWidget(m_figures, 3);
+    m_readability = new QTableWidget(0, 2, m_table);
+    m_readability->setObjectName(QStringLiteral("ReadabilityTable"));
+    m_readability->setAccessibleName(tr("Readability figures"));
+    m_readability->setHorizontalHeaderLabels({tr("Readability"), QString()});
+    m_readability->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_readability->setSelectionMode(QAbstractItemView::NoSelection);
+    m_readability->verticalHeader()->hide();
+    m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    layout->addWidget(m_readability, 3);
     m_table->resize(480, 440);
     m_table->installEventFilter(this);
 
@@ -196,56 +226,56 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void EditorStatistics::setLanguage(const QString &language) {
-    const bool english = IsEnglish(language);
-    if (english != m_english) {
-        m_english = english;
-        schedule();
-    }
+    m_figures->setLanguage(language);
 }
 
-void EditorStatistics::schedule() {
-    m_due.start();
+bool EditorStatistics::isPending() const {
+    return m_figures->isPending();
 }
 
 void EditorStatistics::update() {
-    m_due.stop();
-    const QString body = MemoText(m_body);
-    const std::uint64_t words = m_bodyWords->words();
-    if (m_matchedKeywords != m_keywords->text()) {
-        m_matchedKeywords = m_keywords->text();
-        m_bodyPhrases->setPhrases(SplitKeyPhrases(*m_matchedKeywords));
-    }
-    const QList<PhraseReport> reports =
-        ReportKeywords(m_bodyPhrases->matcher(), m_title->text(), m_bodyPhrases->firstParagraph(),
-                       m_bodyPhrases->counts(), words);
+    m_figures->setTitle(m_title->text());
+    m_figures->setKeywords(m_keywords->text());
+    m_figures->update();
+}
+
+void EditorStatistics::showFigures() {
+    const QList<PhraseReport> &reports = m_figures->phrases();
+    const TextFigures &figures = m_figures->text();
+    const std::uint64_t words = m_figures->words();
+    const bool english = m_figures->isEnglish();
     const bool dark = IsDark(m_editor);
 
     // The keyword panel: one phrase and its density, or how many are where they should be.
     QString panel;
     DensityBand band = DensityBand::Unjudged;
     if (reports.size() == 1) {
-        panel = reports[0].phrase + QLatin1Char(' ') + Percent(reports[0].density);
+        //: The keyword panel for one phrase: the phrase and its density
+        panel = tr("%1 %2").arg(reports[0].phrase, Percent(reports[0].density));
         band = reports[0].band;
     } else if (!reports.isEmpty()) {
         band = WorstBand(reports);
         const auto good = std::count_if(reports.cbegin(), reports.cend(),
                                         [](const auto &r) { return r.band == DensityBand::Good; });
-        panel = band == DensityBand::Unjudged
-                    ? QStringLiteral("Keywords: %1 phrases").arg(reports.size())
-                    : QStringLiteral("Keywords: %1 of %2 in range").arg(good).arg(reports.size());
+        const int phrases = int(reports.size());
+        if (band == DensityBand::Unjudged)
+            //: The keyword panel when the body is too short to judge the phrases' density
+            panel = tr("Keywords: %n phrases", "", phrases);
+        else
+            //: The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body
+            panel = tr("Keywords: %1 of %n in range", "", phrases).arg(Whole(std::uint64_t(good)));
     }
     m_keywordPanel->setText(panel);
     SetColour(m_keywordPanel, BandColour(band, dark));
 
-    const TextFigures figures = MeasureText(body);
     QString readability;
-    if (figures.sentences > 0) {
-        readability = QStringLiteral("LIX %1").arg(std::lround(Lix(figures)));
-        if (m_english)
-            readability =
-                QStringLiteral("Flesch %1 \u00b7 ").arg(std::lround(FleschReadingEase(figures))) +
-                readability;
-    }
+    if (figures.sentences > 0 && english)
+        //: Two readability scores, Flesch Reading Ease and LIX
+        readability = tr("Flesch %1 \u00b7 LIX %2")
+                          .arg(Rounded(FleschReadingEase(figures)), Rounded(Lix(figures)));
+    else if (figures.sentences > 0)
+        //: The LIX readability score
+        readability = tr("LIX %1").arg(Rounded(Lix(figures)));
     m_readabilityPanel->setText(readability);
 
     // The table.
@@ -256,16 +286,17 @@ void EditorStatistics::update() {
         const PhraseReport &r = reports[row];
         const QColor colour = BandColour(r.band, dark);
         m_phrases->setItem(row, 0, Cell(r.phrase));
-        m_phrases->setItem(row, 1, Cell(QString::number(r.occurrences), Qt::AlignRight));
+        m_phrases->setItem(row, 1, Cell(Whole(r.occurrences), Qt::AlignRight));
         m_phrases->setItem(row, 2, Cell(Percent(r.density), Qt::AlignRight));
         m_phrases->setItem(row, 3,
-                           Cell(r.band == DensityBand::Unjudged ? QStringLiteral("under 100 words")
-                                                                : DensityBandName(r.band)));
+                           Cell(r.band == DensityBand::Unjudged
+                                    //: The band of a phrase in a body too short to judge
+                                    ? tr("under %n words", "", int(kWordsToJudgeDensity))
+                                    : DensityBandName(r.band)));
         if (colour.isValid())
             m_phrases->item(row, 3)->setForeground(colour);
-        m_phrases->setItem(row, 4, Cell(r.inTitle ? QStringLiteral("yes") : QStringLiteral("no")));
-        m_phrases->setItem(row, 5,
-                           Cell(r.inFirstParagraph ? QStringLiteral("yes") : QStringLiteral("no")));
+        m_phrases->setItem(row, 4, Cell(YesNo(r.inTitle)));
+        m_phrases->setItem(row, 5, Cell(YesNo(r.inFirstParagraph)));
         if (r.phrase == m_chosen)
             chosenRow = row;
     }
@@ -275,26 +306,26 @@ void EditorStatistics::update() {
         m_chosen.clear();
 
     QList<std::pair<QString, QString>> rows = {
-        {QStringLiteral("Words"), QString::number(words)},
-        {QStringLiteral("Sentences"), QString::number(figures.sentences)},
-        {QStringLiteral("Average sentence length"),
-         QStringLiteral("%1 words").arg(Score(AverageSentenceLength(figures)))},
-        {QStringLiteral("Reading time (238 words a minute)"), ReadingTime(words)},
-        {QStringLiteral("LIX"), Score(Lix(figures))},
-        {QStringLiteral("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
-    if (m_english)
-        rows.append({QStringLiteral("Flesch Reading Ease"), Score(FleschReadingEase(figures))});
-    m_figures->setRowCount(int(rows.size()));
+        {tr("Words"), Whole(words)},
+        {tr("Sentences"), Whole(figures.sentences)},
+        //: %1 is a number with one decimal, such as 12.5
+        {tr("Average sentence length"), tr("%1 words").arg(Score(AverageSentenceLength(figures)))},
+        {tr("Reading time (238 words a minute)"), ReadingTime(words)},
+        {tr("LIX"), Score(Lix(figures))},
+        {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
+    if (english)
+        rows.append({tr("Flesch Reading Ease"), Score(FleschReadingEase(figures))});
+    m_readability->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
-        m_figures->setItem(row, 0, Cell(rows[row].first));
-        m_figures->setItem(row, 1, Cell(rows[row].second, Qt::AlignRight));
+        m_readability->setItem(row, 0, Cell(rows[row].first));
+        m_readability->setItem(row, 1, Cell(rows[row].second, Qt::AlignRight));
     }
     if (m_table->isVisible())
-        highlightChosen(body, false);
+        highlightChosen(MemoText(m_body), false);
 }
 
 void EditorStatistics::showTable() {
-    if (m_due.isActive() || !m_matchedKeywords)
+    if (m_figures->isPending() || !m_figures->isCounted())
         update();
     if (!m_table->isVisible()) {
         placeTable();
@@ -318,19 +349,12 @@ void EditorStatistics::placeTable() {
 }
 
 void EditorStatistics::highlightChosen(QStringView body, bool moveCursor) {
-    const PhraseMatcher &matcher = m_bodyPhrases->matcher();
-    const qsizetype index = [&] {
-        for (qsizetype k = 0; k < matcher.phrases().size(); ++k) {
-            if (matcher.phrases()[k].text == m_chosen)
-                return k;
-        }
-        return qsizetype(-1);
-    }();
-    if (index < 0) {
+    if (m_chosen.isEmpty()) {
         clearHighlight();
         return;
     }
-    const QList<PhraseMatcher::Occurrence> found = matcher.find(body, index, kHighlightsShown);
+    const QList<PhraseMatcher::Occurrence> found =
+        m_figures->find(m_chosen, body, kHighlightsShown);
     QTextCharFormat marked;
     marked.setBackground(IsDark(m_editor) ? QColor(0x80, 0x60, 0x00) : QColor(0xff, 0xe0, 0x82));
     QList<QTextEdit::ExtraSelection> selections;

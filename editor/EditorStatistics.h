@@ -2,11 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-#include <optional>
-
-class DocumentPhraseCount;
 class DocumentWordCount;
 class QLabel;
 class QLineEdit;
@@ -14,11 +10,12 @@ class QPlainTextEdit;
 class QStatusBar;
 class QTableWidget;
 class QWidget;
+class StatisticsFigures;
 
 // Keyword density and readability for the editor: two panels in its status bar beside the
-// word count, brought up to date a moment after typing stops, and a small table beside the
-// editor (a click on a panel, or Ctrl+K) with every phrase and every figure. Choosing a phrase
-// there highlights where it occurs in the body.
+// word count, brought up to date when the figures (StatisticsFigures) change a moment after
+// typing stops, and a small table beside the editor (a click on a panel, or Ctrl+K) with every
+// phrase and every figure. Choosing a phrase there highlights where it occurs in the body.
 class EditorStatistics : public QObject {
     Q_OBJECT
 
@@ -30,9 +27,10 @@ public:
     // Flesch Reading Ease is shown for English only.
     void setLanguage(const QString &language);
 
-    // Brings the panels and the table up to date now; the timer does it after typing stops.
+    // Brings the panels and the table up to date now; the figures do it after typing stops.
     void update();
-    bool isPending() const { return m_due.isActive(); }
+    bool isPending() const;
+    StatisticsFigures *figures() const { return m_figures; }
 
     void showTable();
     QWidget *table() const { return m_table; }
@@ -41,8 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void schedule();
     void buildTable(QWidget *editor);
+    void showFigures();
     void placeTable();
     void highlightChosen(QStringView body, bool moveCursor);
     void clearHighlight();
@@ -50,16 +48,12 @@ private:
     QPlainTextEdit *m_body;
     QLineEdit *m_title;
     QLineEdit *m_keywords;
-    const DocumentWordCount *m_bodyWords;
     QWidget *m_editor;
-    DocumentPhraseCount *m_bodyPhrases; // owned by the body's document
+    StatisticsFigures *m_figures;
     QLabel *m_keywordPanel = nullptr;
     QLabel *m_readabilityPanel = nullptr;
     QWidget *m_table = nullptr;
     QTableWidget *m_phrases = nullptr;
-    QTableWidget *m_figures = nullptr;
-    QTimer m_due;
-    bool m_english = false;
-    std::optional<QString> m_matchedKeywords; // the phrases the body's counts are kept for
-    QString m_chosen;                         // the phrase chosen in the table
+    QTableWidget *m_readability = nullptr;
+    QString m_chosen; // the phrase chosen in the table
 };

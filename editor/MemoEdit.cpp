@@ -50,7 +50,8 @@ void MemoEdit::paintUnderlines(const QRect &area) {
         const QRectF box = blockBoundingRect(block).translated(offset);
         offset.ry() += box.height();
         const BlockData *data = BlockData::find(block);
-        if (!block.isVisible() || !data || data->misspelled.isEmpty() || box.bottom() < area.top())
+        if (!block.isVisible() || !data || data->misspelled().isEmpty() ||
+            box.bottom() < area.top())
             continue;
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
@@ -58,7 +59,7 @@ void MemoEdit::paintUnderlines(const QRect &area) {
             const int lineStart = line.textStart();
             const int lineEnd = lineStart + line.textLength();
             const qreal y = box.top() + line.y() + line.ascent() + 1;
-            for (const SpellRange &range : data->misspelled) {
+            for (const SpellRange &range : data->misspelled()) {
                 const int from = std::max(range.start, lineStart);
                 const int to = std::min(range.start + range.length, lineEnd);
                 if (from >= to)

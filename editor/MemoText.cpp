@@ -87,7 +87,11 @@ void AppendMemoText(QPlainTextEdit *memo, QString text) {
 }
 
 QString MemoText(const QPlainTextEdit *memo) {
-    return FromMemoForm(memo->document()->toRawText());
+    return MemoText(memo->document());
+}
+
+QString MemoText(const QTextDocument *document) {
+    return FromMemoForm(document->toRawText());
 }
 
 QString MemoBlockText(const QTextBlock &block) {

@@ -4,10 +4,13 @@
 
 class QPlainTextEdit;
 class QTextBlock;
+class QTextDocument;
 
 // The memo's text as the writer sees it, lines joined by "\n". toPlainText() would turn
 // non-breaking spaces into blanks, changing the text and its word count.
 QString MemoText(const QPlainTextEdit *memo);
+// The same from the memo's document.
+QString MemoText(const QTextDocument *document);
 // One block's part of MemoText: the lines it holds, without the break after it.
 QString MemoBlockText(const QTextBlock &block);
 

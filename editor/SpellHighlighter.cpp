@@ -72,7 +72,7 @@ void SpellHighlighter::finish() {
 
 bool SpellHighlighter::needsCheck(const QTextBlock &block) const {
     const BlockData *data = BlockData::find(block);
-    return !data || data->spellGeneration != m_generation;
+    return !data || data->spellGeneration() != m_generation;
 }
 
 void SpellHighlighter::schedule() {
@@ -90,8 +90,8 @@ void SpellHighlighter::onContentsChange(int position, int charsRemoved, int char
         // underlines placed for their old text.
         for (const QTextBlock &end : {block, last}) {
             if (BlockData *data = BlockData::find(end)) {
-                data->spellGeneration = 0;
-                data->misspelled.clear();
+                data->setSpellGeneration(0);
+                data->setMisspelled({});
             }
         }
         if (m_passDone || block.position() < m_pass.position()) {
@@ -151,7 +151,7 @@ void SpellHighlighter::checkBlock(QTextBlock block, int held) {
         if (!m_isCorrect(QStringView(text).mid(word.start, word.length)))
             ranges.append({int(word.start), int(word.length)});
     }
-    BlockData::of(block).spellGeneration = m_generation;
+    BlockData::of(block).setSpellGeneration(m_generation);
     underline(block, ranges);
 }
 
@@ -176,7 +176,7 @@ void SpellHighlighter::checkTyping(QTextBlock block, int held, int position, int
 
     QList<SpellRange> before, after;
     if (const BlockData *data = BlockData::find(block)) {
-        for (const SpellRange &range : data->misspelled) {
+        for (const SpellRange &range : data->misspelled()) {
             if (range.start + range.length <= from)
                 before.append(range);
             else if (range.start >= to - moved)
@@ -192,7 +192,7 @@ void SpellHighlighter::checkTyping(QTextBlock block, int held, int position, int
             ranges.append({start, int(word.length)});
     }
     ranges.append(after);
-    BlockData::of(block).spellGeneration = m_generation;
+    BlockData::of(block).setSpellGeneration(m_generation);
     underline(block, ranges);
 }
 
@@ -207,8 +207,8 @@ bool SpellHighlighter::hold(int held, int start, int length) {
 
 void SpellHighlighter::underline(QTextBlock block, const QList<SpellRange> &ranges) {
     BlockData &data = BlockData::of(block);
-    if (data.misspelled != ranges) {
-        data.misspelled = ranges;
+    if (data.misspelled() != ranges) {
+        data.setMisspelled(ranges);
         m_memo->repaintBlock(block);
     }
 }
@@ -249,7 +249,7 @@ void SpellHighlighter::work() {
 void SpellHighlighter::clearUnderlines() {
     for (QTextBlock b = m_memo->document()->firstBlock(); b.isValid(); b = b.next()) {
         if (BlockData *data = BlockData::find(b))
-            data->misspelled.clear();
+            data->setMisspelled({});
     }
     m_memo->viewport()->update();
 }

@@ -1,5 +1,5 @@
 // Any bytes as a text file: decoding, the line splitter and the file readers built on them
-// (body, summary lines, hover tip) against plain references of their rules.
+// (body, hover tip) against plain references of their rules.
 
 #include "ArticleStore.h"
 #include "Errors.h"
@@ -44,10 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = RefFileText(bytes);
     const QStringList fileLines = RefSplitLines(text);
     try {
-        FUZZ_CHECK(ReadTextFileLines(store.BodyFilePath(key)) == fileLines,
-                   "ReadTextFileLines differs from the reference", Show(fileLines));
-        FUZZ_CHECK(ArticleStore::ReadTextFileLines(store.BodyFilePath(key)) == fileLines,
-                   "ArticleStore::ReadTextFileLines differs from the reference");
+        FUZZ_CHECK(SplitLines(ReadTextFile(store.BodyFilePath(key))) == fileLines,
+                   "ReadTextFile's lines differ from the reference", Show(fileLines));
         FUZZ_CHECK(ReadTextFile(store.BodyFilePath(key)) ==
                        RefJoin(fileLines, QStringLiteral("\n"),
                                text.endsWith(u'\r') || text.endsWith(u'\n')),

@@ -1,24 +1,31 @@
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 PenwispError::PenwispError(QString message)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 QString UnableToWriteMessage(const QString &path) {
-    return QStringLiteral("Unable to write to %1").arg(path);
+    //: %1 is a file's path
+    return QCoreApplication::translate("PenwispError", "Unable to write to %1").arg(path);
 }
 
 QString CannotCreateFileMessage(const QString &path, const QString &reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+    //: %1 is a file's path, %2 the reason, a sentence of its own
+    return QCoreApplication::translate("PenwispError", "Cannot create file \"%1\". %2")
+        .arg(path, reason);
 }
 
 QString CannotOpenFileMessage(const QString &path, const QString &reason) {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+    //: %1 is a file's path, %2 the reason, a sentence of its own
+    return QCoreApplication::translate("PenwispError", "Cannot open file \"%1\". %2")
+        .arg(path, reason);
 }
 
 QString InvalidIntegerMessage(const QString &value) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(value);
+    return QCoreApplication::translate("PenwispError", "'%1' is not a valid integer value")
+        .arg(value);
 }
 
 QString ApplicationTitleFromPath(const QString &programPath) {

@@ -1,5 +1,7 @@
 #include "QuickRead.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 
 #include <algorithm>
@@ -94,8 +96,9 @@ std::optional<QByteArray> ReadFileQuickly(const QString &path, qsizetype maxByte
     if (const int error =
             ReadFileAt(AT_FDCWD, QFile::encodeName(path).constData(), maxBytes, data)) {
         if (reason)
-            *reason =
-                error == ENODEV ? QStringLiteral("Not a regular file") : qt_error_string(error);
+            *reason = error == ENODEV
+                          ? QCoreApplication::translate("PenwispError", "Not a regular file")
+                          : qt_error_string(error);
         return std::nullopt;
     }
     return data;

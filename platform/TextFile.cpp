@@ -90,10 +90,6 @@ QString ReadTextFile(const QString &path) {
     return NormalizeLineBreaks(DecodeFileText(ReadWholeFile(path)));
 }
 
-QStringList ReadTextFileLines(const QString &path) {
-    return SplitLines(DecodeFileText(ReadWholeFile(path)));
-}
-
 TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes) {
     QByteArray data = ReadFileStart(path, maxBytes + 2);
     const auto [encoding, mark] = EncodingOf(data);

@@ -14,8 +14,6 @@
 QByteArray ReadWholeFile(const QString &path);
 // Decoded, with "\n" between lines.
 QString ReadTextFile(const QString &path);
-// The file's lines, split on CR LF, CR or LF.
-QStringList ReadTextFileLines(const QString &path);
 
 // The text of no more than the file's first maxBytes bytes, as ReadTextFile gives it: a line
 // the limit cuts is left out, unless it is the first, which is then cut after its last whole

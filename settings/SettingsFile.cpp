@@ -13,8 +13,8 @@ const QString kEnabled = QStringLiteral("Enabled");
 const QString kLanguage = QStringLiteral("Language");
 } // namespace
 
-SettingsFile::SettingsFile(const QString &programFolder)
-    : m_path(programFolder + QStringLiteral("Config.cfg")) {}
+SettingsFile::SettingsFile(const QString &dataFolder)
+    : m_path(dataFolder + QStringLiteral("Config.cfg")) {}
 
 bool SettingsFile::ReadWordWrap() const {
     return ProfileFile(m_path).ReadBool(kWordWrap, kTaskEddit, false);

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// "Config.cfg" in the program folder. Every call opens the file, reads or writes one key and
+// "Config.cfg" in the data folder. Every call opens the file, reads or writes one key and
 // lets it go; nothing is cached. Writes throw PenwispError("Unable to write to <path>").
 class SettingsFile {
 public:
-    explicit SettingsFile(const QString &programFolder);
+    explicit SettingsFile(const QString &dataFolder);
 
     const QString &path() const { return m_path; }
 

@@ -54,3 +54,7 @@ void DictionaryCache::addPersonalWord(const QString &word) {
     if (!m_loading.isEmpty())
         m_addedWhileLoading.append(word);
 }
+
+void DictionaryCache::forgetLoaded() {
+    m_loaded.clear();
+}

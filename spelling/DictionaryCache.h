@@ -26,6 +26,10 @@ public:
 
     // A word of the writer's own list, added to every dictionary loaded or loading.
     void addPersonalWord(const QString &word);
+    // Forgets the dictionaries loaded, so the next get() of each loads it again with the
+    // writer's own words as they are then; a word dropped from the list is no longer
+    // accepted. Loads under way still finish and are kept.
+    void forgetLoaded();
 
 signals:
     void loaded(const DictionaryFile &file);

@@ -7,14 +7,13 @@
 #include "QuickRead.h"
 #include "TextCodec.h"
 #include "TextFile.h"
+#include "Trash.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstring>
@@ -75,56 +74,11 @@ ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> 
     return row;
 }
 
-// Whether a path lies in the "files" folder of a real trash: the home trash, or the trash a
-// mounted disk keeps at its top (".Trash-<uid>", or ".Trash/<uid>").
-bool InTrash(const QString &path, const QString &homeTrash) {
-    QDir trash = QFileInfo(path).dir();
-    if (trash.dirName() != QLatin1String("files") || !trash.cdUp())
-        return false;
-    if (trash.absolutePath() == QDir(homeTrash).absolutePath())
-        return true;
-    const QString uid = QString::number(::getuid());
-    return trash.dirName() == QStringLiteral(".Trash-") + uid ||
-           (trash.dirName() == uid && trash.cdUp() && trash.dirName() == QLatin1String(".Trash"));
-}
-
-// The user's home trash, made when missing, as a fresh account may have no data folder.
-QString HomeTrash() {
-    const QString trash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
-    for (const char *part : {"/files", "/info"}) {
-        const QString folder = trash + QLatin1String(part);
-        if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
-            QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return trash;
-}
-
-// The trash entry that tells where a trashed file came from.
-QString TrashInfoPath(const QString &inTrash) {
-    const QFileInfo file(inTrash);
-    return QDir::cleanPath(file.absolutePath() + QStringLiteral("/../info/") + file.fileName() +
-                           QStringLiteral(".trashinfo"));
-}
-
 // Trash first, so an article deleted by a stray key press can be got back; a folder that
-// merely carries the name is left alone, like any entry that cannot be deleted. Returns where
-// the file went in the trash, or nothing.
+// merely carries the name is left alone, like any entry that cannot be deleted.
 DeletedArticle::File RemoveFile(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        return {path, {}, false};
-    // Qt puts files into "files" and "info" under the current folder when the user's data
-    // folder is missing: the home trash is made first, and a file that still lands anywhere
-    // but in a trash is removed, as where no trash takes it.
-    const QString homeTrash = HomeTrash();
-    QString inTrash;
-    if (QFile::moveToTrash(path, &inTrash) && InTrash(inTrash, homeTrash))
-        return {path, inTrash, false};
-    QFile::remove(inTrash.isEmpty() ? path : inTrash);
-    if (!inTrash.isEmpty())
-        QFile::remove(TrashInfoPath(inTrash));
-    return {path, {}, true};
+    const Trashed trashed = TrashOrRemove(path);
+    return {path, trashed.inTrash, trashed.removed};
 }
 
 ArticleVersion::File VersionOf(const QString &path) {
@@ -153,10 +107,10 @@ std::optional<quint32> WordCountValue(QStringView stored) {
     return std::nullopt;
 }
 
-ArticleStore::ArticleStore(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+ArticleStore::ArticleStore(QString dataFolder) : m_dataFolder(std::move(dataFolder)) {}
 
 QString ArticleStore::ArticlesFolder() const {
-    return m_programFolder + QStringLiteral("Articles");
+    return m_dataFolder + QStringLiteral("Articles");
 }
 
 QString ArticleStore::TaskFilePath(const QString &key) const {
@@ -267,19 +221,6 @@ TaskFileListing ListTaskFiles(DIR *dir) {
     listing.sort();
     return listing;
 }
-
-// A key as a name within the folder, into `name`: keys are nearly always ASCII, which needs no
-// encoding but a copy.
-void NameOf(const QString &key, QByteArray &name) {
-    name.resize(key.size());
-    for (qsizetype c = 0; c < key.size(); ++c) {
-        if (key[c].unicode() >= 0x80) {
-            name = QFile::encodeName(key);
-            return;
-        }
-        name[c] = char(key[c].unicode());
-    }
-}
 #endif
 
 } // namespace
@@ -294,14 +235,6 @@ QStringList ArticleStore::ListArticleKeys() const {
         for (size_t i = 0; i < listing.entries.size(); ++i)
             keys.append(listing.key(i));
     }
-#else
-    QDirIterator it(ArticlesFolder(), {kTaskPattern.toString()},
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        keys.append(it.fileName());
-    }
-    std::sort(keys.begin(), keys.end());
 #endif
     return keys;
 }
@@ -383,50 +316,6 @@ std::vector<ListFields> ListReader::Read(qsizetype count) {
 ListFields ArticleStore::ReadListFields(const QString &key) const {
     const std::optional<QByteArray> task = ReadProfileBytes(TaskFilePath(key));
     return ListFieldsOf(key, task ? std::optional<QByteArrayView>(*task) : std::nullopt);
-}
-
-std::vector<ListFields> ArticleStore::ReadListFields(const QStringList &keys) const {
-    std::vector<ListFields> rows(size_t(keys.size()));
-#ifdef Q_OS_UNIX
-    // Each name is opened within the folder, opened once, and read into a buffer kept for a
-    // chunk of names: the folder's path is neither built nor looked up again for every
-    // article, and a file takes one read() and no allocation of its own.
-    const QString folder = ArticlesFolder();
-    const int dir =
-        folder.startsWith(QLatin1Char(':')) || folder.contains(QChar(0))
-            ? -1
-            : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        try {
-            InParallelChunks(keys.size(), 64, [&](qsizetype begin, qsizetype end) {
-                QByteArray buffer;
-                QByteArray name;
-                for (qsizetype i = begin; i < end; ++i) {
-                    const QString &key = keys[i];
-                    // What a name within the folder cannot say goes the way of a single read.
-                    if (key.isEmpty() || key.startsWith(QLatin1Char('/')) ||
-                        key.contains(QChar(0))) {
-                        rows[size_t(i)] = ReadListFields(key);
-                        continue;
-                    }
-                    NameOf(key, name);
-                    const bool read =
-                        ReadFileAt(dir, name.constData(), kProfileFileLimit + 1, buffer) == 0;
-                    rows[size_t(i)] = ListFieldsOf(key, read ? std::optional<QByteArrayView>(buffer)
-                                                             : std::nullopt);
-                }
-            });
-        } catch (...) {
-            ::close(dir);
-            throw;
-        }
-        ::close(dir);
-        return rows;
-    }
-#endif
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        rows[size_t(i)] = ReadListFields(keys[i]);
-    return rows;
 }
 
 ArticleRecord ArticleStore::ReadArticle(const QString &key) const {
@@ -518,7 +407,7 @@ void ArticleStore::SaveArticle(ArticleRecord &record) const {
     if (const auto error = SyncFolder(folder))
         throw PenwispError(UnableToWriteMessage(TaskFilePath(record.key)));
     if (folderMade)
-        SyncFolder(m_programFolder);
+        SyncFolder(m_dataFolder);
 }
 
 void ArticleStore::WriteCompleted(const QString &key, bool completed) const {
@@ -551,15 +440,7 @@ void ArticleStore::RestoreArticle(const DeletedArticle &deleted) const {
     for (const DeletedArticle::File &file : deleted.files) {
         if (file.inTrash.isEmpty())
             continue;
-        // Never over a file made under the name meanwhile.
-        if (QFileInfo::exists(file.path))
-            throw PenwispError(CannotCreateFileMessage(file.path, qt_error_string(EEXIST)));
-        if (!QFile::rename(file.inTrash, file.path))
-            throw PenwispError(CannotCreateFileMessage(
-                file.path, QFileInfo::exists(file.inTrash)
-                               ? qt_error_string(EACCES)
-                               : QStringLiteral("It is no longer in the trash")));
-        QFile::remove(TrashInfoPath(file.inTrash));
+        RestoreFromTrash(file.inTrash, file.path);
     }
 }
 
@@ -583,8 +464,4 @@ QString ArticleStore::ReadBodyForTip(const QString &key) const {
     for (qsizetype i = 0; i < lines.size() && i < kTipLines; ++i)
         tip += lines[i] + QStringLiteral("\r\n");
     return tip;
-}
-
-QStringList ArticleStore::ReadTextFileLines(const QString &path) {
-    return ::ReadTextFileLines(path);
 }

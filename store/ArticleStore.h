@@ -62,14 +62,14 @@ struct ArticleVersion {
 // 32 bits taken as unsigned. Nothing for a text that is no integer.
 std::optional<quint32> WordCountValue(QStringView stored);
 
-// The Articles folder beside the program: a task file per article ("<key>", a profile file
+// The Articles folder in the data folder: a task file per article ("<key>", a profile file
 // with section "Task") and two text files named after it ("<key>.des" for the body,
 // "<key>.des2" for the author resource box). Nothing is cached: every call opens, reads or
 // writes, and closes. Failures throw PenwispError with the message to show.
 class ArticleStore {
 public:
-    // programFolder ends with a path separator; every path is formed by concatenation onto it.
-    explicit ArticleStore(QString programFolder);
+    // dataFolder ends with a path separator; every path is formed by concatenation onto it.
+    explicit ArticleStore(QString dataFolder);
 
     QString ArticlesFolder() const;
     QString TaskFilePath(const QString &key) const;
@@ -79,10 +79,9 @@ public:
     // Every entry named "*.tsk", sub-folders and hidden entries included, sorted by name.
     QStringList ListArticleKeys() const;
     ListFields ReadListFields(const QString &key) const;
-    // The same for every key, in their order: the task files are read and parsed on a few
-    // threads when the processor has more than one free.
-    std::vector<ListFields> ReadListFields(const QStringList &keys) const;
-    // ReadListFields of every key ListArticleKeys gives, in its order, from one listing.
+    // ReadListFields of every key ListArticleKeys gives, in its order, from one listing: the
+    // task files are read and parsed on a few threads when the processor has more than one
+    // free.
     std::vector<ListFields> ReadList() const;
     ArticleRecord ReadArticle(const QString &key) const;
     // All or nothing: the three files are written and synced first and only then take their
@@ -102,10 +101,8 @@ public:
     ArticleVersion Version(const QString &key) const;
     QString ReadBodyForTip(const QString &key) const;
 
-    static QStringList ReadTextFileLines(const QString &path);
-
 private:
-    QString m_programFolder;
+    QString m_dataFolder;
 };
 
 struct TaskFileListing;

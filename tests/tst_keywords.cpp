@@ -1,11 +1,16 @@
 #include "DocumentPhraseCount.h"
-#include "KeywordDensity.h"
+#include "DocumentWordCount.h"
+#include "KeywordReport.h"
 #include "MemoText.h"
 #include "Readability.h"
+#include "StatisticsFigures.h"
 #include "TestSupport.h"
 #include "WordCounter.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -347,6 +352,57 @@ private slots:
         QCOMPARE(report[2].band, DensityBand::Low);
         QCOMPARE(FirstParagraph(body), u"Our SEO tips start here.");
         QCOMPARE(FirstParagraph(u" . \n"), QStringView());
+    }
+
+    // The editor's figures come from the document and the fields' texts alone, no widget
+    // involved, and follow a change once the pause after it is over.
+    void figuresFollowTheDocument() {
+        QTextDocument document;
+        // As in the memo: a document reports its changes only once it has a layout.
+        document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+        const DocumentWordCount words(&document);
+        StatisticsFigures figures(&document, &words);
+        figures.setQuietTime(std::chrono::milliseconds(0));
+        const QSignalSpy changed(&figures, &StatisticsFigures::changed);
+        QVERIFY(!figures.isPending());
+        figures.setTitle("Cat Tips");
+        figures.setKeywords("cat; tips, absent");
+        figures.setLanguage("en_US");
+        QVERIFY(figures.isPending());
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(figures.phrases().size(), 3);
+        QCOMPARE(figures.phrases()[0].occurrences, 0u);
+
+        document.setPlainText("Intro.\nThe cat sat. The CAT ran to the tips.");
+        QVERIFY(figures.isPending());
+        QTRY_COMPARE(changed.size(), 2);
+        QCOMPARE(figures.words(), 10u);
+        QCOMPARE(figures.text().sentences, 3u);
+        QVERIFY(figures.isEnglish());
+        const QList<PhraseReport> &phrases = figures.phrases();
+        QCOMPARE(phrases[0].phrase, "cat");
+        QCOMPARE(phrases[0].occurrences, 2u);
+        QVERIFY(near(phrases[0].density, 20));
+        QVERIFY(phrases[0].inTitle);
+        QVERIFY(!phrases[0].inFirstParagraph); // "Intro." is the first paragraph
+        QCOMPARE(phrases[1].occurrences, 1u);
+        QVERIFY(phrases[1].inTitle);
+        QCOMPARE(phrases[2].occurrences, 0u);
+        QVERIFY(!phrases[2].inTitle);
+
+        const QString text = MemoText(&document);
+        const QList<PhraseMatcher::Occurrence> cats = figures.find("cat", text, 10);
+        QCOMPARE(cats.size(), 2);
+        QCOMPARE(text.mid(cats[1].start, cats[1].length), "CAT");
+        QVERIFY(figures.find("dog", text, 10).isEmpty());
+
+        // Setting what is already there changes nothing.
+        figures.setTitle("Cat Tips");
+        QVERIFY(!figures.isPending());
+        figures.setLanguage("de_DE");
+        QVERIFY(figures.isPending());
+        QTRY_COMPARE(changed.size(), 3);
+        QVERIFY(!figures.isEnglish());
     }
 
     void sentences_data() {

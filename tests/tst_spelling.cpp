@@ -5,6 +5,7 @@
 #include "ProfileFile.h"
 #include "SpellDictionary.h"
 #include "SpellWords.h"
+#include "StatisticsFigures.h"
 #include "TestSupport.h"
 #include "UFrmTask.h"
 #include "WidgetSupport.h"
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTranslator>
 
 namespace {
 
@@ -63,7 +65,7 @@ QPlainTextEdit *memo(const TFrmTask &editor, const char *name) {
 // The underlines of a block, as the memo draws them.
 QList<SpellRange> underlines(const QTextBlock &block) {
     const BlockData *data = BlockData::find(block);
-    return data ? data->misspelled : QList<SpellRange>();
+    return data ? data->misspelled() : QList<SpellRange>();
 }
 
 // The underlined words of a memo.
@@ -113,12 +115,44 @@ QAction *action(const QMenu *menu, const QString &text) {
     qFatal("no action %s", qPrintable(text));
 }
 
+// A word added to the writer's list stays in the dictionaries loaded for the whole run: the
+// list goes, and the dictionaries are loaded again without it.
+void forgetPersonalWords() {
+    if (QFile::remove(PersonalWordListPath()))
+        DictionaryCache::instance().forgetLoaded();
+}
+
 bool settled(const TFrmTask &editor) {
     return spelling(editor)->isSettled();
 }
 
 QString panelText(const TFrmTask &editor, const char *name) {
     return child<QLabel>(editor, name)->text();
+}
+
+// Gives every text of some contexts back in angle brackets, so a test sees which texts go
+// through translation; the rest stay as they are.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(QStringList contexts) : m_contexts(std::move(contexts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (!m_contexts.contains(QLatin1String(context)))
+            return QString();
+        return u'<' + QString::fromUtf8(sourceText) + u'>';
+    }
+
+private:
+    QStringList m_contexts;
+};
+
+QStringList headerTexts(const QTableWidget *table) {
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts.append(table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text()
+                                                    : QString());
+    return texts;
 }
 
 } // namespace
@@ -137,7 +171,7 @@ private slots:
     void init() { useDataDirs(kFixtureDataDirs); }
     void cleanup() {
         cancelModalWatchers();
-        QFile::remove(PersonalWordListPath());
+        forgetPersonalWords();
     }
 
     void wordsToCheck_data() {
@@ -513,10 +547,18 @@ private slots:
             QCOMPARE(ReadPersonalWords(), QStringList{"Penwisp"}); // ignoring writes nothing
         }
         // The added word stays accepted; the ignored one only in the editor that ignored it.
-        TFrmTask again(folder.store(), folder.settings());
-        again.LoadArticle(kKey);
-        QTRY_VERIFY(settled(again));
-        QCOMPARE(underlined(memo(again, "Memo1")), QStringList{"rocks"});
+        {
+            TFrmTask again(folder.store(), folder.settings());
+            again.LoadArticle(kKey);
+            QTRY_VERIFY(settled(again));
+            QCOMPARE(underlined(memo(again, "Memo1")), QStringList{"rocks"});
+        }
+        // What the cleanup does: later tests meet the word as unknown again.
+        forgetPersonalWords();
+        TFrmTask later(folder.store(), folder.settings());
+        later.LoadArticle(kKey);
+        QTRY_VERIFY(settled(later));
+        QCOMPARE(underlined(memo(later, "Memo1")), (QStringList{"Penwisp", "rocks"}));
     }
 
     // Typing into a block that the check after an Ignore has not reached yet checks the whole
@@ -743,21 +785,88 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 33.3 %");
+        // The panels wait while typing goes on, and follow once it stops.
+        StatisticsFigures *figures = statistics(editor)->figures();
+        figures->setQuietTime(std::chrono::hours(1));
         auto *memo1 = memo(editor, "Memo1");
         memo1->moveCursor(QTextCursor::End);
         QTest::keyClick(memo1, Qt::Key_Return);
         QTest::keyClicks(memo1, "Cat");
         QVERIFY(statistics(editor)->isPending());
-        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "cat 50.0 %", 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(panelText(editor, "KeywordDensity"), "cat 33.3 %");
+        figures->setQuietTime(std::chrono::milliseconds(0));
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 50.0 %");
+        QVERIFY(!statistics(editor)->isPending());
         // New keywords: a phrase running across the new paragraph break.
         auto *keywords = child<QLineEdit>(editor, "Edit3");
         keywords->selectAll();
         QTest::keyClicks(keywords, "sat cat");
-        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "sat cat 50.0 %", 600);
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "sat cat 50.0 %");
         QTest::keyClick(memo1, Qt::Key_Backspace);
-        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "sat cat 0.0 %", 600);
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "sat cat 0.0 %");
         QTest::keyClicks(keywords, ", mat");
-        QTRY_COMPARE_WITH_TIMEOUT(panelText(editor, "KeywordDensity"), "Keywords: 2 phrases", 600);
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "Keywords: 2 phrases");
+    }
+
+    // Every text the panels, the table and the spelling menu show goes through translation.
+    void textsGoThroughTranslation() {
+        MarkingTranslator marking({"EditorStatistics", "EditorSpelling", "DensityBand"});
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        ProgramFolder folder;
+        QByteArray body = "Teh cat sat. ";
+        for (int i = 0; i < 100; ++i)
+            body += "word ";
+        putArticle(folder, body, "Bio", "cat, mat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        QTRY_VERIFY(settled(editor));
+        statistics(editor)->update();
+
+        QCOMPARE(panelText(editor, "KeywordDensity"), "<Keywords: 1 of 2 in range>");
+        auto *panel = child<QLabel>(editor, "KeywordDensity");
+        QCOMPARE(panel->accessibleName(), "<Keyword density>");
+        QCOMPARE(panel->toolTip(), "<<Keyword density>: click or press Ctrl+K for details>");
+        QVERIFY(panelText(editor, "Readability").startsWith("<Flesch "));
+        QWidget *table = statistics(editor)->table();
+        QCOMPARE(table->windowTitle(), "<Keywords and Readability>");
+        auto *phrases = child<QTableWidget>(*table, "KeywordTable");
+        QCOMPARE(headerTexts(phrases), (QStringList{"<Phrase>", "<Count>", "<Density>", "<Band>",
+                                                    "<In title>", "<In first paragraph>"}));
+        QCOMPARE(phrases->item(0, 2)->text(), "<1.0 %>"); // 1 of 103 words
+        QCOMPARE(phrases->item(0, 3)->text(), "<good>");
+        QCOMPARE(phrases->item(1, 3)->text(), "<low>");
+        QCOMPARE(phrases->item(0, 4)->text(), "<no>");
+        QCOMPARE(phrases->item(0, 5)->text(), "<yes>");
+        auto *figures = child<QTableWidget>(*table, "ReadabilityTable");
+        QCOMPARE(headerTexts(figures), (QStringList{"<Readability>", ""}));
+        QCOMPARE(figures->item(0, 0)->text(), "<Words>");
+
+        std::unique_ptr<QMenu> menu(spelling(editor)->createContextMenu(
+            memo(editor, "Memo1"), pointOf(memo(editor, "Memo1"), "Teh")));
+        const QStringList texts = actionTexts(menu.get());
+        for (const char *text :
+             {"<Add to Dictionary>", "<Ignore>", "<Check Spelling>", "<Spelling Language>"})
+            QVERIFY2(texts.contains(text), qPrintable(texts.join(u'|')));
+    }
+
+    // Figures are written the writer's way: a German locale has a decimal comma.
+    void numbersFollowTheLocale() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        ProgramFolder folder;
+        putArticle(folder, "The cat sat.", "Bio", "cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        statistics(editor)->update();
+        QCOMPARE(panelText(editor, "KeywordDensity"), "cat 33,3 %");
+        auto *figures = child<QTableWidget>(*statistics(editor)->table(), "ReadabilityTable");
+        QStringList rows;
+        for (int r = 0; r < figures->rowCount(); ++r)
+            rows.append(figures->item(r, 0)->text() + "=" + figures->item(r, 1)->text());
+        QVERIFY2(rows.contains("Average sentence length=3,0 words"), qPrintable(rows.join(';')));
     }
 
     void tableShowsPhrasesAndHighlights() {

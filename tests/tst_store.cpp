@@ -83,6 +83,8 @@ private slots:
     void deleteArticle_data();
     void deleteArticle();
     void deleteLeavesFoldersOfThatName();
+    void restoreArticle_data();
+    void restoreArticle();
     void readBodyForTip_data();
     void readBodyForTip();
     void readBodyForTipWithoutBody();
@@ -229,9 +231,12 @@ void TestStore::readListFields() {
     if (!task.isEmpty())
         folder.put("Articles/" + kKey, task);
     const ArticleStore store(folder.path());
-    // One article alone, and as the list reads them all.
-    for (const ListFields &fields :
-         {store.ReadListFields(kKey), store.ReadListFields(QStringList{kKey}).at(0)}) {
+    // One article alone, and as the list reads them all (a missing task file lists nothing).
+    std::vector<ListFields> read{store.ReadListFields(kKey)};
+    const std::vector<ListFields> list = store.ReadList();
+    QCOMPARE(list.size(), size_t(task.isEmpty() ? 0 : 1));
+    read.insert(read.end(), list.begin(), list.end());
+    for (const ListFields &fields : read) {
         QCOMPARE(fields.key, kKey);
         QCOMPARE(fields.completed, completed);
         QCOMPARE(fields.title, title);
@@ -311,8 +316,14 @@ void TestStore::listFieldsMatchProfileFile() {
          << "missing.tsk";
 
     const ArticleStore store(folder.path());
-    const std::vector<ListFields> rows = store.ReadListFields(keys);
-    QCOMPARE(qsizetype(rows.size()), keys.size());
+    const std::vector<ListFields> rows = store.ReadList();
+    QStringList listed;
+    for (const ListFields &row : rows)
+        listed.append(row.key);
+    QStringList there = keys;
+    there.removeOne("missing.tsk");
+    there.sort();
+    QCOMPARE(listed, there);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const ProfileFile task(folder.articles() + keys[i]);
         const ListFields expected{keys[i],
@@ -321,7 +332,10 @@ void TestStore::listFieldsMatchProfileFile() {
                                   task.ReadString(u"Task", u"Niche", QString()),
                                   task.ReadString(u"Task", u"KeyWords", QString()),
                                   task.ReadString(u"Task", u"WordCount", QStringLiteral("0"))};
-        for (const ListFields &got : {rows[size_t(i)], store.ReadListFields(keys[i])}) {
+        std::vector<ListFields> read{store.ReadListFields(keys[i])};
+        if (const qsizetype at = listed.indexOf(keys[i]); at >= 0)
+            read.push_back(rows[size_t(at)]);
+        for (const ListFields &got : read) {
             const QByteArray where = keys[i].toUtf8();
             QVERIFY2(got.key == expected.key, where);
             QVERIFY2(got.completed == expected.completed, where);
@@ -698,6 +712,54 @@ void TestStore::deleteLeavesFoldersOfThatName() {
     for (const QString suffix : {"", ".des", ".des2"})
         QCOMPARE(folder.get("Articles/" + kKey + suffix + "/inside"), QByteArray("keep"));
     QCOMPARE(ArticleStore(folder.path()).ListArticleKeys(), QStringList{kKey});
+}
+
+void TestStore::restoreArticle_data() {
+    QTest::addColumn<QString>("meanwhile"); // what happens to the task file between the two
+    QTest::addColumn<QString>("error");     // how the message ends; empty: none
+
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("name taken") << "taken" << qt_error_string(EEXIST);
+    QTest::newRow("gone from the trash") << "emptied"
+                                         << "It is no longer in the trash";
+}
+
+void TestStore::restoreArticle() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, error);
+    ProgramFolder folder;
+    const ArticleStore store(folder.path());
+    for (const QString suffix : {"", ".des", ".des2"})
+        folder.put("Articles/" + kKey + suffix, suffix.toUtf8() + "x");
+
+    const DeletedArticle deleted = store.DeleteArticle(kKey);
+    QVERIFY(deleted.undoable());
+    QCOMPARE(deleted.files.size(), 3u);
+    const DeletedArticle::File &task = deleted.files[2];
+    QCOMPARE(task.path, store.TaskFilePath(kKey));
+    const QString info = QFileInfo(task.inTrash).dir().absolutePath() + "/../info/" +
+                         QFileInfo(task.inTrash).fileName() + ".trashinfo";
+    QVERIFY(QFileInfo::exists(task.inTrash));
+    QVERIFY(QFileInfo::exists(info));
+    if (meanwhile == "taken")
+        folder.put("Articles/" + kKey, "new");
+    else if (meanwhile == "emptied")
+        QVERIFY(QFile::remove(task.inTrash));
+
+    const QString message = messageOf([&] { store.RestoreArticle(deleted); });
+    if (error.isEmpty()) {
+        QCOMPARE(message, "<no error>");
+        for (const QString suffix : {"", ".des", ".des2"})
+            QCOMPARE(folder.get("Articles/" + kKey + suffix), suffix.toUtf8() + "x");
+        QVERIFY(!QFileInfo::exists(task.inTrash));
+        QVERIFY(!QFileInfo::exists(info));
+    } else {
+        QCOMPARE(message, CannotCreateFileMessage(store.TaskFilePath(kKey), error));
+        // The text files went back before the task file failed; what was made meanwhile stays.
+        QCOMPARE(folder.get("Articles/" + kKey + ".des"), QByteArray(".desx"));
+        if (meanwhile == "taken")
+            QCOMPARE(folder.get("Articles/" + kKey), QByteArray("new"));
+    }
 }
 
 void TestStore::readBodyForTip_data() {

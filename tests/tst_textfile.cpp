@@ -4,16 +4,36 @@
 #include "TestSupport.h"
 
 #include "AtomicFile.h"
+#include "Errors.h"
 #include "ProfileFile.h"
 #include "QuickRead.h"
 #include "TextCodec.h"
 #include "TextFile.h"
 
+#include <QTranslator>
+
+namespace {
+
+// Gives every error message back in angle brackets, so a test sees that it goes through
+// translation.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (qstrcmp(context, "PenwispError") != 0)
+            return QString();
+        return u'<' + QString::fromUtf8(sourceText) + u'>';
+    }
+};
+
+} // namespace
+
 class TestTextFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void readTextFileLines_data() {
+    void textFileLines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
 
@@ -42,13 +62,11 @@ private slots:
                                                        "a\nb")
                                          << QStringList{"a", "b"};
     }
-    void readTextFileLines() {
+    void textFileLines() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         ProgramFolder folder;
         folder.put("t.txt", bytes);
-        QCOMPARE(ReadTextFileLines(folder.file("t.txt")), lines);
-        // The whole text holds the same lines.
         QCOMPARE(SplitLines(ReadTextFile(folder.file("t.txt"))), lines);
     }
 
@@ -56,8 +74,7 @@ private slots:
     void readersReportWhatTheyCannotOpen_data() {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<bool>("folderThere"); // a folder at the path, else nothing
-        for (const char *reader :
-             {"ReadWholeFile", "ReadTextFile", "ReadTextFileLines", "ReadTextFileStart"}) {
+        for (const char *reader : {"ReadWholeFile", "ReadTextFile", "ReadTextFileStart"}) {
             QTest::addRow("%s, missing file", reader) << QString::fromLatin1(reader) << false;
             QTest::addRow("%s, folder", reader) << QString::fromLatin1(reader) << true;
         }
@@ -74,8 +91,6 @@ private slots:
                 ReadWholeFile(path);
             else if (reader == "ReadTextFile")
                 ReadTextFile(path);
-            else if (reader == "ReadTextFileLines")
-                ReadTextFileLines(path);
             else
                 ReadTextFileStart(path, 100);
         });
@@ -239,6 +254,24 @@ private slots:
         QVERIFY(failure);
         QVERIFY(!failure->isEmpty());
         QCOMPARE(changedEntries(before, snapshot(folder.path())), QStringList());
+    }
+
+    // The messages the error box shows go through translation.
+    void messagesGoThroughTranslation() {
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        ProgramFolder folder;
+        const QString missing = folder.file("absent.txt");
+        QVERIFY(messageOf([&] {
+                    ReadTextFile(missing);
+                }).startsWith("<Cannot open file \"" + missing + "\". "));
+        QVERIFY(QDir().mkpath(folder.file("dir")));
+        QVERIFY(messageOf([&] {
+                    WriteTextFile(folder.file("dir"), "x");
+                }).startsWith("<Cannot create file \"" + folder.file("dir") + "\". "));
+        QCOMPARE(UnableToWriteMessage("/x"), "<Unable to write to /x>");
+        QCOMPARE(InvalidIntegerMessage("z"), "<'z' is not a valid integer value>");
     }
 
     // UTF-8 without a byte-order mark, every line break as CR LF; a failure names the file.

@@ -1,9 +1,7 @@
-#include "KeywordDensity.h"
+#include "PhraseMatcher.h"
 
-#include "TextCodec.h"
 #include "WordCounter.h"
-
-#include <QChar>
+#include "WordStartFilter.h"
 
 #include <algorithm>
 #include <array>
@@ -13,59 +11,10 @@
 #include <optional>
 #include <utility>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define PENWISP_PHRASES_AVX2 1
-#endif
-
 namespace {
 
 bool IsSeparatorUnit(char16_t c) {
     return IsWordSeparator(c);
-}
-
-// One code point of the text, case-folded; i moves past it.
-inline char32_t FoldedAt(const char16_t *p, qsizetype n, qsizetype &i) {
-    if (const char32_t c = p[i]; c < 128) {
-        ++i;
-        return c >= 'A' && c <= 'Z' ? c + 32 : c;
-    }
-    return QChar::toCaseFolded(NextCodePoint(QStringView(p, n), i));
-}
-
-std::u32string FoldedWord(QStringView word) {
-    std::u32string folded;
-    const char16_t *p = word.utf16();
-    for (qsizetype i = 0; i < word.size();)
-        folded += FoldedAt(p, word.size(), i);
-    return folded;
-}
-
-std::vector<std::u32string> FoldedWords(QStringView phrase) {
-    std::vector<std::u32string> words;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= phrase.size(); ++i) {
-        const bool separator = i == phrase.size() || IsSeparatorUnit(phrase[i].unicode());
-        if (separator && start >= 0) {
-            words.push_back(FoldedWord(phrase.mid(start, i - start)));
-            start = -1;
-        } else if (!separator && start < 0) {
-            start = i;
-        }
-    }
-    return words;
-}
-
-bool IsBlank(QChar c) {
-    return c.unicode() <= 32 || c.isSpace();
-}
-
-QStringView Trimmed(QStringView s) {
-    while (!s.isEmpty() && IsBlank(s.front()))
-        s = s.mid(1);
-    while (!s.isEmpty() && IsBlank(s.back()))
-        s.chop(1);
-    return s;
 }
 
 // The end of the phrase's occurrence starting at the word start s, or -1.
@@ -170,11 +119,6 @@ std::optional<AsciiPhrase> MakeAsciiPhrase(const KeyPhrase &phrase) {
     return ascii;
 }
 
-// UTF-16 units as the filter sees them: one byte each, every unit from 255 up as 255.
-inline unsigned ByteOf(char16_t c) {
-    return c > 255 ? 255u : unsigned(c);
-}
-
 using ByteSet = std::array<bool, 256>;
 
 // The bytes of units whose case-folded form is the code point c.
@@ -196,42 +140,23 @@ ByteSet UnitsFoldingTo(char32_t c) {
     return set;
 }
 
+void Add(WordStartFilter::Table &lo, WordStartFilter::Table &hi, const ByteSet &set,
+         std::uint8_t bit) {
+    for (unsigned b = 0; b < 256; ++b) {
+        if (set[b]) {
+            lo[b & 15] |= bit;
+            hi[b >> 4] |= bit;
+        }
+    }
+}
+
 } // namespace
 
-// A quick filter of word starts: each of the first three units of a word is looked up by its
-// low and high four bits in two 16-entry tables, the bits of all the results ANDed. A bit
-// stands for a group of phrases (those starting with the same letter), so eight groups
-// are told apart in one byte; the test may let through words of no phrase (the tables can only
-// say "maybe"), never miss one. Separators are found the same way. This is what lets one pass
-// over the text serve every phrase, and only the words that pass are compared.
 struct PhraseMatcher::Tables {
-    std::array<std::uint8_t, 16> sepLo{}, sepHi{};
-    std::array<std::uint8_t, 16> firstLo{}, firstHi{};
-    std::array<std::uint8_t, 16> secondLo{}, secondHi{};
-    std::array<std::uint8_t, 16> thirdLo{}, thirdHi{};
-    std::uint8_t oneUnitGroups = 0; // groups with a first word one unit long
-    std::uint8_t shortGroups = 0;   // groups with a first word at most two units long
+    WordStartFilter filter;
     std::vector<char32_t> firstFolded;
     std::vector<std::optional<AsciiPhrase>> ascii;
     std::array<std::vector<qsizetype>, 8> groupPhrases; // the phrases of each group's bit
-
-    static void Add(std::array<std::uint8_t, 16> &lo, std::array<std::uint8_t, 16> &hi,
-                    const ByteSet &set, std::uint8_t bit) {
-        for (unsigned b = 0; b < 256; ++b) {
-            if (set[b]) {
-                lo[b & 15] |= bit;
-                hi[b >> 4] |= bit;
-            }
-        }
-    }
-    static std::uint8_t Look(const std::array<std::uint8_t, 16> &lo,
-                             const std::array<std::uint8_t, 16> &hi, unsigned b) {
-        return lo[b & 15] & hi[b >> 4];
-    }
-    bool separator(char16_t c) const { return Look(sepLo, sepHi, ByteOf(c)) != 0; }
-    std::uint8_t first(char16_t c) const { return Look(firstLo, firstHi, ByteOf(c)); }
-    std::uint8_t second(char16_t c) const { return Look(secondLo, secondHi, ByteOf(c)); }
-    std::uint8_t third(char16_t c) const { return Look(thirdLo, thirdHi, ByteOf(c)); }
 };
 
 namespace {
@@ -249,12 +174,12 @@ std::unique_ptr<PhraseMatcher::Tables> MakeTables(const QList<KeyPhrase> &phrase
         const unsigned hi = b >> 4;
         const std::uint8_t bit = hi < 2 ? 1 : hi == 2 ? 2 : hi == 3 ? 4 : 8;
         if (hi < 2) {
-            t->sepHi[hi] |= bit;
-            for (auto &lo : t->sepLo)
+            t->filter.sepHi[hi] |= bit;
+            for (auto &lo : t->filter.sepLo)
                 lo |= bit;
         } else {
-            t->sepHi[hi] |= bit;
-            t->sepLo[b & 15] |= bit;
+            t->filter.sepHi[hi] |= bit;
+            t->filter.sepLo[b & 15] |= bit;
         }
     }
 
@@ -271,7 +196,7 @@ std::unique_ptr<PhraseMatcher::Tables> MakeTables(const QList<KeyPhrase> &phrase
         const auto bit = std::uint8_t(1u << (it->second % 8));
         t->groupPhrases[it->second % 8].push_back(qsizetype(t->firstFolded.size() - 1));
         if (added)
-            PhraseMatcher::Tables::Add(t->firstLo, t->firstHi, UnitsFoldingTo(c0), bit);
+            Add(t->filter.firstLo, t->filter.firstHi, UnitsFoldingTo(c0), bit);
         // The second and third units differ between the phrases of a group: each adds its own.
         ByteSet second{};
         if (c0 > 0xFFFF)
@@ -280,24 +205,24 @@ std::unique_ptr<PhraseMatcher::Tables> MakeTables(const QList<KeyPhrase> &phrase
             second = UnitsFoldingTo(c1);
         else
             second.fill(true);
-        PhraseMatcher::Tables::Add(t->secondLo, t->secondHi, second, bit);
+        Add(t->filter.secondLo, t->filter.secondHi, second, bit);
         if (c0 <= 0xFFFF && word.size() == 1)
-            t->oneUnitGroups |= bit;
+            t->filter.oneUnitGroups |= bit;
         ByteSet third{};
         if (c0 <= 0xFFFF && c1 <= 0xFFFF && word.size() > 2) {
             third = UnitsFoldingTo(word[2]);
         } else {
             third.fill(true);
-            t->shortGroups |= bit;
+            t->filter.shortGroups |= bit;
         }
-        PhraseMatcher::Tables::Add(t->thirdLo, t->thirdHi, third, bit);
+        Add(t->filter.thirdLo, t->filter.thirdHi, third, bit);
     }
     return t;
 }
 
 // Calls candidate(s) for every word start s from `from` on that passes the tables' test.
 template <typename Candidate>
-void ScanScalar(const char16_t *p, qsizetype n, qsizetype from, const PhraseMatcher::Tables &t,
+void ScanScalar(const char16_t *p, qsizetype n, qsizetype from, const WordStartFilter &t,
                 Candidate &&candidate) {
     for (qsizetype s = std::max<qsizetype>(from, 0); s < n; ++s) {
         if ((s > 0 && !t.separator(p[s - 1])) || t.separator(p[s]))
@@ -309,102 +234,7 @@ void ScanScalar(const char16_t *p, qsizetype n, qsizetype from, const PhraseMatc
     }
 }
 
-#ifdef PENWISP_PHRASES_AVX2
-
-__attribute__((target("avx2"))) inline __m256i Table(const std::array<std::uint8_t, 16> &t) {
-    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&t)));
-}
-
-// Thirty-two units at a time; returns where it stopped, the rest left to ScanScalar.
-template <typename Candidate>
-__attribute__((target("avx2"))) qsizetype
-ScanAvx2(const char16_t *p, qsizetype n, const PhraseMatcher::Tables &t, Candidate &candidate) {
-    const __m256i sepLo = Table(t.sepLo), sepHi = Table(t.sepHi);
-    const __m256i firstLo = Table(t.firstLo), firstHi = Table(t.firstHi);
-    const __m256i secondLo = Table(t.secondLo), secondHi = Table(t.secondHi);
-    const __m256i thirdLo = Table(t.thirdLo), thirdHi = Table(t.thirdHi);
-    const __m256i lowBits = _mm256_set1_epi8(0x0F);
-    const __m256i cap = _mm256_set1_epi16(0xFF);
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i previousFirst = zero;
-    __m256i previousSecond = zero;
-    // Bit 31 stands for the unit before the block: before the text there is a separator.
-    std::uint32_t previousSeparators = 1u << 31;
-    qsizetype i = 0;
-    for (; n - i >= 32; i += 32) {
-        const auto *v = reinterpret_cast<const __m256i *>(p + i);
-        const __m256i a = _mm256_min_epu16(_mm256_loadu_si256(v), cap);
-        const __m256i b = _mm256_min_epu16(_mm256_loadu_si256(v + 1), cap);
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
-        const __m256i lo = _mm256_and_si256(bytes, lowBits);
-        const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), lowBits);
-        const __m256i sep =
-            _mm256_and_si256(_mm256_shuffle_epi8(sepLo, lo), _mm256_shuffle_epi8(sepHi, hi));
-        const __m256i first =
-            _mm256_and_si256(_mm256_shuffle_epi8(firstLo, lo), _mm256_shuffle_epi8(firstHi, hi));
-        const __m256i second =
-            _mm256_and_si256(_mm256_shuffle_epi8(secondLo, lo), _mm256_shuffle_epi8(secondHi, hi));
-        const __m256i third =
-            _mm256_and_si256(_mm256_shuffle_epi8(thirdLo, lo), _mm256_shuffle_epi8(thirdHi, hi));
-        // Byte j of these is the first-unit test of unit j - 2 and the second-unit test of
-        // unit j - 1, so byte j of the AND passes a word starting at j - 2.
-        const __m256i firstBefore =
-            _mm256_alignr_epi8(first, _mm256_permute2x128_si256(previousFirst, first, 0x21), 14);
-        const __m256i secondBefore =
-            _mm256_alignr_epi8(second, _mm256_permute2x128_si256(previousSecond, second, 0x21), 15);
-        const __m256i passed = _mm256_and_si256(_mm256_and_si256(firstBefore, secondBefore), third);
-        const auto separators = ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(sep, zero)));
-        const auto triples = ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(passed, zero)));
-        // Bit j: unit j - 3 separates, so a word starts at j - 2.
-        const std::uint32_t separatorBefore = separators << 3 | previousSeparators >> 29;
-        std::uint32_t starts = triples & separatorBefore;
-        if (starts) {
-            alignas(32) std::uint8_t groups[32];
-            _mm256_store_si256(reinterpret_cast<__m256i *>(groups), passed);
-            for (; starts; starts &= starts - 1) {
-                const int j = std::countr_zero(starts);
-                candidate(i + j - 2, groups[j]);
-            }
-        }
-        previousFirst = first;
-        previousSecond = second;
-        previousSeparators = separators;
-    }
-    return i;
-}
-
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-#endif
-
 } // namespace
-
-QList<KeyPhrase> SplitKeyPhrases(QStringView keywords) {
-    QList<KeyPhrase> phrases;
-    std::vector<std::vector<std::u32string>> seen;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= keywords.size(); ++i) {
-        if (i < keywords.size()) {
-            const char16_t c = keywords[i].unicode();
-            if (c != ',' && c != ';' && c != '\n' && c != '\r' && c != QChar::LineSeparator &&
-                c != QChar::ParagraphSeparator)
-                continue;
-        }
-        QStringView text = Trimmed(keywords.mid(start, i - start));
-        start = i + 1;
-        if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
-            text = Trimmed(text.mid(1, text.size() - 2));
-        KeyPhrase phrase{text.toString(), FoldedWords(text)};
-        if (phrase.words.empty() || std::find(seen.begin(), seen.end(), phrase.words) != seen.end())
-            continue;
-        seen.push_back(phrase.words);
-        phrases.append(std::move(phrase));
-    }
-    return phrases;
-}
 
 PhraseMatcher::PhraseMatcher(QList<KeyPhrase> phrases) : m_phrases(std::move(phrases)) {
     m_phrases.removeIf([](const KeyPhrase &phrase) { return phrase.words.empty(); });
@@ -446,13 +276,12 @@ template <typename Found> void PhraseMatcher::scan(QStringView text, Found &&fou
             }
         }
     };
-    qsizetype scalarFrom = 0;
-#ifdef PENWISP_PHRASES_AVX2
-    if (HasAvx2())
-        scalarFrom = ScanAvx2(p, n, *m_tables, candidate) - 2;
-#endif
+    const CandidateSink sink{&candidate, [](void *context, qsizetype s, std::uint8_t groups) {
+                                 (*static_cast<decltype(candidate) *>(context))(s, groups);
+                             }};
+    const qsizetype scalarFrom = ScanWordStartsVector(p, n, m_tables->filter, sink) - 2;
     if (goOn)
-        ScanScalar(p, n, scalarFrom, *m_tables, candidate);
+        ScanScalar(p, n, scalarFrom, m_tables->filter, candidate);
 }
 
 std::vector<std::uint64_t> PhraseMatcher::count(QStringView text) const {
@@ -525,82 +354,4 @@ qsizetype PhraseMatcher::runsOn(QStringView text, qsizetype phrase, std::size_t 
             return i;
     }
     return -1;
-}
-
-double KeywordDensity(std::uint64_t occurrences, std::size_t phraseWords, std::uint64_t bodyWords) {
-    if (bodyWords == 0)
-        return 0;
-    return 100.0 * double(occurrences) * double(phraseWords) / double(bodyWords);
-}
-
-DensityBand DensityBandOf(std::uint64_t occurrences, std::size_t phraseWords,
-                          std::uint64_t bodyWords) {
-    if (bodyWords < kWordsToJudgeDensity)
-        return DensityBand::Unjudged;
-    // Percent p of the body: 1000 * words in phrases against 10 * p * body words, exactly.
-    const std::uint64_t used = 1000 * occurrences * phraseWords;
-    if (used < 5 * bodyWords)
-        return DensityBand::Low;
-    if (used <= 30 * bodyWords)
-        return DensityBand::Good;
-    if (used <= 40 * bodyWords)
-        return DensityBand::High;
-    return DensityBand::Stuffing;
-}
-
-QString DensityBandName(DensityBand band) {
-    switch (band) {
-    case DensityBand::Low:
-        return QStringLiteral("low");
-    case DensityBand::Good:
-        return QStringLiteral("good");
-    case DensityBand::High:
-        return QStringLiteral("high");
-    case DensityBand::Stuffing:
-        return QStringLiteral("stuffing");
-    case DensityBand::Unjudged:
-        break;
-    }
-    return QString();
-}
-
-QStringView FirstParagraph(QStringView body) {
-    qsizetype start = 0;
-    while (start < body.size()) {
-        qsizetype end = body.indexOf(u'\n', start);
-        if (end < 0)
-            end = body.size();
-        const QStringView line = body.mid(start, end - start);
-        if (CountWords(line) > 0)
-            return line;
-        start = end + 1;
-    }
-    return {};
-}
-
-QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
-                                   QStringView body, std::uint64_t bodyWords) {
-    return ReportKeywords(matcher, title, FirstParagraph(body), matcher.count(body), bodyWords);
-}
-
-QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
-                                   QStringView firstParagraph,
-                                   const std::vector<std::uint64_t> &counts,
-                                   std::uint64_t bodyWords) {
-    const std::vector<std::uint64_t> inTitle = matcher.count(title);
-    const std::vector<std::uint64_t> inOpening = matcher.count(firstParagraph);
-    QList<PhraseReport> reports;
-    for (qsizetype k = 0; k < matcher.phrases().size(); ++k) {
-        const KeyPhrase &phrase = matcher.phrases()[k];
-        PhraseReport r;
-        r.phrase = phrase.text;
-        r.phraseWords = phrase.words.size();
-        r.occurrences = counts[k];
-        r.density = KeywordDensity(r.occurrences, r.phraseWords, bodyWords);
-        r.band = DensityBandOf(r.occurrences, r.phraseWords, bodyWords);
-        r.inTitle = inTitle[k] > 0;
-        r.inFirstParagraph = inOpening[k] > 0;
-        reports.append(std::move(r));
-    }
-    return reports;
 }

@@ -1,27 +1,14 @@
 #pragma once
 
+#include "KeyPhrases.h"
+
 #include <QList>
-#include <QString>
 #include <QStringView>
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-// One keyword phrase of an article: the text as the writer typed it (blanks and one pair of
-// quotes around it dropped) and its words by the word counter's rules, case-folded.
-struct KeyPhrase {
-    QString text;
-    std::vector<std::u32string> words;
-};
-
-// The phrases of a Keyword/Phrases field: split at commas, semicolons and line breaks, blanks
-// and one pair of quotes around each phrase dropped. A phrase without a word is left out, and
-// so is a repeat of an earlier one (the same words in any case).
-QList<KeyPhrase> SplitKeyPhrases(QStringView keywords);
-
-// Finds phrases in a text: whole words, any case, the words of a phrase in sequence with any
 // separators between them. Occurrences of one phrase never overlap; different phrases are
 // found independently, so "seo" and "seo tips" both count in "SEO tips". Built once for a set
 // of phrases, it finds all of them in one pass over the text. A phrase without words is dropped.
@@ -78,38 +65,3 @@ private:
 };
 
 // Under 0.5 % a phrase is too rare to count, 0.5 to 3 % is where it should be, over 3 % is too
-// often and over 4 % reads as stuffing. A body of fewer than 100 words is not judged.
-enum class DensityBand { Unjudged, Low, Good, High, Stuffing };
-
-constexpr std::uint64_t kWordsToJudgeDensity = 100;
-
-// Occurrences times words in the phrase over words in the body, in percent; 0 for no body.
-double KeywordDensity(std::uint64_t occurrences, std::size_t phraseWords, std::uint64_t bodyWords);
-// Judged on the exact ratio, so a boundary never depends on rounding.
-DensityBand DensityBandOf(std::uint64_t occurrences, std::size_t phraseWords,
-                          std::uint64_t bodyWords);
-QString DensityBandName(DensityBand band);
-
-// The first line of the body that holds a word: a line is a paragraph in the memo.
-QStringView FirstParagraph(QStringView body);
-
-struct PhraseReport {
-    QString phrase;
-    std::size_t phraseWords = 0;
-    std::uint64_t occurrences = 0;
-    double density = 0; // percent
-    DensityBand band = DensityBand::Unjudged;
-    bool inTitle = false;
-    bool inFirstParagraph = false;
-};
-
-// Every phrase of the matcher over an article; bodyWords is CountWords(body), which the
-// editor already keeps, so the body is read once here.
-QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
-                                   QStringView body, std::uint64_t bodyWords);
-// The same from counts kept elsewhere: the occurrences of each phrase in the body, in the
-// order of the matcher's phrases, and the body's FirstParagraph.
-QList<PhraseReport> ReportKeywords(const PhraseMatcher &matcher, QStringView title,
-                                   QStringView firstParagraph,
-                                   const std::vector<std::uint64_t> &bodyCounts,
-                                   std::uint64_t bodyWords);

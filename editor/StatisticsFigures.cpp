@@ -1,0 +1,78 @@
+#include "StatisticsFigures.h"
+
+#include "DocumentPhraseCount.h"
+#include "DocumentWordCount.h"
+#include "MemoText.h"
+#include "SpellDictionary.h"
+
+#include <QTextDocument>
+
+namespace {
+
+// Typing restarts the wait; the figures follow within this long after it stops.
+constexpr std::chrono::milliseconds kQuiet{250};
+
+} // namespace
+
+StatisticsFigures::StatisticsFigures(QTextDocument *body, const DocumentWordCount *bodyWords,
+                                     QObject *parent)
+    : QObject(parent), m_body(body), m_bodyWords(bodyWords),
+      m_bodyPhrases(new DocumentPhraseCount(body)) {
+    m_due.setSingleShot(true);
+    m_due.setInterval(kQuiet);
+    connect(&m_due, &QTimer::timeout, this, &StatisticsFigures::update);
+    connect(body, &QTextDocument::contentsChanged, this, &StatisticsFigures::schedule);
+}
+
+void StatisticsFigures::setTitle(const QString &title) {
+    if (title != m_title) {
+        m_title = title;
+        schedule();
+    }
+}
+
+void StatisticsFigures::setKeywords(const QString &keywords) {
+    if (keywords != m_keywords) {
+        m_keywords = keywords;
+        schedule();
+    }
+}
+
+void StatisticsFigures::setLanguage(const QString &language) {
+    const bool english = IsEnglish(language);
+    if (english != m_english) {
+        m_english = english;
+        schedule();
+    }
+}
+
+void StatisticsFigures::setQuietTime(std::chrono::milliseconds quiet) {
+    m_due.setInterval(quiet);
+}
+
+void StatisticsFigures::schedule() {
+    m_due.start();
+}
+
+void StatisticsFigures::update() {
+    m_due.stop();
+    m_words = m_bodyWords->words();
+    if (m_matchedKeywords != m_keywords) {
+        m_matchedKeywords = m_keywords;
+        m_bodyPhrases->setPhrases(SplitKeyPhrases(*m_matchedKeywords));
+    }
+    m_phrases = ReportKeywords(m_bodyPhrases->matcher(), m_title, m_bodyPhrases->firstParagraph(),
+                               m_bodyPhrases->counts(), m_words);
+    m_text = MeasureText(MemoText(m_body));
+    emit changed();
+}
+
+QList<PhraseMatcher::Occurrence> StatisticsFigures::find(const QString &phrase, QStringView body,
+                                                         qsizetype limit) const {
+    const PhraseMatcher &matcher = m_bodyPhrases->matcher();
+    for (qsizetype k = 0; k < matcher.phrases().size(); ++k) {
+        if (matcher.phrases()[k].text == phrase)
+            return matcher.find(body, k, limit);
+    }
+    return {};
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "KeywordReport.h"
+#include "Readability.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+class DocumentPhraseCount;
+class DocumentWordCount;
+class QTextDocument;
+
+// The figures of an article as the editor shows them: every keyword phrase's report and the
+// body's readability, worked out a moment after the text stops changing (or at update()), and
+// changed() then. Knows nothing of the widgets that show them.
+class StatisticsFigures : public QObject {
+    Q_OBJECT
+
+public:
+    // The word count and the document belong to the editor; the phrase counts are kept on the
+    // document.
+    StatisticsFigures(QTextDocument *body, const DocumentWordCount *bodyWords,
+                      QObject *parent = nullptr);
+
+    void setTitle(const QString &title);
+    void setKeywords(const QString &keywords);
+    // Flesch Reading Ease holds for English only.
+    void setLanguage(const QString &language);
+    bool isEnglish() const { return m_english; }
+
+    // How long the text must stay unchanged before the figures follow it.
+    void setQuietTime(std::chrono::milliseconds quiet);
+
+    // The figures worked out now; the wait after a change does it otherwise.
+    void update();
+    bool isPending() const { return m_due.isActive(); }
+    // Whether update() has run since the figures were made.
+    bool isCounted() const { return m_matchedKeywords.has_value(); }
+
+    const QList<PhraseReport> &phrases() const { return m_phrases; }
+    const TextFigures &text() const { return m_text; }
+    std::uint64_t words() const { return m_words; }
+
+    // Where the phrase shown as this text occurs in the body, at most `limit` of them.
+    QList<PhraseMatcher::Occurrence> find(const QString &phrase, QStringView body,
+                                          qsizetype limit) const;
+
+signals:
+    void changed();
+
+private:
+    void schedule();
+
+    QTextDocument *m_body;
+    const DocumentWordCount *m_bodyWords;
+    DocumentPhraseCount *m_bodyPhrases; // owned by the body's document
+    QString m_title;
+    QString m_keywords;
+    bool m_english = false;
+    QTimer m_due;
+    std::optional<QString> m_matchedKeywords; // the phrases the body's counts are kept for
+    QList<PhraseReport> m_phrases;
+    TextFigures m_text;
+    std::uint64_t m_words = 0;
+};

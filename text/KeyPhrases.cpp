@@ -1,0 +1,69 @@
+#include "KeyPhrases.h"
+
+#include "WordCounter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::vector<std::u32string> FoldedWords(QStringView phrase) {
+    std::vector<std::u32string> words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= phrase.size(); ++i) {
+        const bool separator = i == phrase.size() || IsWordSeparator(phrase[i].unicode());
+        if (separator && start >= 0) {
+            words.push_back(FoldedWord(phrase.mid(start, i - start)));
+            start = -1;
+        } else if (!separator && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+bool IsBlank(QChar c) {
+    return c.unicode() <= 32 || c.isSpace();
+}
+
+QStringView Trimmed(QStringView s) {
+    while (!s.isEmpty() && IsBlank(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && IsBlank(s.back()))
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+std::u32string FoldedWord(QStringView word) {
+    std::u32string folded;
+    const char16_t *p = word.utf16();
+    for (qsizetype i = 0; i < word.size();)
+        folded += FoldedAt(p, word.size(), i);
+    return folded;
+}
+
+QList<KeyPhrase> SplitKeyPhrases(QStringView keywords) {
+    QList<KeyPhrase> phrases;
+    std::vector<std::vector<std::u32string>> seen;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= keywords.size(); ++i) {
+        if (i < keywords.size()) {
+            const char16_t c = keywords[i].unicode();
+            if (c != ',' && c != ';' && c != '\n' && c != '\r' && c != QChar::LineSeparator &&
+                c != QChar::ParagraphSeparator)
+                continue;
+        }
+        QStringView text = Trimmed(keywords.mid(start, i - start));
+        start = i + 1;
+        if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
+            text = Trimmed(text.mid(1, text.size() - 2));
+        KeyPhrase phrase{text.toString(), FoldedWords(text)};
+        if (phrase.words.empty() || std::find(seen.begin(), seen.end(), phrase.words) != seen.end())
+            continue;
+        seen.push_back(phrase.words);
+        phrases.append(std::move(phrase));
+    }
+    return phrases;
+}
