@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "SpellWords.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,13 +105,21 @@ QString LanguageTitle(const QString &language) {
     const QLocale locale(language);
     if (locale.language() == QLocale::C)
         return language;
-    const QString name = QLocale::languageToString(locale.language());
+    // Qt names languages and territories in English only; the names pass through the
+    // translation so that a translation can give them in its own language.
+    const auto translated = [](const QString &english, const char *context) {
+        return QCoreApplication::translate(context, english.toUtf8().constData());
+    };
+    const QString name = translated(QLocale::languageToString(locale.language()), "Language");
     // A code naming no known territory (en_TEST) gets the language alone.
     const QString territory = language.section(QLatin1Char('_'), 1);
     if (territory.isEmpty() || QLocale::codeToTerritory(territory) == QLocale::AnyTerritory)
-        return QStringLiteral("%1 (%2)").arg(name, language);
-    return QStringLiteral("%1, %2 (%3)")
-        .arg(name, QLocale::territoryToString(locale.territory()), language);
+        //: A spelling dictionary's language and its code, as in "German (de)"
+        return QCoreApplication::translate("SpellDictionary", "%1 (%2)").arg(name, language);
+    //: A spelling dictionary's language, territory and code, as in "German, Austria (de_AT)"
+    return QCoreApplication::translate("SpellDictionary", "%1, %2 (%3)")
+        .arg(name, translated(QLocale::territoryToString(locale.territory()), "Territory"),
+             language);
 }
 
 bool IsEnglish(const QString &language) {
