@@ -2,7 +2,7 @@
 #include "KeywordDensity.h"
 #include "MemoText.h"
 #include "Readability.h"
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 #include "WordCounter.h"
 
 #include <QRandomGenerator>

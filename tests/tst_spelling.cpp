@@ -5,8 +5,8 @@
 #include "ProfileFile.h"
 #include "SpellDictionary.h"
 #include "SpellWords.h"
-#include "TestSupport.h"
 #include "UFrmTask.h"
+#include "WidgetFixture.h"
 #include "WidgetSupport.h"
 
 #include <QAccessible>
