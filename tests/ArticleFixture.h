@@ -13,13 +13,13 @@
 // What a test says about an article; what it leaves out is blank, unticked, zero words, and
 // text files saying whose they are.
 struct TestArticle {
-    QString title;
+    QString title{};
     bool completed = false;
-    QString niche;
-    QString keywords;
+    QString niche{};
+    QString keywords{};
     QString wordCount = QStringLiteral("0");
-    std::optional<QByteArray> body;        // "Body of <title>" unless given
-    std::optional<QByteArray> resourceBox; // "Box" unless given
+    std::optional<QByteArray> body{};        // "Body of <title>" unless given
+    std::optional<QByteArray> resourceBox{}; // "Box" unless given
 };
 
 // The task file of the article, as the program writes one.

@@ -4,6 +4,7 @@
 // temporary program folder, folder snapshots, file and error helpers, random seeds.
 
 #include "ArticleStore.h"
+#include "Errors.h"
 #include "SettingsFile.h"
 
 #include <QDateTime>

@@ -3,6 +3,7 @@
 // What the window suites share on top of the core fixture: named children, the article list's
 // rows, watchers that answer dialogs, random memo edits, screenshots and opened addresses.
 
+#include "ArticleListModel.h"
 #include "CoreFixture.h"
 
 #include <QMessageBox>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class ArticleListModel;
 class QPlainTextEdit;
 class QRandomGenerator;
 class QWidget;
