@@ -7,8 +7,17 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 int main(int argc, char *argv[]) {
+    // Answered before the application starts, so it needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--version") == 0) {
+            std::printf("penwisp %s\n", PENWISP_VERSION);
+            return 0;
+        }
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PENWISP_VERSION));
     // Ties the windows to the desktop entry: the launcher's icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopId));
     const QString programPath = QCoreApplication::applicationFilePath();

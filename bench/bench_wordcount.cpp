@@ -18,43 +18,16 @@
 namespace {
 
 QByteArray makeProse(qsizetype minimumBytes) {
-    static const char *const words[] = {"the",
-                                        "of",
-                                        "and",
-                                        "to",
-                                        "a",
-                                        "in",
-                                        "marketing",
-                                        "article",
-                                        "reader",
-                                        "traffic",
-                                        "content",
-                                        "search",
-                                        "engine",
-                                        "keyword",
-                                        "niche",
-                                        "author",
-                                        "resource",
-                                        "box",
-                                        "website",
-                                        "visitors",
-                                        "don't",
-                                        "it's",
-                                        "e-mail",
-                                        "follow-up",
-                                        "2024",
-                                        "10,000",
-                                        "3.5",
-                                        "caf\xC3\xA9",
-                                        "na\xC3\xAFve",
-                                        "\xE2\x82\xAC"
-                                        "99",
-                                        "\xD0\xBC\xD0\xB8\xD1\x80",
-                                        "\xE2\x80\x94",
-                                        "(free)",
-                                        "\"quote\"",
-                                        "you!",
-                                        "www.example.com/page"};
+    static const char *const words[] = {"the", "of", "and", "to", "a", "in", "marketing", "article",
+                                        "reader", "traffic", "content", "search", "engine",
+                                        "keyword", "niche", "author", "resource", "box", "website",
+                                        "visitors", "don't", "it's", "e-mail", "follow-up", "2024",
+                                        "10,000", "3.5", "caf\xC3\xA9", "na\xC3\xAFve",
+                                        // Two literals, so the escape ends before 99.
+                                        ("\xE2\x82\xAC"
+                                         "99"),
+                                        "\xD0\xBC\xD0\xB8\xD1\x80", "\xE2\x80\x94", "(free)",
+                                        "\"quote\"", "you!", "www.example.com/page"};
     constexpr unsigned wordCount = sizeof words / sizeof *words;
     static const char *const afterWord[] = {" ",  " ",  " ",  " ",  " ",  " ",    " ",       " ",
                                             ", ", ". ", "; ", ": ", "? ", "\r\n", "\r\n\r\n"};

@@ -164,10 +164,13 @@ fi
 
 program=${1:?usage: smoke.sh PROGRAM BRAND_TOOL}
 brand=${2:?usage: smoke.sh PROGRAM BRAND_TOOL}
+# Without its tools the test is skipped (exit 77), unless PENWISP_REQUIRE_ALL_TOOLS=1 asks for
+# every check, as tools/setup does.
 for tool in xvfb-run xdotool openbox trayer xprop xwininfo; do
     command -v "$tool" >/dev/null || {
         echo "smoke.sh needs $tool: tools/setup test installs it" >&2
-        exit 1
+        [[ ${PENWISP_REQUIRE_ALL_TOOLS:-0} == 1 ]] && exit 1
+        exit 77
     }
 done
 

@@ -1,7 +1,7 @@
 // Damaged, odd and huge files: the program lists, opens and summarises what it can, never
 // crashes, stays responsive, and writes nothing to a file it only read.
 
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 
 #include "ArticleListModel.h"
 #include "ArticleStore.h"

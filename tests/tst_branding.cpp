@@ -1,5 +1,5 @@
 #include "Branding.h"
-#include "TestSupport.h"
+#include "CoreFixture.h"
 #include "TextFile.h"
 
 #include <QCryptographicHash>

@@ -2,7 +2,8 @@
 // that fits the screen, the sort shown in the header, the summary saved where the writer
 // keeps documents, and the data folder of a program that may not write beside itself.
 
-#include "TestSupport.h"
+#include "ArticleFixture.h"
+#include "WidgetFixture.h"
 
 #include "Branding.h"
 #include "DataFolder.h"
@@ -22,18 +23,6 @@
 #include <sys/mount.h>
 
 namespace {
-
-QByteArray TaskFile(const QString &title, const QString &wordCount = QStringLiteral("100")) {
-    return QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=0\r\nNiche=Home\r\nKeyWords=\r\n"
-                          "WordCount=%2\r\n")
-        .arg(title, wordCount)
-        .toUtf8();
-}
-
-void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
-                const QByteArray &body = "Body", const QString &wordCount = "100") {
-    folder.putArticle(key, TaskFile(title, wordCount), body, "Box");
-}
 
 QString ProgramPath(const ProgramFolder &folder) {
     folder.put(QStringLiteral("penwisp"), "\x7f"
@@ -233,7 +222,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, cut);
         ProgramFolder folder;
-        PutArticle(folder, "1.tsk", "Long", body);
+        PutArticle(folder, "1.tsk", {.title = "Long", .body = body});
         auto w = Window(folder);
         auto *list = child<QTreeView>(*w, "TodoList");
         const QRect cell = list->visualRect(list->model()->index(0, 1));
@@ -263,8 +252,8 @@ private slots:
         ProgramFolder folder;
         for (int i = 0; i < 300; ++i)
             PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
-                       QStringLiteral("Article %1").arg(i, 3, 10, QLatin1Char('0')), "Body",
-                       QString::number(1000 - i));
+                       {.title = QStringLiteral("Article %1").arg(i, 3, 10, QLatin1Char('0')),
+                        .wordCount = QString::number(1000 - i)});
         auto w = Window(folder);
         auto *list = child<QTreeView>(*w, "TodoList");
         QHeaderView *header = list->header();
@@ -378,7 +367,7 @@ private slots:
         QTemporaryDir readOnly;
         const ReadOnlyMount mount(readOnly.path());
         if (!mount.mounted())
-            QSKIP("this test may not mount a file system");
+            SKIP_UNLESS_REQUIRED("this test may not mount a file system");
         QVERIFY(!FolderIsWritable(readOnly.path()));
         QCOMPARE(DataFolderFor(readOnly.filePath("penwisp")),
                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

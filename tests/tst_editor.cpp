@@ -1,8 +1,8 @@
 #include "ArticleStore.h"
 #include "MemoText.h"
 #include "ProfileFile.h"
-#include "TestSupport.h"
 #include "UFrmTask.h"
+#include "WidgetFixture.h"
 #include "WordCounter.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The error texts the program shows and the one box that shows them.
 
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 
 #include "ErrorBox.h"
 #include "Errors.h"

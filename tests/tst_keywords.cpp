@@ -4,7 +4,7 @@
 #include "MemoText.h"
 #include "Readability.h"
 #include "StatisticsFigures.h"
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 #include "WordCounter.h"
 
 #include <QPlainTextDocumentLayout>

@@ -2,6 +2,7 @@
 // article's save, and drafts.
 
 #include "ArticleEdit.h"
+#include "ArticleFixture.h"
 #include "ArticleLibrary.h"
 #include "Errors.h"
 
@@ -12,90 +13,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
-
-// A home and XDG folders of the suite's own, so deletes and drafts never reach the user's.
-const bool kUserFoldersIsolated = [] {
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/penwisp-test-home-XXXXXX"));
-    if (!home.isValid())
-        qFatal("no temporary home folder");
-    const QByteArray path = QFile::encodeName(home.path());
-    qputenv("HOME", path);
-    qputenv("XDG_DATA_HOME", path + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", path + "/.config");
-    qputenv("XDG_STATE_HOME", path + "/.local/state");
-    qputenv("XDG_CACHE_HOME", path + "/.cache");
-    QStandardPaths::setTestModeEnabled(true);
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    return true;
-}();
 
 QString TrashFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Trash");
 }
 
-// No file of this process may grow past the limit while it lives: the write of a larger
-// one fails as on a full disk.
-class FileSizeLimit {
+// The suite names files by their place in the Articles folder.
+class Folder : public ProgramFolder {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            qFatal("the file size limit cannot be set");
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
-
-// A data folder of its own, removed after the test.
-class Folder {
-public:
-    Folder() {
-        if (!m_dir.isValid())
-            qFatal("no temporary folder");
-    }
-    QString path() const { return m_dir.path() + QLatin1Char('/'); }
-    QString article(const QString &name) const {
-        return path() + QStringLiteral("Articles/") + name;
-    }
+    QString article(const QString &name) const { return articles() + name; }
     void put(const QString &name, const QByteArray &bytes) const {
-        QDir().mkpath(path() + QStringLiteral("Articles"));
-        QFile f(article(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(name));
+        ProgramFolder::put(QStringLiteral("Articles/") + name, bytes);
     }
     QByteArray get(const QString &name) const {
-        QFile f(article(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+        return ProgramFolder::get(QStringLiteral("Articles/") + name);
     }
-    // An article of three files; padding makes its task file longer.
+    // The shared fixture's article; padding makes its task file longer.
     void putArticle(const QString &key, const QString &title, bool completed = false,
                     int padding = 0) const {
-        put(key, QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=N\r\nWordCount=2\r\n")
-                         .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"))
-                         .toUtf8() +
-                     QByteArray(padding, ';'));
-        put(key + QStringLiteral(".des"), "Body of " + title.toUtf8());
-        put(key + QStringLiteral(".des2"), "Box");
+        ProgramFolder::putArticle(key, TaskFile(title, completed) + QByteArray(padding, ';'),
+                                  "Body of " + title.toUtf8(), "Box");
     }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 bool StoredTick(const ArticleLibrary &library, const QString &key) {

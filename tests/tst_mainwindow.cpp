@@ -1,4 +1,5 @@
-#include "TestSupport.h"
+#include "ArticleFixture.h"
+#include "WidgetFixture.h"
 
 #include "ArticleListModel.h"
 #include "ArticleStore.h"
@@ -19,21 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QByteArray TaskFile(const QString &title, bool completed, const QString &niche = {},
-                    const QString &wordCount = QStringLiteral("0")) {
-    return QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=%3\r\nKeyWords=\r\n"
-                          "WordCount=%4\r\n")
-        .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"), niche, wordCount)
-        .toUtf8();
-}
-
-// An article with its two text files.
-void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
-                bool completed = false, const QString &niche = {},
-                const QString &wordCount = QStringLiteral("0"), const QByteArray &body = "b") {
-    folder.putArticle(key, TaskFile(title, completed, niche, wordCount), body, "r");
-}
 
 QStringList Column(const TFrmMain &w, QString ListFields::*field) {
     QStringList values;
@@ -113,8 +99,8 @@ private slots:
 
     void listsArticlesInFolderOrderWithDefaults() {
         ProgramFolder folder;
-        PutArticle(folder, QStringLiteral("20260101000000002.tsk"), QStringLiteral("Second"), true,
-                   QStringLiteral("Pets"), QStringLiteral("12"));
+        PutArticle(folder, QStringLiteral("20260101000000002.tsk"),
+                   {.title = "Second", .completed = true, .niche = "Pets", .wordCount = "12"});
         PutArticle(folder, QStringLiteral("20260101000000001.tsk"), QStringLiteral("First"));
         QDir().mkpath(folder.articles() + QStringLiteral("folder.tsk"));
         folder.put(QStringLiteral("Articles/notes.txt"), "not an article");
@@ -150,8 +136,10 @@ private slots:
             keys.append(QStringLiteral("%1.tsk").arg(i, 5, 10, QLatin1Char('0')));
             counts.append(QString::number(kCount - i));
             folder.put(QStringLiteral("Articles/") + keys.back(),
-                       TaskFile(QStringLiteral("T") + QString::number(i), i % 3 == 0,
-                                QStringLiteral("Pets"), counts.back()));
+                       TaskFile({.title = QStringLiteral("T") + QString::number(i),
+                                 .completed = i % 3 == 0,
+                                 .niche = "Pets",
+                                 .wordCount = counts.back()}));
         }
         {
             TFrmMain w(ProgramPath(folder));
@@ -416,8 +404,9 @@ private slots:
         QFETCH(QString, error);
         ProgramFolder folder;
         for (int i = 0; i < articles.size(); ++i)
-            PutArticle(folder, QStringLiteral("%1.tsk").arg(i + 1), articles[i][0], false,
-                       articles[i][1], articles[i][2]);
+            PutArticle(
+                folder, QStringLiteral("%1.tsk").arg(i + 1),
+                {.title = articles[i][0], .niche = articles[i][1], .wordCount = articles[i][2]});
         TFrmMain w(ProgramPath(folder));
         QHeaderView *header = child<QTreeView>(w, "TodoList")->header();
 
@@ -452,12 +441,12 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, selected);
         ProgramFolder folder;
-        PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("Banana"), false,
-                   QStringLiteral("c"), QStringLiteral("30"));
-        PutArticle(folder, QStringLiteral("2.tsk"), QStringLiteral("Cherry"), false,
-                   QStringLiteral("a"), QStringLiteral("10"));
-        PutArticle(folder, QStringLiteral("3.tsk"), QStringLiteral("Apple"), false,
-                   QStringLiteral("b"), QStringLiteral("20"));
+        PutArticle(folder, QStringLiteral("1.tsk"),
+                   {.title = "Banana", .niche = "c", .wordCount = "30"});
+        PutArticle(folder, QStringLiteral("2.tsk"),
+                   {.title = "Cherry", .niche = "a", .wordCount = "10"});
+        PutArticle(folder, QStringLiteral("3.tsk"),
+                   {.title = "Apple", .niche = "b", .wordCount = "20"});
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -501,9 +490,9 @@ private slots:
 
     void hoverSelectsRowAndShowsBodyAsPlainTip() {
         ProgramFolder folder;
-        PutArticle(folder, QStringLiteral("1.tsk"), QStringLiteral("One"), false, {}, "0",
-                   "first line\r\n<b>not bold</b>");
-        PutArticle(folder, QStringLiteral("2.tsk"), QStringLiteral("Two"), false, {}, "0", "");
+        PutArticle(folder, QStringLiteral("1.tsk"),
+                   {.title = "One", .body = "first line\r\n<b>not bold</b>"});
+        PutArticle(folder, QStringLiteral("2.tsk"), {.title = "Two", .body = ""});
         TFrmMain w(ProgramPath(folder));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

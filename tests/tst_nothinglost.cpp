@@ -2,7 +2,8 @@
 // taken back, unsaved text is guarded and kept as a draft through a crash or a session's end,
 // and one program per folder keeps two from overwriting each other.
 
-#include "TestSupport.h"
+#include "ArticleFixture.h"
+#include "WidgetFixture.h"
 
 #include "Drafts.h"
 #include "SessionEnd.h"
@@ -24,19 +25,6 @@
 namespace {
 
 const char kHoldLock[] = "--hold-lock";
-
-QByteArray TaskFile(const QString &title, bool completed = false) {
-    return QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=N\r\nWordCount=2\r\n")
-        .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"))
-        .toUtf8();
-}
-
-void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
-                bool completed = false) {
-    folder.put("Articles/" + key, TaskFile(title, completed));
-    folder.put("Articles/" + key + ".des", "Body of " + title.toUtf8());
-    folder.put("Articles/" + key + ".des2", "Box");
-}
 
 // A main window for the folder, with an unbranded program file beside it.
 std::unique_ptr<TFrmMain> Window(const ProgramFolder &folder) {

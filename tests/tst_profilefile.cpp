@@ -1,5 +1,5 @@
+#include "CoreFixture.h"
 #include "ProfileFile.h"
-#include "TestSupport.h"
 
 #include <climits>
 

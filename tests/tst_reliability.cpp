@@ -2,9 +2,9 @@
 
 #include "ArticleStore.h"
 #include "Branding.h"
+#include "CoreFixture.h"
 #include "Errors.h"
 #include "SettingsFile.h"
-#include "TestSupport.h"
 #include "TextFile.h"
 
 #include <QDirIterator>
@@ -58,7 +58,6 @@ class TestReliability : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { cancelModalWatchers(); }
     void killedSavesLoseNothing();
     void fullDiskKeepsEveryFile_data();
     void fullDiskKeepsEveryFile();
@@ -204,7 +203,7 @@ void TestReliability::fullDiskKeepsEveryFile() {
 int main(int argc, char *argv[]) {
     if (argc == 4 && qstrcmp(argv[1], kSaveForever) == 0)
         SaveForever(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     TestReliability test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,7 @@
 // The reminder's countdown with intervals of tens of milliseconds and short steps, so what
 // the program does over minutes or weeks is seen here in a moment.
 
-#include "TestSupport.h"
+#include "CoreFixture.h"
 
 #include "ReminderTimer.h"
 

@@ -1,7 +1,7 @@
 // A save is all or nothing, new keys never collide, and what the writer typed comes back
 // exactly as typed, whatever the disk, a second program or the file's encoding does.
 
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 
 #include "ArticleStore.h"
 #include "MemoText.h"
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTextDocument>
-#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -72,16 +71,17 @@ ArticleRecord Article(const QString &title, const QString &body, const QString &
 }
 
 // The helper process of the two-writer test: saves `count` new articles named after `who`,
-// once the go file appears, so both writers start together.
-[[noreturn]] void SaveMany(const QString &programFolder, const QString &who, int count,
-                           const QString &go) {
-    while (!QFileInfo::exists(go))
-        QThread::usleep(200);
+// each one only when the test says go (a byte on stdin) after both writers have said they are
+// ready (a byte on stdout), so the two writers save their i-th articles at the same instant.
+[[noreturn]] void SaveMany(const QString &programFolder, const QString &who, int count) {
     const ArticleStore store(programFolder);
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("%1-%2").arg(who).arg(i);
         ArticleRecord record =
             Article(name, name + QStringLiteral(" body"), name + QStringLiteral(" box"));
+        char go = 0;
+        if (::write(STDOUT_FILENO, "r", 1) != 1 || ::read(STDIN_FILENO, &go, 1) != 1)
+            std::_Exit(3);
         try {
             store.SaveArticle(record);
         } catch (const PenwispError &e) {
@@ -186,9 +186,9 @@ private slots:
             QVERIFY(disk.open(QIODevice::WriteOnly) && disk.resize(16 << 20));
         }
         if (QProcess::execute("mkfs.ext4", {"-q", "-F", image}) != 0)
-            QSKIP("no mkfs.ext4 here");
+            SKIP_UNLESS_REQUIRED("no mkfs.ext4 here");
         if (QProcess::execute("mount", {"-o", "loop", image, mounted}) != 0)
-            QSKIP("no loop device may be mounted here");
+            SKIP_UNLESS_REQUIRED("no loop device may be mounted here");
         const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", mounted}); });
 
         const ArticleStore store(mounted + "/");
@@ -210,23 +210,33 @@ private slots:
     }
 
     // Two programs saving new articles at the same instant never share a key: every article
-    // is whole, its title, body and resource box all its own.
+    // is whole, its title, body and resource box all its own. The writers save in step, each
+    // save let go only once both are ready, so they overlap however they are scheduled.
     void twoWritersKeepEveryArticle() {
         ProgramFolder folder;
         QVERIFY(QDir().mkpath(folder.articles()));
-        const QString go = folder.file("go");
         constexpr int kEach = 300;
         QProcess writers[2];
         for (int w = 0; w < 2; ++w) {
             writers[w].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            writers[w].start(QCoreApplication::applicationFilePath(),
-                             {kSaveMany, folder.path(), QString(QLatin1Char('A' + w)),
-                              QString::number(kEach), go});
+            writers[w].start(
+                QCoreApplication::applicationFilePath(),
+                {kSaveMany, folder.path(), QString(QLatin1Char('A' + w)), QString::number(kEach)});
             QVERIFY(writers[w].waitForStarted());
         }
         QElapsedTimer clock;
         clock.start();
-        folder.put("go", "");
+        for (int i = 0; i < kEach; ++i) {
+            for (QProcess &writer : writers) {
+                char ready = 0;
+                QVERIFY(writer.bytesAvailable() > 0 || writer.waitForReadyRead(30000));
+                QVERIFY(writer.getChar(&ready) && ready == 'r');
+            }
+            for (QProcess &writer : writers)
+                QCOMPARE(writer.write("g", 1), 1);
+            for (QProcess &writer : writers)
+                writer.waitForBytesWritten(30000);
+        }
         for (QProcess &writer : writers) {
             QVERIFY(writer.waitForFinished(120000));
             QCOMPARE(writer.exitCode(), 0);
@@ -236,21 +246,15 @@ private slots:
         const ArticleStore store(folder.path());
         const QStringList keys = store.ListArticleKeys();
         QSet<QString> titles;
-        int turns = 0; // neighbouring keys from different writers: the writers overlapped
-        QChar last;
         for (const QString &key : keys) {
             const ArticleRecord read = store.ReadArticle(key);
             QCOMPARE(read.body, read.title + " body");
             QCOMPARE(read.resourceBox, read.title + " box");
             titles.insert(read.title);
-            turns += !last.isNull() && read.title.front() != last;
-            last = read.title.front();
         }
-        qInfo("two writers saved %lld articles in %lld ms, taking turns %d times",
-              qlonglong(keys.size()), ms, turns);
+        qInfo("two writers saved %lld articles in step in %lld ms", qlonglong(keys.size()), ms);
         QCOMPARE(keys.size(), 2 * kEach);
         QCOMPARE(titles.size(), 2 * kEach);
-        QVERIFY2(turns > 10, "the writers did not save at the same time");
         const QStringList stray = QDir(folder.articles()).entryList(QDir::Hidden | QDir::Files);
         QCOMPARE(stray.size(), 3 * 2 * kEach);
     }
@@ -356,9 +360,9 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-    if (argc == 6 && qstrcmp(argv[1], kSaveMany) == 0)
+    if (argc == 5 && qstrcmp(argv[1], kSaveMany) == 0)
         SaveMany(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                 QByteArray(argv[4]).toInt(), QString::fromLocal8Bit(argv[5]));
+                 QByteArray(argv[4]).toInt());
     if (argc == 5 && qstrcmp(argv[1], kDeleteAs) == 0)
         DeleteAs(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                  QString::fromLocal8Bit(argv[4]));

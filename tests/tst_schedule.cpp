@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 
 #include "UFrmSchedule.h"
 

@@ -1,7 +1,8 @@
 // Finding an article: the search bar filters the list on titles, niches and keywords, and
 // every command acts on the article the writer sees, whatever the search leaves out.
 
-#include "TestSupport.h"
+#include "ArticleFixture.h"
+#include "WidgetFixture.h"
 
 #include "ArticleSearch.h"
 #include "UFrmMain.h"
@@ -14,20 +15,6 @@
 #include <QToolTip>
 
 namespace {
-
-QByteArray TaskFile(const QString &title, const QString &niche, const QString &keywords,
-                    bool completed = false) {
-    return QStringLiteral("[Task]\r\nTitle=%1\r\nCompleted=%2\r\nNiche=%3\r\nKeyWords=%4\r\n"
-                          "WordCount=500\r\n")
-        .arg(title, completed ? QStringLiteral("1") : QStringLiteral("0"), niche, keywords)
-        .toUtf8();
-}
-
-void PutArticle(const ProgramFolder &folder, const QString &key, const QString &title,
-                const QString &niche = {}, const QString &keywords = {}, bool completed = false) {
-    folder.putArticle(key, TaskFile(title, niche, keywords, completed), "Body of " + title.toUtf8(),
-                      "Box");
-}
 
 std::unique_ptr<TFrmMain> Window(const ProgramFolder &folder) {
     folder.put(QStringLiteral("penwisp"), "\x7f"
@@ -142,10 +129,17 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QStringList, titles);
         ProgramFolder folder;
-        PutArticle(folder, "1.tsk", "Café Marketing Secrets", "Food", "espresso, latte");
-        PutArticle(folder, "2.tsk", "Ten SEO Tips", "Marketing", "search engine, backlinks");
-        PutArticle(folder, "3.tsk", "Dog Training Basics", "Pets", "puppy, leash");
-        PutArticle(folder, "4.tsk", "ÉTÉ Travel Guide", "Travel", "summer, beaches");
+        PutArticle(
+            folder, "1.tsk",
+            {.title = "Café Marketing Secrets", .niche = "Food", .keywords = "espresso, latte"});
+        PutArticle(folder, "2.tsk",
+                   {.title = "Ten SEO Tips",
+                    .niche = "Marketing",
+                    .keywords = "search engine, backlinks"});
+        PutArticle(folder, "3.tsk",
+                   {.title = "Dog Training Basics", .niche = "Pets", .keywords = "puppy, leash"});
+        PutArticle(folder, "4.tsk",
+                   {.title = "ÉTÉ Travel Guide", .niche = "Travel", .keywords = "summer, beaches"});
         auto w = Window(folder);
         Search(*w, query);
         QCOMPARE(Shown(*w), titles);
@@ -160,9 +154,9 @@ private slots:
         ProgramFolder folder;
         for (int i = 0; i < 2000; ++i)
             PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 5, 10, QLatin1Char('0')),
-                       i % 167 == 0 ? QStringLiteral("Garden ideas %1").arg(i)
-                                    : QStringLiteral("Article %1").arg(i),
-                       QStringLiteral("Home"));
+                       {.title = i % 167 == 0 ? QStringLiteral("Garden ideas %1").arg(i)
+                                              : QStringLiteral("Article %1").arg(i),
+                        .niche = "Home"});
         auto w = Window(folder);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(child<QLineEdit>(*w, "SearchEdit1"), "garden");
@@ -178,10 +172,10 @@ private slots:
         constexpr int kCount = 7000;
         for (int i = 0; i < kCount; ++i)
             folder.put(QStringLiteral("Articles/%1.tsk").arg(i, 5, 10, QLatin1Char('0')),
-                       TaskFile(i == 999 || i == 2500 || i == 4999
-                                    ? QStringLiteral("Garden %1").arg(i)
-                                    : QStringLiteral("Article %1").arg(i),
-                                QStringLiteral("Home"), {}));
+                       TaskFile({.title = i == 999 || i == 2500 || i == 4999
+                                              ? QStringLiteral("Garden %1").arg(i)
+                                              : QStringLiteral("Article %1").arg(i),
+                                 .niche = "Home"}));
         auto w = Window(folder);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
         Type(child<QLineEdit>(*w, "SearchEdit1"), "garden");
@@ -197,10 +191,10 @@ private slots:
     // rebuild that Hide Completed makes.
     void hideCompletedAndSortStillApply() {
         ProgramFolder folder;
-        PutArticle(folder, "1.tsk", "Garden pests", "Home", {}, true);
-        PutArticle(folder, "2.tsk", "Winter garden", "Home");
-        PutArticle(folder, "3.tsk", "Budget travel", "Travel");
-        PutArticle(folder, "4.tsk", "Autumn garden", "Home");
+        PutArticle(folder, "1.tsk", {.title = "Garden pests", .completed = true, .niche = "Home"});
+        PutArticle(folder, "2.tsk", {.title = "Winter garden", .niche = "Home"});
+        PutArticle(folder, "3.tsk", {.title = "Budget travel", .niche = "Travel"});
+        PutArticle(folder, "4.tsk", {.title = "Autumn garden", .niche = "Home"});
         auto w = Window(folder);
         Search(*w, "garden");
         QCOMPARE(Shown(*w), QStringList({"Garden pests", "Winter garden", "Autumn garden"}));

@@ -1,5 +1,5 @@
+#include "CoreFixture.h"
 #include "SettingsFile.h"
-#include "TestSupport.h"
 
 class TestSettings : public QObject {
     Q_OBJECT

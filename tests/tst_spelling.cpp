@@ -6,8 +6,8 @@
 #include "SpellDictionary.h"
 #include "SpellWords.h"
 #include "StatisticsFigures.h"
-#include "TestSupport.h"
 #include "UFrmTask.h"
+#include "WidgetFixture.h"
 #include "WidgetSupport.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "ArticleStore.h"
+#include "CoreFixture.h"
 #include "Errors.h"
 #include "ProfileFile.h"
-#include "TestSupport.h"
 #include "TextCodec.h"
 
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 
 #include "MemoText.h"
 #include "Summary.h"

@@ -1,7 +1,7 @@
 // Text files read and written whole: the readers, the quick read beneath them, and the
 // atomic writer every save goes through.
 
-#include "TestSupport.h"
+#include "CoreFixture.h"
 
 #include "AtomicFile.h"
 #include "Errors.h"

@@ -3,7 +3,7 @@
 // window, menu and message box is opened over a small store, and every text on the screen
 // must carry the mark, apart from the articles' own data that the test put there.
 
-#include "TestSupport.h"
+#include "WidgetFixture.h"
 
 #include "Branding.h"
 #include "Drafts.h"

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "CoreFixture.h"
 #include "WordCounter.h"
 
 #include <QRandomGenerator>
