@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What spell checking, keyword density and readability cost the editor, each against a floor
 // measured in the same run, rounds of both interleaved; the median ratio and the range of the
 // rounds' ratios are printed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a Qt window of the program's size with nothing in it, built the same
 // way as the program and ending, as the program does when a benchmark asks, after its first
 // paint.

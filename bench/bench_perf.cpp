@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures a writer with years of articles notices: the list, its sorting, typing into a
 // long body, opening a stray huge body, and memory. Each is measured against a floor taken in
 // the same run, rounds of both interleaved, the median and the range of the rounds shown, so a

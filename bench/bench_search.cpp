@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding an article among 100,000: a key typed into the search bar filters the list, and
 // costs at most a fifth of a RefreshList of the same articles. Each round times a RefreshList,
 // then the first key after it (which also folds every row's text for the search), then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the writer sees it, timed from outside: the real program started on a folder of
 // 0, 10,000 and 100,000 articles until its window has been painted once, against a window of
 // the same size with nothing in it, built the same way (bench_minimal_window). Rounds of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to build the summary of a large store, and to open its window (built, shown and
 // painted), against listing the folder and reading the same files with bare system calls on
 // one thread; rounds of the three interleaved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word counting over a large prose-like text, against a pass that touches every byte at the
 // speed of memory (a sum of the bytes, sixteen at a time), rounds of the two interleaved; each
 // path the processor has is shown, and GNU `wc -w` on the same text written to a file.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the metainfo as the desktop's own tools read them. Without the tools
 # the check is skipped (exit 77), unless PENWISP_REQUIRE_ALL_TOOLS=1 asks for every check.
 # Usage: desktop/validate.sh DESKTOP_ENTRY METAINFO

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a program file, with copies of the block marker, whole or cut short, put in
 // at places the input chooses: the block finder against a plain backward scan, then the
 // extraction to i.ini and the options read from it against the reference reader.

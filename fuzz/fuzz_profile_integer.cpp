@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer conversion of stored texts against a plain reference of its rules.
 
 #include "FuzzSupport.h"

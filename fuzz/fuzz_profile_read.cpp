@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a profile file: reading must not crash, must agree with the reference reader
 // for every key the file holds and for absent ones, reading several keys in one pass must agree
 // with reading them one by one, and the file must be left as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one key into any existing profile file: the value reads back exactly as written
 // (only a CR or LF becomes a blank), every other key reads as before, and every other line
 // stays byte for byte.

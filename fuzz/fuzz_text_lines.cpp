@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a text file: decoding, the line splitter and the file readers built on them
 // (body, hover tip) against plain references of their rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes counted as words by every path the processor has (table loop, SSE2, AVX2), as
 // bytes and as UTF-16 units, from each start offset within a vector: every path must agree
 // with the table loop, and the table loop with the rule written out plainly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Articles as a test puts them in a program folder: the task file with its five keys and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What every suite shares, QtCore and QtTest only: a home and XDG folders of its own, a

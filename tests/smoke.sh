@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X session: a branded copy in a temporary program folder with a
 # few articles is started under a virtual X server, a window manager and a system tray,
 # found by its branded title, minimised to the tray and brought back by a double-click on

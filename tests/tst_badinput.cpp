@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged, odd and huge files: the program lists, opens and summarises what it can, never
 // crashes, stays responsive, and writes nothing to a file it only read.
 

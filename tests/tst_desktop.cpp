@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At home on the desktop: shortcuts and access letters, readable rows in a dark theme, a tip
 // that fits the screen, the sort shown in the header, the summary saved where the writer
 // keeps documents, and the data folder of a program that may not write beside itself.

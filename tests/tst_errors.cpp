@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error texts the program shows and the one box that shows them.
 
 #include "WidgetFixture.h"

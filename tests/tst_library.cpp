@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does to articles, without a window: ticks, delete and undo, an open
 // article's save, and drafts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing a writer does is lost: ticks are kept the moment they are set, a delete can be
 // taken back, unsaved text is guarded and kept as a draft through a crash or a session's end,
 // and one program per folder keeps two from overwriting each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing the writer has saved is lost when a save is killed part-way or the disk is full.
 
 #include "ArticleStore.h"

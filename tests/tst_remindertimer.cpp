@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder's countdown with intervals of tens of milliseconds and short steps, so what
 // the program does over minutes or weeks is seen here in a moment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save is all or nothing, new keys never collide, and what the writer typed comes back
 // exactly as typed, whatever the disk, a second program or the file's encoding does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding an article: the search bar filters the list on titles, niches and keywords, and
 // every command acts on the article the writer sees, whatever the search leaves out.
 

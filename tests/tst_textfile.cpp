@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files read and written whole: the readers, the quick read beneath them, and the
 // atomic writer every save goes through.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program shows goes through the translation. A translation that marks each
 // text it is asked for is installed, for every context, Qt's own dialogs included; then each
 // window, menu and message box is opened over a small store, and every text on the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase matcher's filter of word starts, thirty-two units at a time with AVX2.
 
 #include "WordStartFilter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Inside the phrase matcher: shared by its scalar and its vector scan, not for other users.
