@@ -44,15 +44,15 @@ TFrmMain::TFrmMain(const QString &programPath, QWidget *parent)
     : TFrmMain(programPath, DataFolderFor(programPath), parent) {}
 
 TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
       m_dataFolder(dataFolder), m_library(m_dataFolder), m_settings(m_dataFolder),
       m_model(new ArticleListModel(this)), m_filter(new ArticleFilterModel(m_model, this)),
       PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)) {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowIcon(QIcon(kIcon));
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    QTreeView *list = ui->TodoList;
+    QTreeView *list = m_ui->TodoList;
     list->setModel(m_filter);
     QHeaderView *header = list->header();
     header->setSectionsMovable(false);
@@ -66,35 +66,35 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     list->setColumnWidth(ArticleListModel::WordCountColumn, 75);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    ui->SearchBar1->setList(list, m_filter);
+    m_ui->SearchBar1->setList(list, m_filter);
 
     auto *viewGroup = new QActionGroup(this);
     viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    viewGroup->addAction(ui->HideCompletedTasks1);
+    viewGroup->addAction(m_ui->HideCompletedTasks1);
     // The menu bar's own commands: one action each, wherever it is chosen from.
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions({ui->NewTask1, ui->EditTask1, ui->DeleteTask1});
+    PopupMenu1->addActions({m_ui->NewTask1, m_ui->EditTask1, m_ui->DeleteTask1});
 
-    connect(ui->NewTask1, &QAction::triggered, this, &TFrmMain::NewTask1Click);
-    connect(ui->EditTask1, &QAction::triggered, this, &TFrmMain::EditTask1Click);
-    connect(ui->DeleteTask1, &QAction::triggered, this, &TFrmMain::DeleteTask1Click);
-    connect(ui->HideCompletedTasks1, &QAction::triggered, this,
+    connect(m_ui->NewTask1, &QAction::triggered, this, &TFrmMain::NewTask1Click);
+    connect(m_ui->EditTask1, &QAction::triggered, this, &TFrmMain::EditTask1Click);
+    connect(m_ui->DeleteTask1, &QAction::triggered, this, &TFrmMain::DeleteTask1Click);
+    connect(m_ui->HideCompletedTasks1, &QAction::triggered, this,
             &TFrmMain::HideCompletedTasks1Click);
-    connect(ui->Summary1, &QAction::triggered, this, &TFrmMain::Summary1Click);
-    connect(ui->Schedule1, &QAction::triggered, this, &TFrmMain::Schedule1Click);
+    connect(m_ui->Summary1, &QAction::triggered, this, &TFrmMain::Summary1Click);
+    connect(m_ui->Schedule1, &QAction::triggered, this, &TFrmMain::Schedule1Click);
     connect(header, &QHeaderView::sectionClicked, this, &TFrmMain::TodoListColumnClick);
     connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        PopupMenu1->popup(ui->TodoList->viewport()->mapToGlobal(pos));
+        PopupMenu1->popup(m_ui->TodoList->viewport()->mapToGlobal(pos));
     });
     connect(m_model, &ArticleListModel::tickChanged, this, &TFrmMain::TodoListTick);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSortIndicator);
-    connect(ui->FindArticle1, &QAction::triggered, ui->SearchBar1, &SearchBar::open);
-    connect(ui->Quit1, &QAction::triggered, this, &QWidget::close);
-    connect(ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
-    connect(ui->MessageBar1, &MessageBar::undoClicked, this, &TFrmMain::Undo1Click);
-    addAction(ui->Undo1);
-    connect(ui->Link1, &LinkLabel::clicked, this, [this] { OpenAddress(Link1Url); });
-    connect(ui->Link2, &LinkLabel::clicked, this, [this] { OpenAddress(Link2Url); });
+    connect(m_ui->FindArticle1, &QAction::triggered, m_ui->SearchBar1, &SearchBar::open);
+    connect(m_ui->Quit1, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
+    connect(m_ui->MessageBar1, &MessageBar::undoClicked, this, &TFrmMain::Undo1Click);
+    addAction(m_ui->Undo1);
+    connect(m_ui->Link1, &LinkLabel::clicked, this, [this] { OpenAddress(Link1Url); });
+    connect(m_ui->Link2, &LinkLabel::clicked, this, [this] { OpenAddress(Link2Url); });
     connect(Timer1, &ReminderTimer::timeout, this, &TFrmMain::RestoreWindow);
 
     m_sessionEnd = new SessionEnd(SessionSteps(), this);
@@ -117,7 +117,7 @@ void TFrmMain::FormCreate() {
         Link3Carrier = std::make_unique<LinkLabel>();
         // The first screens of a large store show at once, the rest follows.
         m_model->setRowsInParts(std::make_unique<ListReader>(m_library.store()),
-                                ui->HideCompletedTasks1->isChecked());
+                                m_ui->HideCompletedTasks1->isChecked());
         LoadSchedule();
         ApplyBranding();
         NicheSortFlag = false;
@@ -129,7 +129,7 @@ void TFrmMain::FormCreate() {
 // ---- The list ----
 
 void TFrmMain::RefreshList() {
-    const bool hideCompleted = ui->HideCompletedTasks1->isChecked();
+    const bool hideCompleted = m_ui->HideCompletedTasks1->isChecked();
     std::vector<ListFields> rows = m_library.store().ReadList();
     if (hideCompleted)
         std::erase_if(rows, [](const ListFields &row) { return row.completed; });
@@ -157,7 +157,7 @@ void TFrmMain::SaveCompletionStates() {
 }
 
 int TFrmMain::SelectedRow() const {
-    const QModelIndexList selected = ui->TodoList->selectionModel()->selectedRows();
+    const QModelIndexList selected = m_ui->TodoList->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return -1;
     return m_filter->mapToSource(selected.first()).row();
@@ -174,7 +174,7 @@ void TFrmMain::SelectKey(const QString &key) {
                                     [&](const ListFields &row) { return row.key == key; });
     // Left out by a search, it is there all the same but not shown.
     if (found != rows.cend())
-        ui->TodoList->setCurrentIndex(m_filter->mapFromSource(
+        m_ui->TodoList->setCurrentIndex(m_filter->mapFromSource(
             m_model->index(int(found - rows.cbegin()), ArticleListModel::TitleColumn)));
 }
 
@@ -190,9 +190,9 @@ void TFrmMain::TodoListTick(int row) {
 }
 
 void TFrmMain::FormResize() {
-    ui->TodoList->setColumnWidth(ArticleListModel::TitleColumn,
-                                 ui->TodoList->viewport()->width() - kFixedColumnsWidth);
-    ui->TodoList->setColumnWidth(ArticleListModel::KeyColumn, 0);
+    m_ui->TodoList->setColumnWidth(ArticleListModel::TitleColumn,
+                                   m_ui->TodoList->viewport()->width() - kFixedColumnsWidth);
+    m_ui->TodoList->setColumnWidth(ArticleListModel::KeyColumn, 0);
 }
 
 // ---- Commands ----
@@ -202,7 +202,7 @@ void TFrmMain::RunCommand(const std::function<void()> &body) {
     ShowMessage(QString());
     Guarded(body);
     // After a dialog or a menu the keyboard goes on in the list.
-    ui->TodoList->setFocus();
+    m_ui->TodoList->setFocus();
 }
 
 void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
@@ -265,8 +265,8 @@ void TFrmMain::Undo1Click() {
 void TFrmMain::ShowMessage(const QString &text) {
     if (text.isEmpty())
         m_library.ForgetDelete();
-    ui->MessageBar1->showMessage(text, m_library.CanUndo());
-    ui->Undo1->setEnabled(m_library.CanUndo());
+    m_ui->MessageBar1->showMessage(text, m_library.CanUndo());
+    m_ui->Undo1->setEnabled(m_library.CanUndo());
 }
 
 void TFrmMain::HideCompletedTasks1Click() {
@@ -305,25 +305,25 @@ void TFrmMain::TodoListColumnClick(int column) {
         const bool ascending = column == ArticleListModel::WordCountColumn ? !*flag : *flag;
         m_model->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         *flag = !*flag;
-        if (const QModelIndex current = ui->TodoList->currentIndex(); current.isValid())
-            ui->TodoList->scrollTo(current);
+        if (const QModelIndex current = m_ui->TodoList->currentIndex(); current.isValid())
+            m_ui->TodoList->scrollTo(current);
     });
     // The header flips its arrow on any click; it shows the sort the rows are really in.
     ShowSortIndicator();
 }
 
 void TFrmMain::ShowSortIndicator() {
-    ui->TodoList->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+    m_ui->TodoList->header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
 }
 
 // ---- Events of the list ----
 
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
-    QTreeView *list = ui->TodoList;
+    QTreeView *list = m_ui->TodoList;
     if (watched == list && event->type() == QEvent::KeyPress) {
         // Delete, whatever modifiers are held; every other key keeps its usual meaning.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            ui->DeleteTask1->trigger();
+            m_ui->DeleteTask1->trigger();
             return true;
         }
     } else if (watched == list->viewport()) {
@@ -332,7 +332,7 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
         if (event->type() == QEvent::Resize)
             FormResize();
         if (event->type() == QEvent::MouseButtonDblClick) {
-            ui->EditTask1->trigger();
+            m_ui->EditTask1->trigger();
             return true;
         }
         if (event->type() == QEvent::ToolTip) {
@@ -344,7 +344,7 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
-    const QModelIndex index = ui->TodoList->indexAt(pos);
+    const QModelIndex index = m_ui->TodoList->indexAt(pos);
     QString tip;
     if (index.isValid()) {
         // A tip is no place for an error box: an unreadable body shows no tip.
@@ -354,7 +354,7 @@ bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
         } catch (const PenwispError &) {
         }
     }
-    ShowRowTip(ui->TodoList, index, tip, globalPos);
+    ShowRowTip(m_ui->TodoList, index, tip, globalPos);
     return true;
 }
 
@@ -367,8 +367,8 @@ void TFrmMain::ApplyBranding() {
                                         ? ReadBrandingOptions(iniPath, fontName)
                                         : DefaultBrandingOptions(fontName);
     setWindowTitle(options.title);
-    ui->Link1->apply(options.links[0]);
-    ui->Link2->apply(options.links[1]);
+    m_ui->Link1->apply(options.links[0]);
+    m_ui->Link2->apply(options.links[1]);
     Link3Carrier->apply(options.links[2]);
     Link1Url = options.links[0].url;
     Link2Url = options.links[1].url;
@@ -518,7 +518,7 @@ void TFrmMain::showEvent(QShowEvent *event) {
     if (m_shownBefore)
         return;
     m_shownBefore = true;
-    ui->TodoList->setFocus();
+    m_ui->TodoList->setFocus();
     // Asked once the window is there to be seen behind the question.
     QTimer::singleShot(0, this, &TFrmMain::OfferDrafts);
 }

@@ -102,7 +102,7 @@ private:
     void RestoreWindow();
     bool ShowTip(const QPoint &pos, const QPoint &globalPos);
 
-    std::unique_ptr<Ui::TFrmMain> ui;
+    std::unique_ptr<Ui::TFrmMain> m_ui;
     QString m_programPath;
     QString m_dataFolder;
     ArticleLibrary m_library;

@@ -35,15 +35,15 @@ bool IsBlankTitle(const QString &title) {
 } // namespace
 
 TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFrmTask>()), m_settings(settings), m_edit(store) {
-    ui->setupUi(this);
-    SetUpDialogButtons(this, ui->BitBtn1, QStyle::SP_DialogOkButton, ui->BitBtn2);
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFrmTask>()), m_settings(settings), m_edit(store) {
+    m_ui->setupUi(this);
+    SetUpDialogButtons(this, m_ui->BitBtn1, QStyle::SP_DialogOkButton, m_ui->BitBtn2);
 
     // A line edit cuts what it is given at 32,767 characters by default: a long keyword
     // list would lose its end at the next OK.
-    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
+    for (QLineEdit *edit : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3})
         edit->setMaxLength(std::numeric_limits<int>::max());
-    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2}) {
+    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo2}) {
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
@@ -51,22 +51,22 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     }
 
     // A label rather than a status message, so screen readers can speak the count.
-    m_wordCount = new QLabel(ui->StatusBar1);
+    m_wordCount = new QLabel(m_ui->StatusBar1);
     m_wordCount->setObjectName(QStringLiteral("WordCount"));
     m_wordCount->setMinimumWidth(50);
-    ui->StatusBar1->addWidget(m_wordCount);
+    m_ui->StatusBar1->addWidget(m_wordCount);
 
     // The OK button must not close by itself: a refused or failed save keeps the editor open.
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFrmTask::BitBtn1Click);
-    connect(ui->CheckBox2, &QCheckBox::toggled, this, &TFrmTask::CheckBox2Click);
-    connect(ui->Link3, &LinkLabel::clicked, this, &TFrmTask::Link3Click);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmTask::BitBtn1Click);
+    connect(m_ui->CheckBox2, &QCheckBox::toggled, this, &TFrmTask::CheckBox2Click);
+    connect(m_ui->Link3, &LinkLabel::clicked, this, &TFrmTask::Link3Click);
 
     // Counted from each edit, so a keystroke in a long body recounts one line.
-    m_bodyWords = new DocumentWordCount(ui->Memo1->document());
+    m_bodyWords = new DocumentWordCount(m_ui->Memo1->document());
     // Keyword density and readability, then spelling, in the status bar after the count.
-    m_statistics =
-        new EditorStatistics(ui->Memo1, ui->Edit1, ui->Edit3, m_bodyWords, ui->StatusBar1, this);
-    m_spelling = new EditorSpelling({ui->Memo1, ui->Memo2}, m_settings, ui->StatusBar1, this);
+    m_statistics = new EditorStatistics(m_ui->Memo1, m_ui->Edit1, m_ui->Edit3, m_bodyWords,
+                                        m_ui->StatusBar1, this);
+    m_spelling = new EditorSpelling({m_ui->Memo1, m_ui->Memo2}, m_settings, m_ui->StatusBar1, this);
     m_statistics->setLanguage(m_spelling->language());
     connect(m_spelling, &EditorSpelling::failed, this, &ShowError);
     connect(m_spelling, &EditorSpelling::languageChanged, m_statistics,
@@ -75,24 +75,24 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     FormCreate();
 
     // Connected last: only a change of the body itself may fill the panel.
-    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, &TFrmTask::Memo1Change);
+    connect(m_ui->Memo1, &QPlainTextEdit::textChanged, this, &TFrmTask::Memo1Change);
 
     // Any change starts the countdown to the next draft afresh.
     m_draftTimer.setSingleShot(true);
     m_draftTimer.setInterval(kDraftDelayMs);
     connect(&m_draftTimer, &QTimer::timeout, this, &TFrmTask::WriteDraft);
     const auto changed = [this] { m_draftTimer.start(); };
-    for (QLineEdit *edit : {ui->Edit1, ui->Edit2, ui->Edit3})
+    for (QLineEdit *edit : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3})
         connect(edit, &QLineEdit::textChanged, this, changed);
-    connect(ui->CheckBox1, &QCheckBox::toggled, this, changed);
-    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, changed);
+    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo2})
         connect(memo->document(), &QTextDocument::contentsChanged, this, changed);
 }
 
 TFrmTask::~TFrmTask() = default;
 
 void TFrmTask::FormCreate() {
-    ui->CheckBox2->setChecked(m_settings.ReadWordWrap());
+    m_ui->CheckBox2->setChecked(m_settings.ReadWordWrap());
 }
 
 void TFrmTask::LoadArticle(const QString &key) {
@@ -102,10 +102,10 @@ void TFrmTask::LoadArticle(const QString &key) {
 void TFrmTask::ShowOpened(ArticleRecord record) {
     ShowFields(std::move(record));
     // What the fields show now is what a change is measured from.
-    m_opened.title = ui->Edit1->text();
-    m_opened.completed = ui->CheckBox1->isChecked();
-    m_opened.niche = ui->Edit2->text();
-    m_opened.keywords = ui->Edit3->text();
+    m_opened.title = m_ui->Edit1->text();
+    m_opened.completed = m_ui->CheckBox1->isChecked();
+    m_opened.niche = m_ui->Edit2->text();
+    m_opened.keywords = m_ui->Edit3->text();
     m_draftTimer.stop();
 }
 
@@ -114,11 +114,11 @@ void TFrmTask::LoadDraft(const Draft &draft) {
     // what Cancel would keep.
     if (std::optional<ArticleRecord> stored = m_edit.RestoreDraft(draft))
         ShowOpened(std::move(*stored));
-    const bool bodyDiffers = draft.record.body != MemoText(ui->Memo1);
-    const bool boxDiffers = draft.record.resourceBox != MemoText(ui->Memo2);
+    const bool bodyDiffers = draft.record.body != MemoText(m_ui->Memo1);
+    const bool boxDiffers = draft.record.resourceBox != MemoText(m_ui->Memo2);
     ShowFields(draft.record);
-    ui->Memo1->document()->setModified(bodyDiffers);
-    ui->Memo2->document()->setModified(boxDiffers);
+    m_ui->Memo1->document()->setModified(bodyDiffers);
+    m_ui->Memo2->document()->setModified(boxDiffers);
 }
 
 void TFrmTask::KeepDrafts(const DraftStore &drafts) {
@@ -138,38 +138,38 @@ void TFrmTask::CloseKeepingDraft() {
 }
 
 void TFrmTask::ShowFields(ArticleRecord record) {
-    ui->Edit1->setText(record.title);
-    ui->CheckBox1->setChecked(record.completed);
-    ui->Edit2->setText(record.niche);
-    ui->Edit3->setText(record.keywords);
+    m_ui->Edit1->setText(record.title);
+    m_ui->CheckBox1->setChecked(record.completed);
+    m_ui->Edit2->setText(record.niche);
+    m_ui->Edit3->setText(record.keywords);
     // An empty body is no change, so such an article opens with a blank panel.
-    if (record.body != MemoText(ui->Memo1))
-        SetMemoText(ui->Memo1, std::move(record.body));
-    SetMemoText(ui->Memo2, std::move(record.resourceBox));
-    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+    if (record.body != MemoText(m_ui->Memo1))
+        SetMemoText(m_ui->Memo1, std::move(record.body));
+    SetMemoText(m_ui->Memo2, std::move(record.resourceBox));
+    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo2})
         memo->document()->setModified(false);
 }
 
 ArticleRecord TFrmTask::Fields() const {
     ArticleRecord record;
     record.key = m_edit.key();
-    record.title = ui->Edit1->text();
-    record.completed = ui->CheckBox1->isChecked();
-    record.niche = ui->Edit2->text();
-    record.keywords = ui->Edit3->text();
-    record.body = MemoText(ui->Memo1);
+    record.title = m_ui->Edit1->text();
+    record.completed = m_ui->CheckBox1->isChecked();
+    record.niche = m_ui->Edit2->text();
+    record.keywords = m_ui->Edit3->text();
+    record.body = MemoText(m_ui->Memo1);
     record.wordCount = static_cast<int>(CountWords(record.body));
-    record.resourceBox = MemoText(ui->Memo2);
+    record.resourceBox = MemoText(m_ui->Memo2);
     return record;
 }
 
 bool TFrmTask::HasChanges() const {
     // A memo knows whether it was edited, undoing back to where it started included;
     // comparing its text instead would be fooled by what the memo makes of odd characters.
-    return ui->Edit1->text() != m_opened.title ||
-           ui->CheckBox1->isChecked() != m_opened.completed ||
-           ui->Edit2->text() != m_opened.niche || ui->Edit3->text() != m_opened.keywords ||
-           ui->Memo1->document()->isModified() || ui->Memo2->document()->isModified();
+    return m_ui->Edit1->text() != m_opened.title ||
+           m_ui->CheckBox1->isChecked() != m_opened.completed ||
+           m_ui->Edit2->text() != m_opened.niche || m_ui->Edit3->text() != m_opened.keywords ||
+           m_ui->Memo1->document()->isModified() || m_ui->Memo2->document()->isModified();
 }
 
 void TFrmTask::WriteDraft() {
@@ -191,7 +191,7 @@ void TFrmTask::reject() {
 }
 
 LinkLabel *TFrmTask::Link3() const {
-    return ui->Link3;
+    return m_ui->Link3;
 }
 
 void TFrmTask::done(int result) {
@@ -201,16 +201,16 @@ void TFrmTask::done(int result) {
 
 void TFrmTask::showEvent(QShowEvent *event) {
     // The opener sets the caption and font without resizing; fit the label to them.
-    ui->Link3->adjustSize();
+    m_ui->Link3->adjustSize();
     QDialog::showEvent(event);
 }
 
 void TFrmTask::BitBtn1Click() {
-    if (IsBlankTitle(ui->Edit1->text())) {
+    if (IsBlankTitle(m_ui->Edit1->text())) {
         QMessageBox box(QMessageBox::Information, tr("Information"),
                         tr("Please, enter a task title!"), QMessageBox::Ok, this);
         box.exec();
-        ui->Edit1->setFocus();
+        m_ui->Edit1->setFocus();
         return;
     }
     ArticleEdit::Saved saved = m_edit.Save(Fields());
@@ -232,8 +232,8 @@ void TFrmTask::BitBtn1Click() {
 }
 
 void TFrmTask::CheckBox2Click() {
-    const bool wrap = ui->CheckBox2->isChecked();
-    for (QPlainTextEdit *memo : {ui->Memo1, ui->Memo2})
+    const bool wrap = m_ui->CheckBox2->isChecked();
+    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo2})
         SetMemoWrap(memo, wrap);
 }
 
@@ -247,5 +247,5 @@ void TFrmTask::Link3Click() {
 }
 
 void TFrmTask::FormClose() {
-    Guarded([&] { m_settings.WriteWordWrap(ui->CheckBox2->isChecked()); });
+    Guarded([&] { m_settings.WriteWordWrap(m_ui->CheckBox2->isChecked()); });
 }

@@ -75,7 +75,7 @@ private:
     bool HasChanges() const;
     void WriteDraft();
 
-    std::unique_ptr<Ui::TFrmTask> ui;
+    std::unique_ptr<Ui::TFrmTask> m_ui;
     const SettingsFile &m_settings;
     ArticleEdit m_edit; // the key, the version loaded and the draft
     QString m_link3Url;
