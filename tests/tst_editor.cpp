@@ -595,6 +595,28 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder.articles()), result == QDialog::Accepted);
     }
 
+    // Alt with a letter that nothing takes types nothing into a memo: a writer reaching for a
+    // button's mnemonic out of habit must not change the article.
+    void altLettersTypeNothing_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("body") << "Memo1";
+        QTest::newRow("resource box") << "Memo2";
+    }
+    void altLettersTypeNothing() {
+        QFETCH(QString, memo);
+        ProgramFolder folder;
+        TFrmTask editor(folder.store(), folder.settings());
+        QVERIFY(show(editor));
+        auto *target = child<QPlainTextEdit>(editor, qPrintable(memo));
+        target->setFocus();
+        QTest::keyClicks(target, "ab");
+        QTest::keyClicks(target, "save", Qt::AltModifier);
+        QTest::keyClick(target, Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClicks(target, "c");
+        QCOMPARE(MemoText(target), QStringLiteral("abc"));
+        QVERIFY(editor.isVisible());
+    }
+
     void tabOrder() {
         ProgramFolder folder;
         TFrmTask editor(folder.store(), folder.settings());

@@ -420,6 +420,20 @@ private slots:
         QVERIFY(folder.get("good.txt").startsWith("Edited Article Title: First\r\n"));
     }
 
+    // The report is the writer's to edit; Alt with a letter types nothing into it.
+    void altLettersTypeNothing() {
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}});
+        TFrmSummary window(folder.store());
+        window.show();
+        auto *memo = child<QPlainTextEdit>(window, "Memo1");
+        memo->setFocus();
+        const QString before = MemoText(memo);
+        QTest::keyClicks(memo, "save", Qt::AltModifier);
+        QCOMPARE(MemoText(memo), before);
+        QVERIFY(window.isVisible());
+    }
+
     void keys_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");

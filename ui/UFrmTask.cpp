@@ -47,7 +47,7 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
-        IgnoreEscape(memo);
+        IgnoreStrayKeys(memo);
     }
 
     // A label rather than a status message, so screen readers can speak the count.

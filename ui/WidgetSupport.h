@@ -9,8 +9,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// Escape in a memo does nothing, instead of reaching the dialog and throwing the edits away.
-void IgnoreEscape(QPlainTextEdit *memo);
+// Escape in a memo does nothing, instead of reaching the dialog and throwing the edits away,
+// and Alt with a letter types nothing.
+void IgnoreStrayKeys(QPlainTextEdit *memo);
 
 void CenterOnScreen(QWidget *window);
 
