@@ -595,6 +595,48 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder.articles()), result == QDialog::Accepted);
     }
 
+    // Ctrl+S and Ctrl+Enter do what OK does, from any field: the same check of the title, the
+    // same save.
+    void saveFromTheKeyboard_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Ctrl+S in the body") << "Memo1" << int(Qt::Key_S) << "Title";
+        QTest::newRow("Ctrl+Enter in the body") << "Memo1" << int(Qt::Key_Return) << "Title";
+        QTest::newRow("Ctrl+Enter (keypad) in the resource box")
+            << "Memo2" << int(Qt::Key_Enter) << "Title";
+        QTest::newRow("Ctrl+S in the keywords") << "Edit3" << int(Qt::Key_S) << "Title";
+        QTest::newRow("Ctrl+S without a title") << "Memo1" << int(Qt::Key_S) << "";
+    }
+    void saveFromTheKeyboard() {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        ProgramFolder folder;
+        TFrmTask editor(folder.store(), folder.settings());
+        QVERIFY(show(editor));
+        child<QLineEdit>(editor, "Edit1")->setText(title);
+        auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
+        QTest::keyClicks(memo1, "ab");
+        QWidget *widget = child<QWidget>(editor, qPrintable(target));
+        widget->setFocus();
+        const auto box = title.isEmpty() ? watchMessageBox() : nullptr;
+        QTest::keyClick(widget, Qt::Key(key), Qt::ControlModifier);
+
+        if (box) {
+            QVERIFY(box->seen);
+            QCOMPARE(box->text, QStringLiteral("Please, enter a task title!"));
+            QVERIFY(editor.isVisible());
+            QVERIFY(!QFileInfo::exists(folder.articles()));
+            return;
+        }
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        const ArticleRecord saved = folder.store().ReadArticle(editor.ArticleFileName());
+        QCOMPARE(saved.title, title);
+        QCOMPARE(saved.body, QStringLiteral("ab"));
+    }
+
     // Alt with a letter that nothing takes types nothing into a memo: a writer reaching for a
     // button's mnemonic out of habit must not change the article.
     void altLettersTypeNothing_data() {

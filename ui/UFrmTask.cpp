@@ -15,6 +15,8 @@
 #include "WidgetSupport.h"
 #include "WordCounter.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -58,6 +60,20 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
 
     // The OK button must not close by itself: a refused or failed save keeps the editor open.
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmTask::BitBtn1Click);
+    // Ctrl+S and Ctrl+Enter save from any field, the memos included, as OK does; OK keeps its
+    // designed caption and names the keys in its tip.
+    auto *save = new QAction(this);
+    save->setObjectName(QStringLiteral("SaveArticle"));
+    save->setShortcuts({QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_Return),
+                        QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, &TFrmTask::BitBtn1Click);
+    m_ui->BitBtn1->setToolTip(
+        //: Tool tip of the editor's OK button; %1 and %2 are its keys, as in "Ctrl+S"
+        tr("Save the article (%1 or %2)")
+            .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)));
     connect(m_ui->CheckBox2, &QCheckBox::toggled, this, &TFrmTask::CheckBox2Click);
     connect(m_ui->Link3, &LinkLabel::clicked, this, &TFrmTask::Link3Click);
 
