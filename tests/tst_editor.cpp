@@ -558,8 +558,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result"); // -1: the editor stays open
         QTest::addColumn<QString>("memo1Text");
-        QTest::newRow("Escape in body") << "Memo1" << int(Qt::Key_Escape) << -1 << "ab";
-        QTest::newRow("Escape in resource box") << "Memo2" << int(Qt::Key_Escape) << -1 << "ab";
+        QTest::newRow("Escape in body")
+            << "Memo1" << int(Qt::Key_Escape) << int(QDialog::Rejected) << "ab";
+        QTest::newRow("Escape in resource box")
+            << "Memo2" << int(Qt::Key_Escape) << int(QDialog::Rejected) << "ab";
         QTest::newRow("Enter in body") << "Memo1" << int(Qt::Key_Return) << -1 << "ab\n";
         QTest::newRow("Enter in title")
             << "Edit1" << int(Qt::Key_Return) << int(QDialog::Accepted) << "ab";

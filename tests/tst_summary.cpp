@@ -443,7 +443,7 @@ private slots:
         QTest::addColumn<int>("linesAdded");
 
         QTest::newRow("Escape in the memo")
-            << "Memo1" << int(Qt::Key_Escape) << true << 0 << false << 0;
+            << "Memo1" << int(Qt::Key_Escape) << false << int(QDialog::Rejected) << false << 0;
         QTest::newRow("Enter in the memo")
             << "Memo1" << int(Qt::Key_Return) << true << 0 << false << 1;
         QTest::newRow("Escape on the check box")

@@ -30,7 +30,7 @@ TFrmSummary::TFrmSummary(const ArticleStore &store, QString *lastFolder, QWidget
 
     SetUpDialogButtons(this, m_ui->BitBtn1, QStyle::SP_DialogSaveButton, m_ui->BitBtn2);
 
-    IgnoreStrayKeys(m_ui->Memo1);
+    IgnoreAltText(m_ui->Memo1);
 
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmSummary::BitBtn1Click);
     connect(m_ui->CheckBox2, &QCheckBox::toggled, this, &TFrmSummary::CheckBox2Click);

@@ -49,7 +49,7 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
         QFont font = memo->font();
         font.setPointSize(11);
         memo->setFont(font);
-        IgnoreStrayKeys(memo);
+        IgnoreAltText(memo);
     }
 
     // A label rather than a status message, so screen readers can speak the count.

@@ -11,18 +11,15 @@
 
 namespace {
 
-// Keys a memo would otherwise act on against the writer's intent: Escape, which would throw
-// the edits away, and Alt with a key that types text, which QPlainTextEdit inserts as if Alt
-// were not held ("Alt+S Alt+A Alt+V Alt+E" typing "save"). An Alt combination that a
-// mnemonic or shortcut takes never gets here: shortcuts are matched first.
-class StrayKeyEater : public QObject {
+// Alt with a key that types text: QPlainTextEdit inserts the text as if Alt were not held
+// ("Alt+S Alt+A Alt+V Alt+E" typed "save"). An Alt combination that a mnemonic or shortcut
+// takes never gets here: shortcuts are matched first.
+class AltTextEater : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape)
-                return true;
             if (key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty())
                 return true;
         }
@@ -32,8 +29,8 @@ public:
 
 } // namespace
 
-void IgnoreStrayKeys(QPlainTextEdit *memo) {
-    memo->installEventFilter(new StrayKeyEater(memo));
+void IgnoreAltText(QPlainTextEdit *memo) {
+    memo->installEventFilter(new AltTextEater(memo));
 }
 
 void CenterOnScreen(QWidget *window) {

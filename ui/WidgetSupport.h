@@ -9,9 +9,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// Escape in a memo does nothing, instead of reaching the dialog and throwing the edits away,
-// and Alt with a letter types nothing.
-void IgnoreStrayKeys(QPlainTextEdit *memo);
+// Alt with a letter types nothing into the memo. Escape goes on to the window, as from any
+// other field: the editor asks before throwing changes away.
+void IgnoreAltText(QPlainTextEdit *memo);
 
 void CenterOnScreen(QWidget *window);
 
