@@ -166,12 +166,14 @@ QStringList SpellDictionary::suggestions(QStringView word, int limit) {
         return found;
     const QString form = SpellingForm(word);
     const QByteArray bytes = m_utf8 ? form.toUtf8() : form.toLatin1();
-    for (const std::string &s : m_hunspell->suggest(std::string(bytes.constData(), bytes.size()))) {
-        if (found.size() >= limit)
-            break;
+    // Every suggestion the dictionary has, so the likeliest can be put first before the list
+    // is cut: Hunspell's own first few are often not the likeliest slip.
+    for (const std::string &s : m_hunspell->suggest(std::string(bytes.constData(), bytes.size())))
         found.append(m_utf8 ? QString::fromUtf8(s.data(), qsizetype(s.size()))
                             : QString::fromLatin1(s.data(), qsizetype(s.size())));
-    }
+    found = OrderSuggestions(word, std::move(found));
+    if (found.size() > limit)
+        found.resize(limit);
     return found;
 }
 

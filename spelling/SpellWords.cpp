@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 bool IsApostrophe(char32_t c) {
@@ -129,4 +131,51 @@ QString SpellingForm(QStringView word) {
     QString form = word.toString();
     form.replace(QChar(0x2019), QLatin1Char('\''));
     return form;
+}
+
+namespace {
+
+// Whether b is a with two neighbouring characters swapped.
+bool IsSwap(const QString &a, const QString &b) {
+    if (a.size() != b.size())
+        return false;
+    qsizetype i = 0;
+    while (i < a.size() && a[i] == b[i])
+        ++i;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+           QStringView(a).mid(i + 2) == QStringView(b).mid(i + 2);
+}
+
+// Whether b is a with one character changed, added or dropped.
+bool IsOneEdit(const QString &a, const QString &b) {
+    const QString &shorter = a.size() <= b.size() ? a : b;
+    const QString &longer = a.size() <= b.size() ? b : a;
+    if (longer.size() - shorter.size() > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < shorter.size() && shorter[i] == longer[i])
+        ++i;
+    const qsizetype skip = longer.size() > shorter.size() ? 1 : 0;
+    if (skip == 0 && i == shorter.size())
+        return false; // the same
+    return QStringView(shorter).mid(i + 1 - skip) == QStringView(longer).mid(i + 1);
+}
+
+} // namespace
+
+QStringList OrderSuggestions(QStringView word, QStringList suggestions) {
+    const QString folded = word.toString().toCaseFolded();
+    const auto rank = [&](const QString &suggestion) {
+        const QString other = suggestion.toCaseFolded();
+        if (IsSwap(folded, other))
+            return 0;
+        if (other == folded)
+            return 1;
+        if (IsOneEdit(folded, other))
+            return 2;
+        return 3;
+    };
+    std::stable_sort(suggestions.begin(), suggestions.end(),
+                     [&](const QString &a, const QString &b) { return rank(a) < rank(b); });
+    return suggestions;
 }

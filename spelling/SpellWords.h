@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 
 // A word to check, by its place in the text.
@@ -22,3 +23,8 @@ bool IsSpellingGap(char32_t c);
 
 // The word as a dictionary wants it: typographic apostrophes as plain ones.
 QString SpellingForm(QStringView word);
+
+// A dictionary's suggestions for a misspelled word, the likeliest slips first: two neighbouring
+// letters swapped, then the same word in another case, then one letter changed, added or
+// dropped, then the rest. Within each group the dictionary's own order is kept.
+QStringList OrderSuggestions(QStringView word, QStringList suggestions);

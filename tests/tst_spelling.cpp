@@ -162,6 +162,37 @@ class TestSpelling : public QObject {
     Q_OBJECT
 
 private slots:
+    // The likeliest slip first: a swap of neighbouring letters, then case, then one letter
+    // changed, added or dropped; the dictionary's order within each group.
+    void suggestionsLikeliestFirst_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("suggestions"); // as a dictionary gives them
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("swap first")
+            << "Teh"
+            << QStringList{"Te", "Th", "Eh", "Tet", "Ted", "Meh", "Tex", "Neh", "Tea", "The"}
+            << QStringList{"The", "Te", "Th", "Eh", "Tet", "Ted", "Meh", "Tex", "Neh", "Tea"};
+        QTest::newRow("swap before case") << "paris" << QStringList{"parish", "Paris", "pairs"}
+                                          << QStringList{"pairs", "Paris", "parish"};
+        QTest::newRow("case before one letter")
+            << "london" << QStringList{"Londo", "lonely", "London"}
+            << QStringList{"London", "Londo", "lonely"};
+        QTest::newRow("added and dropped letters keep their order")
+            << "adress" << QStringList{"adders", "address", "dress", "redress"}
+            << QStringList{"address", "dress", "adders", "redress"};
+        QTest::newRow("swap inside a word")
+            << "recieve" << QStringList{"relieve", "reverie", "receive"}
+            << QStringList{"receive", "relieve", "reverie"};
+        QTest::newRow("nothing alike")
+            << "zqx" << QStringList{"six", "zoo"} << QStringList{"six", "zoo"};
+    }
+    void suggestionsLikeliestFirst() {
+        QFETCH(QString, word);
+        QFETCH(QStringList, suggestions);
+        QFETCH(QStringList, ordered);
+        QCOMPARE(OrderSuggestions(word, suggestions), ordered);
+    }
+
     void initTestCase() {
         useDataDirs(kFixtureDataDirs);
         // Loads the fixture dictionary once, as the first editor of a run does.
