@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -52,6 +53,31 @@ inline bool allToolsRequired() {
             QFAIL(message);                                                                        \
         QSKIP(message);                                                                            \
     } while (false)
+
+// A translation that wraps every text of the given contexts (of every context when none is
+// given) in a mark, so a test can tell which texts went through the translation. Nothing inside
+// the mark changes, so accelerators and %1 and %n placeholders go on working.
+class MarkingTranslator : public QTranslator {
+public:
+    MarkingTranslator(QString open, QString close, QStringList contexts = {},
+                      QObject *parent = nullptr)
+        : QTranslator(parent), m_open(std::move(open)), m_close(std::move(close)),
+          m_contexts(std::move(contexts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (!sourceText || !*sourceText)
+            return {};
+        if (!m_contexts.isEmpty() && !m_contexts.contains(QLatin1String(context)))
+            return {};
+        return m_open + QString::fromUtf8(sourceText) + m_close;
+    }
+
+private:
+    QString m_open;
+    QString m_close;
+    QStringList m_contexts;
+};
 
 // A temporary program folder, ending with a separator as the program's own does.
 class ProgramFolder {

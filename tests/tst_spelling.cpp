@@ -131,23 +131,6 @@ QString panelText(const TFrmTask &editor, const char *name) {
     return child<QLabel>(editor, name)->text();
 }
 
-// Gives every text of some contexts back in angle brackets, so a test sees which texts go
-// through translation; the rest stay as they are.
-class MarkingTranslator : public QTranslator {
-public:
-    explicit MarkingTranslator(QStringList contexts) : m_contexts(std::move(contexts)) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override {
-        if (!m_contexts.contains(QLatin1String(context)))
-            return QString();
-        return u'<' + QString::fromUtf8(sourceText) + u'>';
-    }
-
-private:
-    QStringList m_contexts;
-};
-
 QStringList headerTexts(const QTableWidget *table) {
     QStringList texts;
     for (int c = 0; c < table->columnCount(); ++c)
@@ -843,7 +826,7 @@ private slots:
 
     // Every text the panels, the table and the spelling menu show goes through translation.
     void textsGoThroughTranslation() {
-        MarkingTranslator marking({"EditorStatistics", "EditorSpelling", "DensityBand"});
+        MarkingTranslator marking("<", ">", {"EditorStatistics", "EditorSpelling", "DensityBand"});
         QVERIFY(QCoreApplication::installTranslator(&marking));
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
         ProgramFolder folder;

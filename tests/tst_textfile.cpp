@@ -13,23 +13,6 @@
 
 #include <QTranslator>
 
-namespace {
-
-// Gives every error message back in angle brackets, so a test sees that it goes through
-// translation.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override {
-        if (qstrcmp(context, "PenwispError") != 0)
-            return QString();
-        return u'<' + QString::fromUtf8(sourceText) + u'>';
-    }
-};
-
-} // namespace
-
 class TestTextFile : public QObject {
     Q_OBJECT
 
@@ -259,7 +242,7 @@ private slots:
 
     // The messages the error box shows go through translation.
     void messagesGoThroughTranslation() {
-        MarkingTranslator marking;
+        MarkingTranslator marking("<", ">", {"PenwispError"});
         QVERIFY(QCoreApplication::installTranslator(&marking));
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
         ProgramFolder folder;

@@ -33,19 +33,6 @@ namespace {
 const QString kMarkStart = QStringLiteral("[[");
 const QString kMarkEnd = QStringLiteral("]]");
 
-// Wraps every text in the mark and changes nothing inside it, so accelerators and %1 and %n
-// placeholders go on working.
-class MarkingTranslator : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override {
-        if (!sourceText || !*sourceText)
-            return {};
-        return kMarkStart + QString::fromUtf8(sourceText) + kMarkEnd;
-    }
-};
-
 // The spelling dictionaries of the tests, found where the desktop's would be, and the locale
 // pinned so the first language is English wherever the run is.
 const bool kEnvironmentPinned = [] {
@@ -356,7 +343,9 @@ class TestTranslation : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(qApp->installTranslator(new MarkingTranslator(qApp))); }
+    void initTestCase() {
+        QVERIFY(qApp->installTranslator(new MarkingTranslator(kMarkStart, kMarkEnd, {}, qApp)));
+    }
     void cleanup() {
         cancelModalWatchers();
         qputenv("XDG_DATA_DIRS", PENWISP_TEST_DICTIONARIES);
