@@ -3,6 +3,8 @@
 
 #include "Errors.h"
 
+#include <utility>
+
 ArticleLibrary::ArticleLibrary(const QString &dataFolder)
     : m_store(dataFolder), m_drafts(dataFolder) {}
 
@@ -13,6 +15,17 @@ std::optional<QString> ArticleLibrary::WriteTick(const QString &key, bool comple
         return e.message();
     }
     return std::nullopt;
+}
+
+std::optional<QString> ArticleLibrary::TickArticle(const QString &key, bool completed) {
+    std::optional<QString> error = WriteTick(key, completed);
+    if (!error)
+        m_undo = TickTaken{key, !completed};
+    return error;
+}
+
+QString ArticleLibrary::TickedMessage(const QString &title) {
+    return tr("Marked \u201C%1\u201D as completed.").arg(title);
 }
 
 ArticleLibrary::TicksWritten ArticleLibrary::WriteTicks(const std::vector<Tick> &ticks) const {
@@ -28,13 +41,13 @@ ArticleLibrary::TicksWritten ArticleLibrary::WriteTicks(const std::vector<Tick> 
 }
 
 ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString &title) {
-    m_deleted.reset();
+    ForgetUndo();
     Deleted result;
     try {
-        const DeletedArticle deleted = m_store.DeleteArticle(key);
+        DeletedArticle deleted = m_store.DeleteArticle(key);
         result.undoable = deleted.undoable();
         if (result.undoable)
-            m_deleted = deleted;
+            m_undo = std::move(deleted);
     } catch (const PenwispError &e) {
         result.error = e.message();
         return result;
@@ -46,15 +59,20 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
 
 ArticleLibrary::Restored ArticleLibrary::Undo() {
     Restored result;
-    if (!m_deleted)
-        return result;
-    const DeletedArticle deleted = std::move(*m_deleted);
-    m_deleted.reset();
-    try {
-        m_store.RestoreArticle(deleted);
-        result.key = deleted.key;
-    } catch (const PenwispError &e) {
-        result.error = e.message();
+    const auto undo = std::exchange(m_undo, std::monostate());
+    if (const auto *tick = std::get_if<TickTaken>(&undo)) {
+        result.error = WriteTick(tick->key, tick->completed);
+        if (!result.error) {
+            result.key = tick->key;
+            result.completed = tick->completed;
+        }
+    } else if (const auto *deleted = std::get_if<DeletedArticle>(&undo)) {
+        try {
+            m_store.RestoreArticle(*deleted);
+            result.key = deleted->key;
+        } catch (const PenwispError &e) {
+            result.error = e.message();
+        }
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 // What the program does to the articles of one data folder, for the windows to call and show:
@@ -25,6 +26,11 @@ public:
 
     // Writes one article's tick to its task file alone. Nothing, or why it failed.
     std::optional<QString> WriteTick(const QString &key, bool completed) const;
+    // The writer's tick: written at once, and Undo sets it back until the next command.
+    // Nothing, or why it failed (there is then nothing new to undo).
+    std::optional<QString> TickArticle(const QString &key, bool completed);
+    // What the window says when a ticked article leaves a list that hides completed ones.
+    static QString TickedMessage(const QString &title);
 
     struct Tick {
         QString key;
@@ -43,16 +49,19 @@ public:
         bool undoable = false;        // Undo can bring it back
     };
     // Deletes an article (to the trash where one takes it); the last delete that went to the
-    // trash can be taken back until ForgetDelete.
+    // trash can be taken back until ForgetUndo.
     Deleted Delete(const QString &key, const QString &title);
-    bool CanUndo() const { return m_deleted.has_value(); }
-    void ForgetDelete() { m_deleted.reset(); }
+    bool CanUndo() const { return !std::holds_alternative<std::monostate>(m_undo); }
+    // The next command has begun: the last tick or delete stays as it is.
+    void ForgetUndo() { m_undo = std::monostate(); }
 
     struct Restored {
         std::optional<QString> error;
-        QString key; // the article brought back, when it was
+        QString key;                   // the article brought back or set back, when it was
+        std::optional<bool> completed; // for a tick taken back: the tick it has again
     };
-    // Brings the last delete back from the trash; the offer ends either way.
+    // Takes the last tick or delete back: the tick written as it was, the deleted article
+    // brought back from the trash. The offer ends either way.
     Restored Undo();
 
     // The drafts to offer the writer, oldest first.
@@ -62,5 +71,9 @@ public:
 private:
     ArticleStore m_store;
     DraftStore m_drafts;
-    std::optional<DeletedArticle> m_deleted;
+    struct TickTaken {
+        QString key;
+        bool completed = false; // the tick before the writer changed it
+    };
+    std::variant<std::monostate, DeletedArticle, TickTaken> m_undo;
 };

@@ -113,6 +113,39 @@ private slots:
         QVERIFY(!StoredTick(library, QStringLiteral("d.tsk")));
     }
 
+    // The writer's last tick, or last delete, is what Undo takes back: a tick is written back
+    // as it was, once; a tick that could not be written leaves the offer as it was.
+    void lastTickOrDeleteIsUndone() {
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        folder.putArticle(QStringLiteral("b.tsk"), QStringLiteral("Banana"), true);
+        folder.putArticle(QStringLiteral("c.tsk"), QStringLiteral("Cherry"));
+        ArticleLibrary library(folder.path());
+        QVERIFY(library.Delete(QStringLiteral("c.tsk"), QStringLiteral("Cherry")).undoable);
+        QCOMPARE(library.TickArticle(QStringLiteral("a.tsk"), true), std::nullopt);
+        QVERIFY(StoredTick(library, QStringLiteral("a.tsk")));
+        QVERIFY(QDir().mkpath(folder.article(QStringLiteral("d.tsk")))); // no task file
+        QVERIFY(library.TickArticle(QStringLiteral("d.tsk"), true).has_value());
+
+        ArticleLibrary::Restored restored = library.Undo();
+        QCOMPARE(restored.error, std::nullopt);
+        QCOMPARE(restored.key, QStringLiteral("a.tsk"));
+        QCOMPARE(restored.completed, std::optional<bool>(false));
+        QVERIFY(!StoredTick(library, QStringLiteral("a.tsk")));
+        QVERIFY(!library.CanUndo()); // the delete before the tick stays done
+        QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("c.tsk"))));
+
+        QCOMPARE(library.TickArticle(QStringLiteral("b.tsk"), false), std::nullopt);
+        QVERIFY(library.Undo().completed.value_or(false));
+        QVERIFY(StoredTick(library, QStringLiteral("b.tsk")));
+
+        // A command in between: the tick stays.
+        QCOMPARE(library.TickArticle(QStringLiteral("a.tsk"), true), std::nullopt);
+        library.ForgetUndo();
+        QVERIFY(library.Undo().key.isEmpty());
+        QVERIFY(StoredTick(library, QStringLiteral("a.tsk")));
+    }
+
     // A delete says which article went and where; one that went to the trash comes back
     // whole with Undo, once.
     void deleteAndUndo() {

@@ -223,6 +223,164 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 2);
     }
 
+    // A space typed while a title is being found goes on with the title; once the typing
+    // has paused, Space ticks again.
+    void spaceInATypedTitleTicksNothing() {
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", "Home");
+        PutArticle(folder, "2.tsk", "Home office desks");
+        PutArticle(folder, "3.tsk", "Zebra");
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        QTest::keyClicks(list, "home office");
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Home office desks"));
+        for (const char *key : {"1.tsk", "2.tsk", "3.tsk"})
+            QVERIFY2(!Stored(folder, key), key);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(Stored(folder, "2.tsk"));
+    }
+
+    // Ctrl+Z, or the bar's Undo where the ticked article left a list hiding completed ones,
+    // sets the last tick back and writes it; a tick ends the offer of an earlier delete.
+    void tickCanBeTakenBack_data() {
+        QTest::addColumn<bool>("hideCompleted");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::newRow("tick, shown") << false << false << false;
+        QTest::newRow("untick, shown") << false << true << false;
+        QTest::newRow("tick after a delete") << false << false << true;
+        QTest::newRow("tick, hidden") << true << false << false;
+    }
+    void tickCanBeTakenBack() {
+        QFETCH(bool, hideCompleted);
+        QFETCH(bool, ticked);
+        QFETCH(bool, deleteFirst);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple", ticked);
+        PutArticle(folder, "b.tsk", "Banana");
+        PutArticle(folder, "c.tsk", "Cherry");
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        auto *bar = child<QWidget>(*w, "MessageBar1");
+        auto *undo = child<QAction>(*w, "Undo1");
+        if (hideCompleted)
+            child<QAction>(*w, "HideCompletedTasks1")->trigger();
+        if (deleteFirst) {
+            SelectRow(*w, 2);
+            QTest::keyClick(list, Qt::Key_Delete);
+            QVERIFY(bar->isVisible());
+        }
+        SelectRow(*w, 0);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(Stored(folder, "a.tsk"), !ticked);
+        QVERIFY(undo->isEnabled());
+        if (hideCompleted) {
+            QTRY_COMPARE(Column(*w), QStringList({"Banana", "Cherry"}));
+            QVERIFY(bar->isVisible());
+            QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                     QStringLiteral("Marked \u201CApple\u201D as completed."));
+            QTest::mouseClick(child<QPushButton>(*w, "UndoButton1"), Qt::LeftButton);
+        } else {
+            QVERIFY(!bar->isVisible()); // the delete's line no longer says what Undo does
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(Stored(folder, "a.tsk"), ticked);
+        QCOMPARE(listModel(*w)->rows()[0].title, QStringLiteral("Apple"));
+        QCOMPARE(listModel(*w)->rows()[0].completed, ticked);
+        QCOMPARE(list->selectionModel()->selectedRows(1).value(0).data().toString(),
+                 QStringLiteral("Apple"));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(Column(*w).size(), deleteFirst ? 2 : 3); // the delete stays done
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Stored(folder, "a.tsk"), ticked);
+    }
+
+    // However a row becomes current, it is the selected row, and Space, Edit and Delete act
+    // on it alone.
+    void currentRowIsTheSelectedRow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("start-up") << "start"
+                                  << "Apple";
+        QTest::newRow("Ctrl+Down") << "ctrl-down"
+                                   << "Banana";
+        QTest::newRow("Ctrl+Space") << "ctrl-space"
+                                    << "Banana";
+        QTest::newRow("Ctrl+click") << "ctrl-click"
+                                    << "Banana";
+        QTest::newRow("ticked row leaves the list") << "hidden"
+                                                    << "Banana";
+    }
+    void currentRowIsTheSelectedRow() {
+        QFETCH(QString, way);
+        QFETCH(QString, expected);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        PutArticle(folder, "b.tsk", "Banana");
+        PutArticle(folder, "c.tsk", "Cherry");
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        if (way == "ctrl-down") {
+            SelectRow(*w, 0);
+            QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+        } else if (way == "ctrl-space") {
+            SelectRow(*w, 1);
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        } else if (way == "ctrl-click") {
+            SelectRow(*w, 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualRect(list->model()->index(1, 1)).center());
+        } else if (way == "hidden") {
+            child<QAction>(*w, "HideCompletedTasks1")->trigger();
+            SelectRow(*w, 0);
+            QTest::keyClick(list, Qt::Key_Space);
+            QTRY_COMPARE(listModel(*w)->rowCount(), 2);
+        }
+        QCOMPARE(list->currentIndex().siblingAtColumn(1).data().toString(), expected);
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedRows()[0].row(), list->currentIndex().row());
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                 QStringLiteral("Moved \u201C%1\u201D to the trash.").arg(expected));
+    }
+
+    // After OK the saved article is the current and selected row, in sight, however far down
+    // the rebuilt list puts it.
+    void savedArticleIsCurrentAfterOk() {
+        ProgramFolder folder;
+        for (int i = 0; i < 80; ++i)
+            PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("Article %1").arg(i));
+        auto w = Window(folder);
+        auto *list = child<QTreeView>(*w, "TodoList");
+        SelectRow(*w, 0);
+        QString savedKey;
+        whenModal([&](QWidget *dialog) {
+            QTest::keyClicks(child<QLineEdit>(*dialog, "Edit1"), " revised");
+            QTest::mouseClick(child<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
+            savedKey = static_cast<TFrmTask *>(dialog)->ArticleFileName();
+        });
+        list->setCurrentIndex(list->model()->index(70, 1));
+        child<QAction>(*w, "EditTask1")->trigger();
+        QCOMPARE(savedKey, QStringLiteral("70.tsk"));
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Article 70 revised"));
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), list->currentIndex().row());
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+
+        // A new article too, wherever its key puts it.
+        SelectRow(*w, 0);
+        whenModal([&](QWidget *dialog) {
+            QTest::keyClicks(child<QLineEdit>(*dialog, "Edit1"), "Brand new");
+            QTest::mouseClick(child<QPushButton>(*dialog, "BitBtn1"), Qt::LeftButton);
+            savedKey = static_cast<TFrmTask *>(dialog)->ArticleFileName();
+        });
+        child<QAction>(*w, "NewTask1")->trigger();
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Brand new"));
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), list->currentIndex().row());
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    }
+
     // After a dialog or a menu command the keyboard is in the list again.
     void focusReturnsToTheList() {
         ProgramFolder folder;

@@ -133,6 +133,28 @@ void ArticleListModel::revertTick(int row) {
     emit dataChanged(tick, tick, {Qt::CheckStateRole});
 }
 
+void ArticleListModel::setWrittenTick(int row, bool completed) {
+    m_rows[row].completed = completed;
+    m_written[row] = completed;
+    const QModelIndex tick = index(row, CompletedColumn);
+    emit dataChanged(tick, tick, {Qt::CheckStateRole});
+}
+
+void ArticleListModel::removeArticleRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    m_written.erase(m_written.begin() + row);
+    if (size_t(row) < m_searchText.size())
+        m_searchText.erase(m_searchText.begin() + row);
+    endRemoveRows();
+}
+
+int ArticleListModel::rowOfKey(const QString &key) const {
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [&](const ListFields &row) { return row.key == key; });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}
+
 void ArticleListModel::sort(int column, Qt::SortOrder order) {
     // Every row takes part, however many are still to be read.
     readRest();

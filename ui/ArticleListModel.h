@@ -34,6 +34,12 @@ public:
     void tickWritten(int row) { m_written[row] = m_rows[row].completed; }
     // Shows the tick its task file holds again, as after a write that failed.
     void revertTick(int row);
+    // The row's task file now holds this tick, written by the program (an undone tick).
+    void setWrittenTick(int row, bool completed);
+    // Takes one row out of the list, the others keeping their order.
+    void removeArticleRow(int row);
+    // The row of the article with this key, or -1.
+    int rowOfKey(const QString &key) const;
 
     // Sorts by title or niche (the user's collation, case-sensitive) or by word count (as
     // unsigned 32-bit numbers); equal rows keep their order and other columns do nothing.

@@ -3,6 +3,7 @@
 
 #include "ArticleListModel.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -51,13 +52,21 @@ void ArticleListView::keyboardSearch(const QString &search) {
     else if (!current.isValid() && model() && model()->rowCount() > 0)
         selectionModel()->setCurrentIndex(model()->index(0, ArticleListModel::TitleColumn),
                                           QItemSelectionModel::NoUpdate);
+    m_lastSearch.start();
     QTreeView::keyboardSearch(search);
 }
 
 void ArticleListView::keyPressEvent(QKeyEvent *event) {
     const QModelIndex current = currentIndex();
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
-        current.isValid()) {
+    const bool space = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    // Within a title being typed, a space is part of the title ("home office"), not a tick.
+    if (space && m_lastSearch.isValid() &&
+        m_lastSearch.elapsed() < QApplication::keyboardInputInterval()) {
+        keyboardSearch(event->text());
+        event->accept();
+        return;
+    }
+    if (space && current.isValid()) {
         const QModelIndex tick = current.siblingAtColumn(ArticleListModel::CompletedColumn);
         const bool ticked = tick.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         model()->setData(tick, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
@@ -65,4 +74,26 @@ void ArticleListView::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void ArticleListView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTreeView::currentChanged(current, previous);
+    // A row made current without a selection (on focus, after a rebuild, Ctrl with an arrow
+    // key, a row taken out under it) becomes the selected row too.
+    QItemSelectionModel *selection = selectionModel();
+    if (!selection)
+        return;
+    if (current.isValid() && !selection->isRowSelected(current.row(), current.parent()))
+        selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else if (!current.isValid())
+        selection->clearSelection();
+}
+
+QItemSelectionModel::SelectionFlags ArticleListView::selectionCommand(const QModelIndex &index,
+                                                                      const QEvent *event) const {
+    // Nothing deselects or toggles the row: Ctrl with a click, an arrow key or Space moves
+    // the current row and its selection together, as a plain one does.
+    if (index.isValid())
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTreeView::selectionCommand(index, event);
 }

@@ -133,7 +133,10 @@ void TFrmMain::RefreshList() {
     std::vector<ListFields> rows = m_library.store().ReadList();
     if (hideCompleted)
         std::erase_if(rows, [](const ListFields &row) { return row.completed; });
+    // The rebuilt list keeps the article the writer was on, where it is still listed.
+    const QString current = SelectedKey();
     m_model->setRows(std::move(rows));
+    SelectKey(current);
 }
 
 void TFrmMain::SaveCompletionStates() {
@@ -169,24 +172,40 @@ QString TFrmMain::SelectedKey() const {
 }
 
 void TFrmMain::SelectKey(const QString &key) {
-    const auto &rows = m_model->rows();
-    const auto found = std::find_if(rows.cbegin(), rows.cend(),
-                                    [&](const ListFields &row) { return row.key == key; });
+    const int row = key.isEmpty() ? -1 : m_model->rowOfKey(key);
     // Left out by a search, it is there all the same but not shown.
-    if (found != rows.cend())
-        m_ui->TodoList->setCurrentIndex(m_filter->mapFromSource(
-            m_model->index(int(found - rows.cbegin()), ArticleListModel::TitleColumn)));
+    const QModelIndex index =
+        row < 0 ? QModelIndex()
+                : m_filter->mapFromSource(m_model->index(row, ArticleListModel::TitleColumn));
+    if (!index.isValid())
+        return;
+    m_ui->TodoList->setCurrentIndex(index);
+    m_ui->TodoList->scrollTo(index);
 }
 
 void TFrmMain::TodoListTick(int row) {
     // Written at once, so nothing that rebuilds the list, nor a crash, can lose it.
-    const ListFields &fields = m_model->rows()[size_t(row)];
-    if (const std::optional<QString> error = m_library.WriteTick(fields.key, fields.completed)) {
+    const ListFields fields = m_model->rows()[size_t(row)];
+    if (const std::optional<QString> error = m_library.TickArticle(fields.key, fields.completed)) {
         ShowError(*error);
         m_model->revertTick(row);
-    } else {
-        m_model->tickWritten(row);
+        return;
     }
+    m_model->tickWritten(row);
+    if (!fields.completed || !m_ui->HideCompletedTasks1->isChecked()) {
+        // Undo now takes this tick back, not what the bar said before.
+        ShowMessage(QString());
+        return;
+    }
+    // A completed article has no place in a list that hides them; it goes once the click
+    // or key that ticked it is over, and the bar says where it went.
+    QTimer::singleShot(0, this, [this, key = fields.key] {
+        const int now = m_model->rowOfKey(key);
+        if (now >= 0 && m_model->rows()[size_t(now)].completed &&
+            m_ui->HideCompletedTasks1->isChecked())
+            m_model->removeArticleRow(now);
+    });
+    ShowMessage(ArticleLibrary::TickedMessage(fields.title));
 }
 
 void TFrmMain::FormResize() {
@@ -198,7 +217,8 @@ void TFrmMain::FormResize() {
 // ---- Commands ----
 
 void TFrmMain::RunCommand(const std::function<void()> &body) {
-    // A command ends the offer to take the last delete back.
+    // A command ends the offer to take the last tick or delete back.
+    m_library.ForgetUndo();
     ShowMessage(QString());
     Guarded(body);
     // After a dialog or a menu the keyboard goes on in the list.
@@ -214,9 +234,12 @@ void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
     editor.KeepDrafts(m_library.drafts());
     PassLink3(editor);
     m_editor = &editor;
-    editor.exec();
+    const bool saved = editor.exec() == QDialog::Accepted;
     m_editor = nullptr;
     RefreshList();
+    // The saved article is where the writer goes on, wherever the rebuild put it.
+    if (saved)
+        SelectKey(editor.ArticleFileName());
 }
 
 void TFrmMain::NewTask1Click() {
@@ -257,14 +280,18 @@ void TFrmMain::Undo1Click() {
     RunCommand([&] {
         if (restored.error)
             throw PenwispError(*restored.error);
-        RefreshList();
+        // A tick taken back on a row still listed changes just that row; an article that
+        // left the list comes back with a rebuild.
+        const int row = m_model->rowOfKey(restored.key);
+        if (restored.completed && row >= 0)
+            m_model->setWrittenTick(row, *restored.completed);
+        else
+            RefreshList();
         SelectKey(restored.key);
     });
 }
 
 void TFrmMain::ShowMessage(const QString &text) {
-    if (text.isEmpty())
-        m_library.ForgetDelete();
     m_ui->MessageBar1->showMessage(text, m_library.CanUndo());
     m_ui->Undo1->setEnabled(m_library.CanUndo());
 }

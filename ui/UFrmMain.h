@@ -81,14 +81,14 @@ private:
     void Undo1Click();
     void ShowSortIndicator();
 
-    // A command's body, guarded; it ends the offer to undo a delete and leaves the keyboard
-    // in the list.
+    // A command's body, guarded; it ends the offer to undo a tick or delete and leaves the
+    // keyboard in the list.
     void RunCommand(const std::function<void()> &body);
     // New (an empty key) and Edit: the editor, modal, then the rebuilt list. A draft, when
     // given, fills the editor instead of the stored article.
     void RunEditor(const QString &key, const Draft *draft = nullptr);
-    // The line above the list, shown while text is not empty, with Undo while a delete can
-    // be taken back.
+    // The line above the list, shown while text is not empty, with Undo while a tick or a
+    // delete can be taken back (Ctrl+Z as long as it can).
     void ShowMessage(const QString &text);
     void OfferDrafts();
     bool AskQuit(bool editing);
