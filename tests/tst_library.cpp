@@ -120,12 +120,15 @@ private slots:
         folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
         folder.putArticle(QStringLiteral("b.tsk"), QStringLiteral("Banana"), true);
         folder.putArticle(QStringLiteral("c.tsk"), QStringLiteral("Cherry"));
+        folder.putArticle(QStringLiteral("d.tsk"), QStringLiteral("Date"));
         ArticleLibrary library(folder.path());
-        QVERIFY(library.Delete(QStringLiteral("c.tsk"), QStringLiteral("Cherry")).undoable);
+        QVERIFY(library.Delete(QStringLiteral("d.tsk"), QStringLiteral("Date")).undoable);
         QCOMPARE(library.TickArticle(QStringLiteral("a.tsk"), true), std::nullopt);
         QVERIFY(StoredTick(library, QStringLiteral("a.tsk")));
-        QVERIFY(QDir().mkpath(folder.article(QStringLiteral("d.tsk")))); // no task file
-        QVERIFY(library.TickArticle(QStringLiteral("d.tsk"), true).has_value());
+        {
+            const FileSizeLimit full(16);
+            QVERIFY(library.TickArticle(QStringLiteral("c.tsk"), true).has_value());
+        }
 
         ArticleLibrary::Restored restored = library.Undo();
         QCOMPARE(restored.error, std::nullopt);
@@ -133,7 +136,8 @@ private slots:
         QCOMPARE(restored.completed, std::optional<bool>(false));
         QVERIFY(!StoredTick(library, QStringLiteral("a.tsk")));
         QVERIFY(!library.CanUndo()); // the delete before the tick stays done
-        QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("c.tsk"))));
+        QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("d.tsk"))));
+        QVERIFY(!StoredTick(library, QStringLiteral("c.tsk")));
 
         QCOMPARE(library.TickArticle(QStringLiteral("b.tsk"), false), std::nullopt);
         QVERIFY(library.Undo().completed.value_or(false));
