@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -204,10 +206,62 @@ private slots:
         list->header()->resizeSection(4, 80); // as if dragged open by its divider
         w.resize(700, 500);
         QTRY_COMPARE(list->columnWidth(4), 0);
-        QCOMPARE(list->columnWidth(1), list->viewport()->width() - 270);
-        QCOMPARE(list->columnWidth(0), 75);
-        QCOMPARE(list->columnWidth(2), 120);
-        QCOMPARE(list->columnWidth(3), 75);
+        // The designed widths at least, wider only where a header needs it.
+        QVERIFY(list->columnWidth(0) >= 75);
+        QVERIFY(list->columnWidth(2) >= 120);
+        QVERIFY(list->columnWidth(3) >= 75);
+        QCOMPARE(list->columnWidth(1), list->viewport()->width() - list->columnWidth(0) -
+                                           list->columnWidth(2) - list->columnWidth(3));
+        QVERIFY(list->columnWidth(1) > 0);
+    }
+
+    // In every style and font, each header shows its whole text beside the sort arrow, and a
+    // row has room around its letters and its tick box.
+    void headersAndRowsFitTheirContents_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("pointSize");
+        for (const QString &style : QStyleFactory::keys())
+            for (const int size : {9, 16})
+                QTest::addRow("%s %dpt", qPrintable(style), size) << style << size;
+    }
+    void headersAndRowsFitTheirContents() {
+        QFETCH(QString, style);
+        QFETCH(int, pointSize);
+        const QString before = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        QApplication::setStyle(style);
+        ProgramFolder folder;
+        PutArticle(folder, QStringLiteral("a.tsk"), QStringLiteral("Quietly jumping pygmy"));
+        TFrmMain w(ProgramPath(folder));
+        QFont font = w.font();
+        font.setPointSize(pointSize);
+        w.setFont(font);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTreeView *list = child<QTreeView>(w, "TodoList");
+        QHeaderView *header = list->header();
+        QCoreApplication::processEvents(); // the columns follow the font once it is set
+        // The tick column never sorts, so it never shows an arrow.
+        for (const int column : {0, 2, 3}) {
+            // The label's room as the style lays out a section sorted by it; the header
+            // elides its text to that less four pixels.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.state |= QStyle::State_Horizontal;
+            option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+            option.section = column;
+            option.sortIndicator =
+                column == 0 ? QStyleOptionHeader::None : QStyleOptionHeader::SortDown;
+            option.text = list->model()->headerData(column, Qt::Horizontal).toString();
+            const QRect label =
+                header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            QVERIFY2(header->fontMetrics().horizontalAdvance(option.text) <= label.width() - 4,
+                     qPrintable(option.text));
+        }
+        const int row = list->visualRect(list->model()->index(0, 1)).height();
+        const int tick = list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list);
+        QVERIFY2(row >= list->fontMetrics().height() + 5, qPrintable(QString::number(row)));
+        QVERIFY2(row >= tick + 5, qPrintable(QString::number(row)));
     }
 
     void ticksAreWrittenBackBeforeNewAndEdit_data() {

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Draws the grid lines between rows and columns.
@@ -23,6 +25,19 @@ public:
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
         painter->restore();
     }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // Room above and below the letters, tails included, and the tick box, and for the
+        // grid line below them.
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        const int tick = style->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget);
+        const int content = std::max(option.fontMetrics.height(), tick);
+        size.setHeight(std::max(size.height(), content + 2 * kRowPadding + 1));
+        return size;
+    }
+
+private:
+    static constexpr int kRowPadding = 3;
 };
 
 } // namespace

@@ -29,12 +29,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const QString kIcon = QStringLiteral(":/penwisp.png");
-// The sum of the fixed widths of the tick, niche and word-count columns.
-constexpr int kFixedColumnsWidth = 75 + 120 + 75;
+// The tick, niche and word-count columns keep these widths, or what their headers need.
+constexpr std::pair<int, int> kFixedColumns[] = {{ArticleListModel::CompletedColumn, 75},
+                                                 {ArticleListModel::NicheColumn, 120},
+                                                 {ArticleListModel::WordCountColumn, 75}};
 // The longest interval whose milliseconds fit in 32 bits.
 constexpr int kLongestIntervalMinutes = 71582;
 
@@ -61,10 +64,9 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     header->setMinimumSectionSize(0);
     header->setSortIndicatorShown(true);
     ShowSortIndicator();
-    list->setColumnWidth(ArticleListModel::CompletedColumn, 75);
-    list->setColumnWidth(ArticleListModel::NicheColumn, 120);
-    list->setColumnWidth(ArticleListModel::WordCountColumn, 75);
+    FormResize();
     list->installEventFilter(this);
+    header->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     m_ui->SearchBar1->setList(list, m_filter);
 
@@ -209,9 +211,17 @@ void TFrmMain::TodoListTick(int row) {
 }
 
 void TFrmMain::FormResize() {
-    m_ui->TodoList->setColumnWidth(ArticleListModel::TitleColumn,
-                                   m_ui->TodoList->viewport()->width() - kFixedColumnsWidth);
-    m_ui->TodoList->setColumnWidth(ArticleListModel::KeyColumn, 0);
+    QTreeView *list = m_ui->TodoList;
+    // A header's text and its sort arrow fit whatever the theme's font: a column grows past
+    // its width where they need it, and the title takes what is left.
+    int fixedWidth = 0;
+    for (const auto &[column, width] : kFixedColumns) {
+        const int fitted = std::max(width, list->header()->sectionSizeHint(column));
+        list->setColumnWidth(column, fitted);
+        fixedWidth += fitted;
+    }
+    list->setColumnWidth(ArticleListModel::TitleColumn, list->viewport()->width() - fixedWidth);
+    list->setColumnWidth(ArticleListModel::KeyColumn, 0);
 }
 
 // ---- Commands ----
@@ -353,6 +363,9 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
             m_ui->DeleteTask1->trigger();
             return true;
         }
+    } else if (watched == list->header()) {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            QTimer::singleShot(0, this, &TFrmMain::FormResize);
     } else if (watched == list->viewport()) {
         // The list follows the window's size; sizing to its client area keeps the columns
         // from spilling into a horizontal scroll bar.
