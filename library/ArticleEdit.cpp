@@ -17,7 +17,12 @@ std::optional<ArticleRecord> ArticleEdit::RestoreDraft(const Draft &draft) {
     if (m_key.isEmpty())
         return std::nullopt;
     try {
-        return Load(m_key);
+        ArticleRecord stored = Load(m_key);
+        // A save compares with the files as the draft's editor had them: a change made
+        // outside since then, even while the program was not running, is asked about.
+        if (draft.loaded)
+            m_loadedVersion = draft.loaded;
+        return stored;
     } catch (const PenwispError &) {
         // Gone or unreadable: the draft is all there is, and a save writes it anew.
         m_key = draft.record.key;
@@ -62,7 +67,7 @@ std::optional<QString> ArticleEdit::KeepDraft(ArticleRecord fields) const {
         return std::nullopt;
     fields.key = m_key;
     try {
-        m_drafts->Write(fields);
+        m_drafts->Write(fields, m_loadedVersion);
     } catch (const PenwispError &e) {
         return e.message();
     }

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -23,6 +25,58 @@ const QString kSuffix = QStringLiteral(".draft");
 QString Hash(const QString &text) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+constexpr const char *kFileNames[] = {"task", "body", "resourceBox"};
+
+QJsonObject VersionObject(const ArticleVersion &version) {
+    QJsonObject object;
+    for (size_t i = 0; i < std::size(version.files); ++i) {
+        const ArticleVersion::File &f = version.files[i];
+        // Numbers as text: a double cannot hold every nanosecond count or inode.
+        object.insert(QLatin1String(kFileNames[i]), f.exists
+                                                        ? QJsonValue(QStringLiteral("%1 %2 %3 %4")
+                                                                         .arg(f.size)
+                                                                         .arg(f.modified)
+                                                                         .arg(f.changed)
+                                                                         .arg(f.inode))
+                                                        : QJsonValue(false));
+    }
+    return object;
+}
+
+std::optional<ArticleVersion> VersionFrom(const QJsonValue &value) {
+    if (!value.isObject())
+        return std::nullopt;
+    ArticleVersion version;
+    for (size_t i = 0; i < std::size(version.files); ++i) {
+        const QJsonValue file = value.toObject().value(QLatin1String(kFileNames[i]));
+        if (file == QJsonValue(false))
+            continue;
+        const QStringList parts = file.toString().split(QLatin1Char(' '));
+        bool ok[4] = {};
+        ArticleVersion::File &f = version.files[i];
+        if (parts.size() == 4) {
+            f.size = parts[0].toLongLong(&ok[0]);
+            f.modified = parts[1].toLongLong(&ok[1]);
+            f.changed = parts[2].toLongLong(&ok[2]);
+            f.inode = parts[3].toULongLong(&ok[3]);
+        }
+        if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+            return std::nullopt;
+        f.exists = true;
+    }
+    return version;
+}
+
+// A one-line field as typing leaves it: any line break a space.
+QString OneLine(QString text) {
+    for (QChar &c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar(0x0B) || c == QChar(0x0C) ||
+            c == QChar(0x85))
+            c = QLatin1Char(' ');
+    return text;
 }
 
 } // namespace
@@ -42,8 +96,9 @@ QString DraftStore::PathFor(const QString &key) const {
            (key.isEmpty() ? QStringLiteral("new") : Hash(key)) + kSuffix;
 }
 
-void DraftStore::Write(const ArticleRecord &fields) const {
-    const QJsonObject draft{
+void DraftStore::Write(const ArticleRecord &fields,
+                       const std::optional<ArticleVersion> &loaded) const {
+    QJsonObject draft{
         {QStringLiteral("folder"), m_dataFolder},
         {QStringLiteral("key"), fields.key},
         {QStringLiteral("title"), fields.title},
@@ -53,9 +108,14 @@ void DraftStore::Write(const ArticleRecord &fields) const {
         {QStringLiteral("body"), fields.body},
         {QStringLiteral("resourceBox"), fields.resourceBox},
         {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    if (loaded)
+        draft.insert(QStringLiteral("loaded"), VersionObject(*loaded));
     const QString path = PathFor(fields.key);
-    QDir().mkpath(DraftsFolder());
-    if (const auto reason = WriteFileAtomically(path, QJsonDocument(draft).toJson()))
+    // Unsaved text is for the writer alone, whatever the mask or what was planted there.
+    if (const auto reason = MakeOwnerOnlyFolder(DraftsFolder()))
+        throw PenwispError(CannotCreateFileMessage(path, *reason));
+    if (const auto reason =
+            WriteFileAtomically(path, QJsonDocument(draft).toJson(), FileAccess::OwnerOnly))
         throw PenwispError(CannotCreateFileMessage(path, *reason));
 }
 
@@ -75,14 +135,19 @@ std::vector<Draft> DraftStore::List() const {
         Draft draft;
         ArticleRecord &r = draft.record;
         r.key = o.value(QStringLiteral("key")).toString();
-        r.title = o.value(QStringLiteral("title")).toString();
+        // A key that would lead out of the Articles folder makes the draft a new article.
+        if (!ArticleStore::IsPlainKey(r.key))
+            r.key.clear();
+        r.title = OneLine(o.value(QStringLiteral("title")).toString());
         r.completed = o.value(QStringLiteral("completed")).toBool();
-        r.niche = o.value(QStringLiteral("niche")).toString();
-        r.keywords = o.value(QStringLiteral("keywords")).toString();
+        r.niche = OneLine(o.value(QStringLiteral("niche")).toString());
+        r.keywords = OneLine(o.value(QStringLiteral("keywords")).toString());
         r.body = o.value(QStringLiteral("body")).toString();
         r.resourceBox = o.value(QStringLiteral("resourceBox")).toString();
         draft.saved =
             QDateTime::fromString(o.value(QStringLiteral("saved")).toString(), Qt::ISODateWithMs);
+        if (!r.key.isEmpty())
+            draft.loaded = VersionFrom(o.value(QStringLiteral("loaded")));
         drafts.push_back(std::move(draft));
     }
     std::sort(drafts.begin(), drafts.end(),

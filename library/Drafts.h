@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // An editor's fields as they stood when last kept, for the writer to get back after a
@@ -13,11 +14,17 @@
 struct Draft {
     ArticleRecord record; // key empty for an article not yet saved
     QDateTime saved;
+    // The stored article's files as the editor loaded them, so a save after a restore still
+    // sees a change made outside since then. Nothing for a new article or an older draft.
+    std::optional<ArticleVersion> loaded;
 };
 
 // The drafts of one data folder, kept outside it ($XDG_STATE_HOME/penwisp/drafts, or
 // ~/.local/state/penwisp/drafts), one file per article ("new" for one not yet saved), each
-// replaced atomically. A draft never touches the Articles folder.
+// replaced atomically, for the user alone to read (folder 0700, files 0600). A draft never
+// touches the Articles folder. A draft comes back only as something an editor can take: a
+// key that names a file in the Articles folder (else it is a new article) and one-line
+// fields without line breaks.
 class DraftStore {
 public:
     explicit DraftStore(QString dataFolder);
@@ -25,7 +32,8 @@ public:
     static QString DraftsFolder();
 
     // Throws PenwispError when the draft cannot be written.
-    void Write(const ArticleRecord &fields) const;
+    void Write(const ArticleRecord &fields,
+               const std::optional<ArticleVersion> &loaded = std::nullopt) const;
     void Remove(const QString &key) const;
     // This folder's drafts, oldest first; unreadable ones are left out.
     std::vector<Draft> List() const;

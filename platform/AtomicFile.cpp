@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -106,14 +107,19 @@ StagedFile::~StagedFile() {
         ::unlink(Native(m_temporary).constData());
 }
 
-std::optional<QString> StagedFile::replace(const QString &path) {
+std::optional<QString> StagedFile::replace(const QString &path, FileAccess access) {
     if (m_error)
         return m_error;
     const QByteArray target = Native(path);
-    // The file keeps the permissions of the one it replaces.
+    // The file keeps the permissions of the one it replaces, but never a link's target's: a
+    // link planted in its place would hand its mode on.
     struct stat old;
-    if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+    if (access == FileAccess::OwnerOnly) {
+        if (::fchmod(m_fd, 0600) != 0)
+            return Reason(errno);
+    } else if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(m_fd, old.st_mode & 07777);
+    }
     QByteArray from = Native(m_temporary);
     if (m_temporary.isEmpty()) {
         // An unnamed file cannot be renamed over another: it is linked to a hidden name first.
@@ -166,10 +172,34 @@ std::optional<QString> SyncFolder(const QString &folder) {
     return std::nullopt;
 }
 
-std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data) {
+std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data,
+                                           FileAccess access) {
     const QString folder = QFileInfo(path).absolutePath();
     StagedFile staged(folder, data);
-    if (const auto error = staged.replace(path))
+    if (const auto error = staged.replace(path, access))
         return error;
     return SyncFolder(folder);
+}
+
+std::optional<QString> MakeOwnerOnlyFolder(const QString &path) {
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path && !QFileInfo(parent).isDir())
+        QDir().mkpath(parent);
+    const QByteArray native = Native(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return Reason(errno);
+    // Opened without following a link, so the checks and the mode are the folder's own.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Reason(errno == ELOOP ? ENOTDIR : errno);
+    struct stat info;
+    std::optional<QString> error;
+    if (::fstat(fd, &info) != 0)
+        error = Reason(errno);
+    else if (info.st_uid != ::geteuid())
+        error = Reason(EPERM);
+    else if ((info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0)
+        error = Reason(errno);
+    ::close(fd);
+    return error;
 }

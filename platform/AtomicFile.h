@@ -6,6 +6,10 @@
 
 #include <optional>
 
+// Who may read a file written: as the user's mask allows (keeping the mode of a file it
+// replaces), or the user alone (0600 whatever the mask), for text not yet saved.
+enum class FileAccess { Usual, OwnerOnly };
+
 // A file's new content, written in full and synced to the disk before it takes a name, so a
 // crash, a kill or a full disk before then leaves every named file as it was. Where the
 // system allows, the file has no name at all until it is placed (a killed writer leaves
@@ -24,7 +28,7 @@ public:
 
     // Gives the file the name path, in the folder it was written in, replacing whatever file
     // has that name. Returns the system's reason on failure.
-    std::optional<QString> replace(const QString &path);
+    std::optional<QString> replace(const QString &path, FileAccess access = FileAccess::Usual);
 
     enum class Claim { Placed, Taken, Failed };
     // Gives the file the name path only if no entry has it yet: two writers claiming one name
@@ -44,5 +48,12 @@ private:
 std::optional<QString> SyncFolder(const QString &folder);
 
 // Replaces a file's content as a whole: the new content is staged, placed over the old file
-// and its folder synced. Returns the system's reason on failure; the old file is then whole.
-std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data);
+// and its folder synced. A link in the file's place is replaced, never written through, and
+// its target's mode is not taken. Returns the system's reason on failure; the old file is
+// then whole.
+std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data,
+                                           FileAccess access = FileAccess::Usual);
+
+// Makes a folder, and any missing above it, for the user alone: the folder ends up the user's
+// own, mode 0700, and no link, whatever the mask or what was there. Returns why not.
+std::optional<QString> MakeOwnerOnlyFolder(const QString &path);

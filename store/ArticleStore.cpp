@@ -87,7 +87,8 @@ ArticleVersion::File VersionOf(const QString &path) {
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     return {true, qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, quint64(info.st_ino)};
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec, quint64(info.st_ino)};
 }
 
 QString KeyAt(const QDateTime &stamp) {
@@ -443,6 +444,11 @@ void ArticleStore::RestoreArticle(const DeletedArticle &deleted) const {
             continue;
         RestoreFromTrash(file.inTrash, file.path);
     }
+}
+
+bool ArticleStore::IsPlainKey(const QString &key) {
+    return key.size() > 4 && key.endsWith(QLatin1String(".tsk"), Qt::CaseInsensitive) &&
+           !key.contains(QLatin1Char('/')) && !key.contains(QChar(0)) && key != QLatin1String("..");
 }
 
 ArticleVersion ArticleStore::Version(const QString &key) const {

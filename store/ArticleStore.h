@@ -52,6 +52,9 @@ struct ArticleVersion {
         bool exists = false;
         qint64 size = 0;
         qint64 modified = 0; // nanoseconds
+        // The inode's change time, in nanoseconds: a write sets it and, unlike the
+        // modification time, no user tool can set it back.
+        qint64 changed = 0;
         quint64 inode = 0;
         bool operator==(const File &) const = default;
     };
@@ -74,6 +77,10 @@ public:
 
     QString ArticlesFolder() const;
     QString TaskFilePath(const QString &key) const;
+    // Whether a key names a file in the Articles folder itself: a plain name ending in
+    // ".tsk", as the list shows and the program makes them. A key from elsewhere (a draft)
+    // is used only when it is one.
+    static bool IsPlainKey(const QString &key);
     QString BodyFilePath(const QString &key) const;
     QString ResourceBoxFilePath(const QString &key) const;
 

@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -226,6 +229,130 @@ private slots:
         QVERIFY(!library.CanUndo());
         // Nothing lists half an article.
         QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("a.tsk"))));
+    }
+
+    // A draft remembers the files its editor loaded: after a restore, OK still sees a change
+    // made outside since then, even one that kept the size and set the time back.
+    void restoredDraftSeesChangesMadeOutside_data() {
+        QTest::addColumn<bool>("sameSizeTimeSetBack");
+        QTest::newRow("body rewritten") << false;
+        QTest::newRow("same size, time set back") << true;
+    }
+    void restoredDraftSeesChangesMadeOutside() {
+        QFETCH(bool, sameSizeTimeSetBack);
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        const ArticleLibrary library(folder.path());
+        {
+            ArticleEdit edit(library.store());
+            edit.KeepDraftsIn(&library.drafts());
+            ArticleRecord fields = edit.Load(QStringLiteral("a.tsk"));
+            fields.body = QStringLiteral("Typed before the crash");
+            QCOMPARE(edit.KeepDraft(fields), std::nullopt);
+        }
+        const QString body = folder.article(QStringLiteral("a.tsk.des"));
+        const QFileInfo before(body);
+        QThread::msleep(20); // a later change time than the load's
+        if (sameSizeTimeSetBack) {
+            QFile file(body);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write("Bxdy of Apple"), qint64(13)); // in place, as dd does
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(before.lastModified(), QFileDevice::FileModificationTime));
+            file.close();
+            QCOMPARE(QFileInfo(body).size(), before.size());
+            QCOMPARE(QFileInfo(body).lastModified(), before.lastModified());
+        } else {
+            folder.put(QStringLiteral("a.tsk.des"), "Written by another program");
+        }
+        const QByteArray outside = folder.get(QStringLiteral("a.tsk.des"));
+
+        ArticleEdit edit(library.store());
+        edit.KeepDraftsIn(&library.drafts());
+        const std::vector<Draft> offered = library.DraftsToOffer();
+        QCOMPARE(offered.size(), size_t(1));
+        QVERIFY(edit.RestoreDraft(offered.front()).has_value());
+        QCOMPARE(int(edit.Save(offered.front().record).result),
+                 int(ArticleEdit::SaveResult::ChangedOutside));
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des")), outside);
+    }
+
+    // A draft comes back only as an editor could have made it: a key that would lead out of
+    // the Articles folder makes it a new article, and one-line fields lose their line breaks.
+    void hostileDraftIsTamed_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("restoredKey");
+        QTest::newRow("up and out") << "../../target/victim.txt"
+                                    << "";
+        QTest::newRow("absolute") << "/tmp/victim.tsk"
+                                  << "";
+        QTest::newRow("not a task file") << "a.des"
+                                         << "";
+        QTest::newRow("the folder itself") << ".."
+                                           << "";
+        QTest::newRow("made by the program") << "20261216093000123.tsk"
+                                             << "20261216093000123.tsk";
+        QTest::newRow("listed by the folder") << "a.tsk"
+                                              << "a.tsk";
+    }
+    void hostileDraftIsTamed() {
+        QFETCH(QString, key);
+        QFETCH(QString, restoredKey);
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        const ArticleLibrary library(folder.path());
+        ArticleRecord kept = Fields(QStringLiteral("Two\nlines\r\nand\u2028more"),
+                                    QStringLiteral("Body\nkeeps\nits lines"));
+        kept.key = key;
+        kept.keywords = QStringLiteral("seo\rtips");
+        library.drafts().Write(kept);
+        const std::vector<Draft> offered = library.DraftsToOffer();
+        QCOMPARE(offered.size(), size_t(1));
+        const ArticleRecord &restored = offered.front().record;
+        QCOMPARE(restored.key, restoredKey);
+        QCOMPARE(restored.title, QStringLiteral("Two lines  and more"));
+        QCOMPARE(restored.keywords, QStringLiteral("seo tips"));
+        QCOMPARE(restored.body, kept.body);
+
+        ArticleEdit edit(library.store());
+        edit.RestoreDraft(offered.front());
+        QCOMPARE(int(edit.Save(restored).result), int(ArticleEdit::SaveResult::Saved));
+        QVERIFY(QFileInfo(folder.article(edit.key())).isFile());
+        QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("../target")));
+    }
+
+    // Unsaved text is for the writer alone whatever the mask: the drafts folder 0700, a draft
+    // 0600; a link planted in a draft's place is replaced, its target neither written nor
+    // its mode taken.
+    void draftsAreTheWritersAlone() {
+        Folder folder;
+        const ArticleLibrary library(folder.path());
+        const mode_t mask = ::umask(0);
+        const auto restoreMask = qScopeGuard([&] { ::umask(mask); });
+        QVERIFY(QDir().mkpath(DraftStore::DraftsFolder()));
+        QVERIFY(
+            QFile::setPermissions(DraftStore::DraftsFolder(), QFileDevice::Permissions(0x7777)));
+        library.drafts().Write(Fields(QStringLiteral("Secret"), QStringLiteral("Unsaved")));
+        const QStringList files = QDir(DraftStore::DraftsFolder()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString draft = DraftStore::DraftsFolder() + QLatin1Char('/') + files.front();
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(DraftStore::DraftsFolder()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        QCOMPARE(::stat(QFile::encodeName(draft).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+
+        const QString target = folder.article(QStringLiteral("planted"));
+        folder.put(QStringLiteral("planted"), "theirs");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6666)));
+        QVERIFY(QFile::remove(draft));
+        QVERIFY(QFile::link(target, draft));
+        library.drafts().Write(Fields(QStringLiteral("Secret"), QStringLiteral("Unsaved")));
+        QCOMPARE(::lstat(QFile::encodeName(draft).constData(), &info), 0);
+        QVERIFY(S_ISREG(info.st_mode));
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+        QCOMPARE(folder.get(QStringLiteral("planted")), QByteArray("theirs"));
     }
 
     // A draft comes back over the stored article when it is still there, and as an article

@@ -573,6 +573,42 @@ private slots:
                  replace ? QByteArray("Body of Apple") : QByteArray("Their newer body"));
     }
 
+    // A question about a draft closed without an answer keeps that draft, and a session that
+    // ends while it is asked stops the offers and keeps every draft not answered.
+    void unansweredDraftsStay_data() {
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::newRow("closed without an answer") << false;
+        QTest::newRow("the session ends") << true;
+    }
+    void unansweredDraftsStay() {
+        QFETCH(bool, sessionEnds);
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        PutArticle(folder, "b.tsk", "Banana");
+        for (const char *key : {"a.tsk", "b.tsk"}) {
+            ArticleRecord record = folder.store().ReadArticle(key);
+            record.body = "Typed before the crash";
+            DraftStore(folder.path()).Write(record);
+        }
+        int offers = 0;
+        std::function<void(QWidget *)> answer = [&](QWidget *box) {
+            ++offers;
+            if (sessionEnds) {
+                qobject_cast<TFrmMain *>(box->parentWidget())->EndSession();
+                return;
+            }
+            static_cast<QDialog *>(box)->reject();
+            if (offers < 2)
+                whenModal(answer);
+        };
+        whenModal(answer);
+        auto w = Window(folder);
+        QTRY_COMPARE(offers, sessionEnds ? 1 : 2);
+        QTest::qWait(50);
+        QCOMPARE(offers, sessionEnds ? 1 : 2);
+        QCOMPARE(DraftStore(folder.path()).List().size(), size_t(2));
+    }
+
     // SIGTERM ends the program as a session end without questions: the open editor's text is
     // kept as a draft, and the window closes.
     void terminationKeepsTheDraft() {

@@ -478,6 +478,9 @@ void TFrmMain::FormClose() {
 
 void TFrmMain::CloseForGood() {
     m_closing = true;
+    // A draft's question goes unanswered, which keeps the draft.
+    if (m_draftQuestion)
+        m_draftQuestion->reject();
     if (TrayIcon)
         TrayIcon->hide();
     close();
@@ -533,6 +536,9 @@ void TFrmMain::Activate() {
 
 void TFrmMain::OfferDrafts() {
     for (const Draft &draft : m_library.DraftsToOffer()) {
+        // A quit, a log-off or a signal ends the offers; every draft not answered stays.
+        if (m_closing)
+            return;
         //: How the question offering a draft gives the time it was kept (QDateTime format).
         const QString format = tr("d MMM yyyy HH:mm");
         const QString saved = QLocale().toString(draft.saved.toLocalTime(), format);
@@ -543,12 +549,15 @@ void TFrmMain::OfferDrafts() {
         box.setObjectName(QStringLiteral("DraftBox"));
         box.setTextFormat(Qt::PlainText);
         QPushButton *restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
-        box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+        QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
         box.setDefaultButton(restore);
+        m_draftQuestion = &box;
         box.exec();
+        m_draftQuestion = nullptr;
+        // Closed without an answer, the draft is offered again at the next start.
         if (box.clickedButton() == restore)
             RunCommand([&] { RunEditor(draft.record.key, &draft); });
-        else
+        else if (box.clickedButton() == discard)
             m_library.DiscardDraft(draft.record.key);
     }
 }

@@ -17,6 +17,7 @@ class ArticleFilterModel;
 class ArticleListModel;
 class LinkLabel;
 class QMenu;
+class QMessageBox;
 class ReminderTimer;
 class TFrmTask;
 struct Draft;
@@ -122,6 +123,7 @@ private:
     bool TitleSortFlag = false;
     bool m_closing = false;
     bool m_shownBefore = false;
-    QPointer<TFrmTask> m_editor; // the open editor, while one is
-    QString m_summaryFolder;     // where the last summary was saved in this run
+    QPointer<TFrmTask> m_editor;           // the open editor, while one is
+    QPointer<QMessageBox> m_draftQuestion; // the offer of a draft, while it is asked
+    QString m_summaryFolder;               // where the last summary was saved in this run
 };
