@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -251,18 +252,23 @@ private slots:
             QCOMPARE(edit.KeepDraft(fields), std::nullopt);
         }
         const QString body = folder.article(QStringLiteral("a.tsk.des"));
-        const QFileInfo before(body);
+        const QByteArray native = QFile::encodeName(body);
+        struct stat before;
+        QCOMPARE(::stat(native.constData(), &before), 0);
         QThread::msleep(20); // a later change time than the load's
         if (sameSizeTimeSetBack) {
             QFile file(body);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QCOMPARE(file.write("Bxdy of Apple"), qint64(13)); // in place, as dd does
             file.close();
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(before.lastModified(), QFileDevice::FileModificationTime));
-            file.close();
-            QCOMPARE(QFileInfo(body).size(), before.size());
-            QCOMPARE(QFileInfo(body).lastModified(), before.lastModified());
+            // Back to the nanosecond, as touch -d does.
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+            struct stat after;
+            QCOMPARE(::stat(native.constData(), &after), 0);
+            QCOMPARE(after.st_size, before.st_size);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
         } else {
             folder.put(QStringLiteral("a.tsk.des"), "Written by another program");
         }
