@@ -593,13 +593,12 @@ private slots:
         int offers = 0;
         std::function<void(QWidget *)> answer = [&](QWidget *box) {
             ++offers;
-            if (sessionEnds) {
-                qobject_cast<TFrmMain *>(box->parentWidget())->EndSession();
-                return;
-            }
-            static_cast<QDialog *>(box)->reject();
             if (offers < 2)
-                whenModal(answer);
+                whenModal(answer); // a second offer is counted, never waited on
+            if (sessionEnds)
+                qobject_cast<TFrmMain *>(box->parentWidget())->EndSession();
+            else
+                static_cast<QDialog *>(box)->reject();
         };
         whenModal(answer);
         auto w = Window(folder);

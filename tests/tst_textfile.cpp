@@ -13,6 +13,8 @@
 
 #include <QTranslator>
 
+#include <sys/stat.h>
+
 class TestTextFile : public QObject {
     Q_OBJECT
 
@@ -203,6 +205,32 @@ private slots:
         QCOMPARE(
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"f"});
+    }
+
+    // A link in the file's place is replaced by the file: the link's target is neither
+    // written nor lends its mode, and a file for the writer alone is 0600 whatever the mask.
+    void plantedLinkIsReplaced_data() {
+        QTest::addColumn<bool>("ownerOnly");
+        QTest::newRow("usual") << false;
+        QTest::newRow("the writer's alone") << true;
+    }
+    void plantedLinkIsReplaced() {
+        QFETCH(bool, ownerOnly);
+        ProgramFolder folder;
+        folder.put("theirs", "their text");
+        QVERIFY(QFile::setPermissions(folder.file("theirs"), QFileDevice::Permissions(0x6666)));
+        QVERIFY(QFile::link(folder.file("theirs"), folder.file("f")));
+        const mode_t mask = ::umask(022);
+        const auto restoreMask = qScopeGuard([&] { ::umask(mask); });
+        QCOMPARE(WriteFileAtomically(folder.file("f"), "mine",
+                                     ownerOnly ? FileAccess::OwnerOnly : FileAccess::Usual),
+                 std::nullopt);
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(folder.file("f")).constData(), &info), 0);
+        QVERIFY(S_ISREG(info.st_mode));
+        QCOMPARE(info.st_mode & 07777, mode_t(ownerOnly ? 0600 : 0644));
+        QCOMPARE(folder.get("f"), QByteArray("mine"));
+        QCOMPARE(folder.get("theirs"), QByteArray("their text"));
     }
 
     // A write that fails gives the system's reason and leaves every file as it was, with no
