@@ -6,7 +6,6 @@
 #include "Readability.h"
 #include "StatisticsFigures.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -132,16 +131,6 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
 QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, const QRect &room,
                          const QPoint &textCursor) {
     QRect place(room.topLeft(), windowFrame.boundedTo(room.size()));
-    const auto keepInRoom = [&] {
-        if (place.right() > room.right())
-            place.moveRight(room.right());
-        if (place.bottom() > room.bottom())
-            place.moveBottom(room.bottom());
-        if (place.left() < room.left())
-            place.moveLeft(room.left());
-        if (place.top() < room.top())
-            place.moveTop(room.top());
-    };
     place.moveTop(editorFrame.top());
     if (editorFrame.right() + kGap + place.width() <= room.right()) {
         place.moveLeft(editorFrame.right() + 1 + kGap);
@@ -157,7 +146,15 @@ QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, con
         else
             place.moveLeft(editorFrame.left());
     }
-    keepInRoom();
+    // On the screen whatever the editor's place.
+    if (place.right() > room.right())
+        place.moveRight(room.right());
+    if (place.bottom() > room.bottom())
+        place.moveBottom(room.bottom());
+    if (place.left() < room.left())
+        place.moveLeft(room.left());
+    if (place.top() < room.top())
+        place.moveTop(room.top());
     return place;
 }
 

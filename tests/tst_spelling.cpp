@@ -989,6 +989,7 @@ private slots:
         QCOMPARE(panelText(editor, "KeywordDensity"), "<Keywords: 1 of 2 in range>");
         auto *panel = child<QLabel>(editor, "KeywordDensity");
         QCOMPARE(panel->accessibleName(), "<Keyword density>");
+        QCOMPARE(panel->accessibleDescription(), "<Keywords: 1 of 2 in range>");
         QCOMPARE(panel->toolTip(), "<<Keyword density>: click or press Ctrl+K for details>");
         QVERIFY(panelText(editor, "Readability").startsWith("<Flesch "));
         QWidget *table = statistics(editor)->table();
