@@ -2,8 +2,9 @@
 #pragma once
 
 // What a screen reader is given of a window: its accessibility tree walked from the window
-// down, each object with what Qt's AT-SPI bridge passes on, its name, its description and,
-// for an object with a text interface, its text. A value or a tool tip alone is not read.
+// down, each object with what Qt's AT-SPI bridge passes on, its name, its description (a
+// widget's tool tip when it has none) and, for an object with a text interface, its text. The
+// bridge gives a value only through AT-SPI's numeric Value, so a text value is not counted.
 
 #include <QAccessible>
 #include <QList>
