@@ -45,7 +45,8 @@ EditorSpelling::EditorSpelling(const QList<MemoEdit *> &memos, const SettingsFil
                                QStatusBar *statusBar, QObject *parent)
     : QObject(parent), m_settings(settings) {
     setObjectName(QStringLiteral("Spelling"));
-    // Shown only when there is nothing to check with; a label, so screen readers reach it.
+    // Shown only when there is nothing to check with; a label, not a status message, so
+    // screen readers reach it. The name says what it is about, the description says what.
     m_note = new QLabel(statusBar);
     m_note->setObjectName(QStringLiteral("SpellingNote"));
     m_note->setAccessibleName(tr("Spelling"));
@@ -111,6 +112,7 @@ void EditorSpelling::updateNote() {
         //: %1 is a language code, such as en_US
         note = tr("The %1 spelling dictionary cannot be read").arg(m_language);
     m_note->setText(note);
+    m_note->setAccessibleDescription(note);
     m_note->setVisible(!note.isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ namespace {
 constexpr qsizetype kHighlightsShown = 2000;
 
 const QKeySequence kTableKey(Qt::CTRL | Qt::Key_K);
+
+// Between the editor's frame and the table's when they stand side by side.
+constexpr int kGap = 8;
 
 bool IsDark(const QWidget *w) {
     return w->palette().color(QPalette::Window).lightness() < 128;
@@ -49,6 +53,13 @@ QColor BandColour(DensityBand band, bool dark) {
         break;
     }
     return QColor();
+}
+
+// The name says what the panel is; the description carries its figure, as a screen reader
+// would otherwise hear the name alone. Setting it also tells the screen reader it changed.
+void SetFigure(QLabel *panel, const QString &figure) {
+    panel->setText(figure);
+    panel->setAccessibleDescription(figure);
 }
 
 void SetColour(QLabel *label, const QColor &colour) {
@@ -117,6 +128,36 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
 
 } // namespace
 
+QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, const QRect &room,
+                         const QPoint &textCursor) {
+    QRect place(room.topLeft(), windowFrame.boundedTo(room.size()));
+    place.moveTop(editorFrame.top());
+    if (editorFrame.right() + kGap + place.width() <= room.right()) {
+        place.moveLeft(editorFrame.right() + 1 + kGap);
+    } else if (editorFrame.left() - kGap - place.width() >= room.left()) {
+        place.moveRight(editorFrame.left() - 1 - kGap);
+    } else {
+        // No room beside it: over the editor, in the corner away from where the writer types.
+        const QPoint middle = editorFrame.center();
+        if (textCursor.y() <= middle.y())
+            place.moveBottom(editorFrame.bottom());
+        if (textCursor.x() <= middle.x())
+            place.moveRight(editorFrame.right());
+        else
+            place.moveLeft(editorFrame.left());
+    }
+    // On the screen whatever the editor's place.
+    if (place.right() > room.right())
+        place.moveRight(room.right());
+    if (place.bottom() > room.bottom())
+        place.moveBottom(room.bottom());
+    if (place.left() < room.left())
+        place.moveLeft(room.left());
+    if (place.top() < room.top())
+        place.moveTop(room.top());
+    return place;
+}
+
 EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLineEdit *keywords,
                                    const DocumentWordCount *bodyWords, QStatusBar *statusBar,
                                    QWidget *editor)
@@ -141,8 +182,9 @@ EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLine
 
     buildTable(editor);
 
+    // The editor's window shortcut reaches it from the table too, a tool window of the editor.
     auto *shortcut = new QShortcut(kTableKey, editor);
-    connect(shortcut, &QShortcut::activated, this, &EditorStatistics::showTable);
+    connect(shortcut, &QShortcut::activated, this, &EditorStatistics::toggleTable);
     // The text fields take Ctrl+K to delete to the end of the line; here it opens the table.
     for (QWidget *field : {static_cast<QWidget *>(body), static_cast<QWidget *>(title),
                            static_cast<QWidget *>(keywords)})
@@ -197,6 +239,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     layout->addWidget(m_readability, 3);
     m_table->resize(480, 440);
     m_table->installEventFilter(this);
+    m_phrases->installEventFilter(this);
 
     connect(m_phrases, &QTableWidget::itemSelectionChanged, this, [this] {
         const int row = m_phrases->currentRow();
@@ -223,6 +266,15 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_table && event->type() == QEvent::Hide)
         clearHighlight();
+    // Escape that no field of the table took closes the table alone; it never reaches the
+    // editor, whose Escape closes the editor.
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+        hideTable();
+        return true;
+    }
+    if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
+        fitColumns();
     return QObject::eventFilter(watched, event);
 }
 
@@ -266,7 +318,7 @@ void EditorStatistics::showFigures() {
             //: The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body
             panel = tr("Keywords: %1 of %n in range", "", phrases).arg(Whole(std::uint64_t(good)));
     }
-    m_keywordPanel->setText(panel);
+    SetFigure(m_keywordPanel, panel);
     SetColour(m_keywordPanel, BandColour(band, dark));
 
     QString readability;
@@ -277,7 +329,7 @@ void EditorStatistics::showFigures() {
     else if (figures.sentences > 0)
         //: The LIX readability score
         readability = tr("LIX %1").arg(Rounded(Lix(figures)));
-    m_readabilityPanel->setText(readability);
+    SetFigure(m_readabilityPanel, readability);
 
     // The table.
     const QSignalBlocker quiet(m_phrases);
@@ -321,32 +373,78 @@ void EditorStatistics::showFigures() {
         m_readability->setItem(row, 0, Cell(rows[row].first));
         m_readability->setItem(row, 1, Cell(rows[row].second, Qt::AlignRight));
     }
-    if (m_table->isVisible())
+    if (m_table->isVisible()) {
+        fitColumns();
         highlightChosen(MemoText(m_body), false);
+    }
 }
 
 void EditorStatistics::showTable() {
     if (m_figures->isPending() || !m_figures->isCounted())
         update();
     if (!m_table->isVisible()) {
+        fitColumns();
         placeTable();
         m_table->show();
     }
     m_table->raise();
 }
 
+void EditorStatistics::hideTable() {
+    m_table->hide();
+    m_editor->activateWindow();
+}
+
+void EditorStatistics::toggleTable() {
+    if (m_table->isVisible())
+        hideTable();
+    else
+        showTable();
+}
+
 void EditorStatistics::placeTable() {
-    // Beside the editor, on the side with room.
-    const QRect frame = m_editor->frameGeometry();
-    QRect place(frame.topRight() + QPoint(8, 0), m_table->size());
-    if (const QScreen *screen = m_editor->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (place.right() > room.right())
-            place.moveRight(frame.left() - 8);
-        if (place.left() < room.left())
-            place.moveLeft(room.left());
-    }
+    const QScreen *screen = m_editor->screen();
+    if (!screen)
+        return;
+    const QPoint cursor = m_body->viewport()->mapToGlobal(m_body->cursorRect().center());
+    const QSize frame = frameMargins();
+    const QRect place = KeywordWindowPlace(m_editor->frameGeometry(), m_table->size() + frame,
+                                           screen->availableGeometry(), cursor);
+    m_table->resize(place.size() - frame);
     m_table->move(place.topLeft());
+}
+
+QSize EditorStatistics::frameMargins() const {
+    // A window's frame is known once it has been shown; until then the editor's, under the
+    // same window manager, stands in for it.
+    const QSize own = m_table->frameGeometry().size() - m_table->size();
+    return own.isNull() ? m_editor->frameGeometry().size() - m_editor->size() : own;
+}
+
+void EditorStatistics::fitColumns() {
+    // The phrases take the room they need first: a larger font would otherwise squeeze them
+    // to a letter and an ellipsis. The window grows for them within the screen; where even
+    // that is too narrow, the phrase column keeps its width and the others scroll.
+    QHeaderView *header = m_phrases->horizontalHeader();
+    const QAbstractItemView *view = m_phrases; // where the contents' width is public
+    int needed = 2 * m_phrases->frameWidth() +
+                 m_phrases->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_phrases);
+    for (int column = 0; column < m_phrases->columnCount(); ++column)
+        needed += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    m_table->layout()->activate();
+    int lack = needed - m_phrases->width();
+    if (lack > 0) {
+        int width = m_table->width() + lack;
+        if (const QScreen *screen = m_editor->screen())
+            width = std::min(width, screen->availableGeometry().width() - frameMargins().width());
+        if (width > m_table->width()) {
+            // The table follows the window's width; a hidden window lays it out only when shown.
+            lack -= width - m_table->width();
+            m_table->resize(width, m_table->height());
+        }
+    }
+    header->setSectionResizeMode(0,
+                                 lack > 0 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
 }
 
 void EditorStatistics::highlightChosen(QStringView body, bool moveCursor) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class DocumentWordCount;
@@ -13,10 +16,18 @@ class QTableWidget;
 class QWidget;
 class StatisticsFigures;
 
+// Where the keyword window goes, as the frame of a window of the given size: beside the
+// editor's frame where the screen has room (right, else left), otherwise over the corner of the
+// editor farthest from the text cursor. Never beyond the screen's room.
+QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, const QRect &room,
+                         const QPoint &textCursor);
+
 // Keyword density and readability for the editor: two panels in its status bar beside the
 // word count, brought up to date when the figures (StatisticsFigures) change a moment after
-// typing stops, and a small table beside the editor (a click on a panel, or Ctrl+K) with every
-// phrase and every figure. Choosing a phrase there highlights where it occurs in the body.
+// typing stops, and a small window beside the editor (a click on a panel, or Ctrl+K, which
+// closes it again, as Escape does) with every phrase and every figure. Choosing a phrase there
+// highlights where it occurs in the body. A panel's accessible name says what it is and its
+// description carries the figure, so a screen reader gives both.
 class EditorStatistics : public QObject {
     Q_OBJECT
 
@@ -34,6 +45,9 @@ public:
     StatisticsFigures *figures() const { return m_figures; }
 
     void showTable();
+    // Closes the table, the keyboard going back to the editor.
+    void hideTable();
+    void toggleTable();
     QWidget *table() const { return m_table; }
 
 protected:
@@ -43,6 +57,8 @@ private:
     void buildTable(QWidget *editor);
     void showFigures();
     void placeTable();
+    void fitColumns();
+    QSize frameMargins() const;
     void highlightChosen(QStringView body, bool moveCursor);
     void clearHighlight();
 

@@ -3,8 +3,11 @@
 # The real program in a real X session: a branded copy in a temporary program folder with a
 # few articles is started under a virtual X server, a window manager and a system tray,
 # found by its branded title, minimised to the tray and brought back by a double-click on
-# its tray icon, given one tick from the keyboard, and closed the way a user closes it
-# (Alt+F4, then Yes to the quit question). A second start for the same folder brings the
+# its tray icon, searched, an article deleted and brought back with Undo and opened in the
+# editor, with a screen reader's walk over AT-SPI finding the search count, the message and
+# its Undo, the editor's keyword and readability figures and its note that no spelling
+# dictionary is installed; given one tick from the keyboard, and closed the way a user closes
+# it (Alt+F4, then Yes to the quit question). A second start for the same folder brings the
 # window back from the tray and leaves. It must exit with 0, leave i.ini holding the block,
 # write exactly the tick, and leave every other byte of the articles alone. Then an article
 # typed into a new editor outlives a SIGKILL: the next start offers its draft, and Restore
@@ -63,7 +66,8 @@ if [[ ${1:-} == --in-session ]]; then
     helpers+=($!)
     wait_for 10 "the tray" tray_panel_up
 
-    "$folder/penwisp" >"$folder/../program.log" 2>&1 &
+    # No spelling dictionary where this first start looks, so the editor says so.
+    XDG_DATA_DIRS=$folder/../no-dictionaries "$folder/penwisp" >"$folder/../program.log" 2>&1 &
     program=$!
     helpers+=("$program")
     window=$(timeout 60 xdotool search --sync --name '^Penwisp Smoke Test$' | head -n 1) || {
@@ -97,6 +101,32 @@ if [[ ${1:-} == --in-session ]]; then
         exit 1
     }
     xdotool windowactivate --sync "$window"
+
+    # What a screen reader finds, while the commands run from the keyboard.
+    if [[ -n $SMOKE_SCREEN_READER ]]; then
+        heard() { timeout 60 "$SMOKE_SCREEN_READER" "$program" "$@"; }
+        xdotool key ctrl+f
+        xdotool type --delay 20 'stored'
+        xdotool key Return # searches at once and goes on to the list's first row
+        heard --heard '1 of 3'
+        xdotool key Delete
+        heard --heard $'Moved \xe2\x80\x9cNo tick stored\xe2\x80\x9d to the trash.' --button Undo
+        xdotool key ctrl+z
+        wait_for 10 "Undo to bring the article back" \
+            test -f "$folder/Articles/20240101000000002.tsk"
+        xdotool key ctrl+e
+        editor=$(timeout 20 xdotool search --sync --name '^Article Properties$' | head -n 1) || {
+            echo "no editor for the article brought back" >&2
+            exit 1
+        }
+        xdotool windowactivate --sync "$editor"
+        heard --named 'Keyword density' 'garden 20.0 %' --named Readability 'LIX 5' \
+            --named Spelling 'No spelling dictionary found: install hunspell-en-us'
+        xdotool key Escape # nothing changed: the editor closes without a question
+        wait_for 10 "the editor to close" eval '! xdotool search --name "^Article Properties$"'
+        xdotool windowactivate --sync "$window"
+        xdotool key ctrl+f Escape # the search closes, every article shown again
+    fi
 
     # The list has the focus: tick the last article. The keys reach the program before the
     # window manager's close request, so the tick is in before the quit question.
@@ -175,10 +205,22 @@ for tool in xvfb-run xdotool openbox trayer xprop xwininfo; do
     }
 done
 
+# A screen reader's walk needs pyatspi, Debian's own (python3-pyatspi), and a session bus;
+# without them the rest of the test runs and says so.
+screen_reader=
+if command -v dbus-run-session >/dev/null && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    screen_reader=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/screen_reader.py
+elif [[ ${PENWISP_REQUIRE_ALL_TOOLS:-0} == 1 ]]; then
+    echo "smoke.sh needs dbus-run-session and python3-pyatspi: tools/setup test installs them" >&2
+    exit 1
+else
+    echo "smoke.sh: no python3-pyatspi or dbus-run-session, so no screen reader's walk" >&2
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 folder=$work/program
-mkdir -p "$folder/Articles" "$work/runtime"
+mkdir -p "$folder/Articles" "$work/runtime" "$work/no-dictionaries"
 chmod 700 "$work/runtime"
 
 article() { # key, task file text
@@ -187,8 +229,11 @@ article() { # key, task file text
     printf 'About the author of %s' "$1" >"$folder/Articles/$1.des2"
 }
 article 20240101000000001.tsk '[Task]\r\nTitle=Ticked\r\nCompleted=1\r\nNiche=A\r\nWordCount=4\r\n'
-article 20240101000000002.tsk '[Task]\r\nTitle=No tick stored\r\nNiche=B\r\n'
+article 20240101000000002.tsk '[Task]\r\nTitle=No tick stored\r\nNiche=B\r\nKeyWords=garden\r\n'
 article 20240101000000003.tsk '[Task]\r\nTitle=Caf\xc3\xa9 to tick\r\nCompleted=0\r\nWordCount=7\r\n'
+# The article the editor opens: a keyword in two sentences, for its figures.
+printf 'Garden tips for a small garden. Water the plants early.' \
+    >"$folder/Articles/20240101000000002.tsk.des"
 
 "$brand" "$program" "$folder/penwisp" "Title=Penwisp Smoke Test" "Link1Text=Visit us" \
     "Link1Link=https://example.com/" "Link3Text=Editor link"
@@ -202,10 +247,13 @@ if command -v dbus-run-session >/dev/null; then
 else
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 fi
+# Qt speaks AT-SPI, with no desktop's setting to turn it on, only when told to always.
+accessibility=()
+[[ -z $screen_reader ]] || accessibility=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 status=0
 HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
-    XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb \
-    timeout 120 "${session[@]}" bash "${BASH_SOURCE[0]}" --in-session "$folder" || status=$?
+    XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb SMOKE_SCREEN_READER=$screen_reader \
+    env "${accessibility[@]}" timeout 120 "${session[@]}" bash "${BASH_SOURCE[0]}" --in-session "$folder" || status=$?
 
 fail() {
     echo "smoke test FAILED: $1" >&2
@@ -234,5 +282,5 @@ diff -r "$work/before" "$folder/Articles" >&2 || fail "the articles are not as e
 [[ $(od -An -tx1 "$folder/Config.cfg") == $(printf '[WordWrap]\r\nTaskEddit=0\r\n' | od -An -tx1) ]] ||
     fail "Config.cfg holds more than the editor's word-wrap flag"
 echo "smoke test passed: window found, minimised to the tray and back, a second start" \
-    "brought it back and left, quit answered Yes, exit code 0, articles intact, a draft" \
-    "restored after SIGKILL"
+    "brought it back and left, ${screen_reader:+a screen reader found the texts, }quit" \
+    "answered Yes, exit code 0, articles intact, a draft restored after SIGKILL"

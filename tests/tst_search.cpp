@@ -6,6 +6,7 @@
 #include "WidgetFixture.h"
 
 #include "ArticleSearch.h"
+#include "ScreenReader.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
 
@@ -164,6 +165,7 @@ private slots:
         QCOMPARE(Shown(*w).size(), 2000); // not yet: the typing has not paused
         QTRY_COMPARE(Shown(*w).size(), 12);
         QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("12 of 2,000"));
+        QVERIFY(IsHeard(w.get(), QStringLiteral("12 of 2,000"), QAccessible::StaticText));
     }
 
     // A search typed while a large folder is still being read covers the rows read after it,
@@ -247,6 +249,10 @@ private slots:
             QTest::keyClick(list, Qt::Key_Delete);
             QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
                      QStringLiteral("Moved \u201CCherry cake\u201D to the trash."));
+            // What a screen reader finds: the message, and Undo as a button to press.
+            QVERIFY(IsHeard(w.get(), QStringLiteral("Moved \u201CCherry cake\u201D to the trash."),
+                            QAccessible::StaticText));
+            QVERIFY(IsHeard(w.get(), QStringLiteral("Undo"), QAccessible::Button));
             for (const char *suffix : {"", ".des", ".des2"}) {
                 QVERIFY(!QFileInfo::exists(folder.articles() + "c.tsk" + suffix));
                 QVERIFY(QFileInfo::exists(folder.articles() + "a.tsk" + suffix));

@@ -4,6 +4,7 @@
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
 #include "ProfileFile.h"
+#include "ScreenReader.h"
 #include "SpellDictionary.h"
 #include "SpellWords.h"
 #include "StatisticsFigures.h"
@@ -13,10 +14,12 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -680,6 +683,8 @@ private slots:
         QLabel *note = child<QLabel>(editor, "SpellingNote");
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), "No spelling dictionary found: install hunspell-en-us");
+        QCOMPARE(HeardWith(&editor, "Spelling"),
+                 QStringList{"No spelling dictionary found: install hunspell-en-us"});
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(settled(editor));
         QVERIFY(underlined(memo(editor, "Memo1")).isEmpty());
@@ -824,6 +829,148 @@ private slots:
         QTRY_COMPARE(panelText(editor, "KeywordDensity"), "Keywords: 2 phrases");
     }
 
+    // A screen reader hears each panel by its name with the figure it shows, and the figure
+    // as it changes.
+    void screenReaderHearsThePanels() {
+        ProgramFolder folder;
+        putArticle(folder, "The cat sat. The dog ran.", "Bio", "cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 16.7 %");
+        QCOMPARE(HeardWith(&editor, "Keyword density"), QStringList{"cat 16.7 %"});
+        // 6 words, 2 sentences: LIX 3; syllables 6: Flesch 206.835 - 1.015*3 - 84.6 = 119
+        QCOMPARE(HeardWith(&editor, "Readability"), QStringList{"Flesch 119 \u00b7 LIX 3"});
+
+        auto *memo1 = memo(editor, "Memo1");
+        memo1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo1, " A cat");
+        statistics(editor)->update();
+        QCOMPARE(HeardWith(&editor, "Keyword density"), QStringList{"cat 25.0 %"});
+    }
+
+    // Where the keyword window opens: beside the editor where the screen has room, else over
+    // the corner of the editor farthest from the text cursor; always on the screen.
+    void keywordWindowPlace_data() {
+        QTest::addColumn<QRect>("editor");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QRect>("place");
+        const QRect wide(0, 0, 1920, 1080);
+        const QRect small(0, 0, 800, 600);
+        const QSize window(480, 440);
+        QTest::newRow("right of the editor") << QRect(100, 100, 647, 470) << window << wide
+                                             << QPoint(300, 400) << QRect(755, 100, 480, 440);
+        QTest::newRow("left when the right has no room")
+            << QRect(1200, 100, 647, 470) << window << wide << QPoint(1300, 400)
+            << QRect(712, 100, 480, 440);
+        QTest::newRow("beside, raised to stay on the screen")
+            << QRect(100, 700, 647, 470) << window << wide << QPoint(300, 900)
+            << QRect(755, 640, 480, 440);
+        QTest::newRow("a room that starts past a panel")
+            << QRect(100, 100, 647, 470) << window << QRect(0, 30, 1240, 1050) << QPoint(300, 400)
+            << QRect(755, 100, 480, 440);
+        QTest::newRow("no room beside, cursor bottom left: top right")
+            << QRect(50, 40, 647, 470) << window << small << QPoint(100, 400)
+            << QRect(217, 40, 480, 440);
+        QTest::newRow("no room beside, cursor top right: bottom left")
+            << QRect(50, 40, 647, 470) << window << small << QPoint(600, 100)
+            << QRect(50, 70, 480, 440);
+        QTest::newRow("taller than the screen: cut to it")
+            << QRect(50, 40, 647, 470) << QSize(480, 700) << small << QPoint(100, 400)
+            << QRect(217, 0, 480, 600);
+    }
+    void keywordWindowPlace() {
+        QFETCH(QRect, editor);
+        QFETCH(QSize, window);
+        QFETCH(QRect, room);
+        QFETCH(QPoint, cursor);
+        QFETCH(QRect, place);
+        QCOMPARE(KeywordWindowPlace(editor, window, room, cursor), place);
+    }
+
+    // Ctrl+K closes the keyword window again, from the editor or from the window itself, and
+    // Escape in it closes it alone; the keyboard goes back to the editor. Opened offscreen,
+    // where the screen is narrower than the two side by side, it keeps clear of the cursor.
+    void keywordWindowCloses_data() {
+        QTest::addColumn<bool>("fromTheWindow");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Ctrl+K in the editor") << false << (Qt::CTRL | Qt::Key_K);
+        QTest::newRow("Ctrl+K in the window") << true << (Qt::CTRL | Qt::Key_K);
+        QTest::newRow("Escape in the window") << true << QKeyCombination(Qt::Key_Escape);
+    }
+    void keywordWindowCloses() {
+        QFETCH(bool, fromTheWindow);
+        QFETCH(QKeyCombination, key);
+        ProgramFolder folder;
+        putArticle(folder, "Cat tips: the cat sat.\r\nThe CAT and the mat.", "Bio", "cat");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.open();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        auto *memo1 = memo(editor, "Memo1");
+        memo1->setFocus();
+        QTest::keyClick(memo1, Qt::Key_K, Qt::ControlModifier);
+        QWidget *table = statistics(editor)->table();
+        QVERIFY(table->isVisible());
+        const QPoint cursor = memo1->viewport()->mapToGlobal(memo1->cursorRect().center());
+        QVERIFY(!table->frameGeometry().contains(cursor));
+        QVERIFY(editor.screen()->availableGeometry().contains(table->frameGeometry()));
+
+        auto *phrases = child<QTableWidget>(*table, "KeywordTable");
+        QWidget *target = memo1;
+        if (fromTheWindow) {
+            table->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(table));
+            phrases->setFocus();
+            target = phrases;
+        }
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        QVERIFY(!table->isVisible());
+        QVERIFY(editor.isVisible());
+        QTRY_VERIFY(editor.isActiveWindow());
+        QCOMPARE(memo1->toPlainText(), "Cat tips: the cat sat.\nThe CAT and the mat.");
+    }
+
+    // A larger font does not squeeze the phrases: the window grows for them within the screen,
+    // and where the screen is too narrow they keep their width still.
+    void phrasesKeepTheirWidth_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("the usual font") << 0;
+        QTest::newRow("a larger font") << 16;
+        QTest::newRow("wider than the screen") << 40;
+    }
+    void phrasesKeepTheirWidth() {
+        QFETCH(int, pointSize);
+        ProgramFolder folder;
+        putArticle(folder, "Budget travel backpacks for a long trip.", "Bio",
+                   "budget travel backpacks, trip");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QWidget *table = statistics(editor)->table();
+        if (pointSize > 0) {
+            QFont font = table->font();
+            font.setPointSize(pointSize);
+            table->setFont(font);
+        }
+        statistics(editor)->showTable();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        auto *phrases = child<QTableWidget>(*table, "KeywordTable");
+        QCOMPARE(phrases->item(0, 0)->text(), "budget travel backpacks");
+        const int needed = static_cast<QAbstractItemView *>(phrases)->sizeHintForColumn(0);
+        QTRY_VERIFY2(
+            phrases->columnWidth(0) >= needed,
+            qPrintable(QStringLiteral("%1 < %2").arg(phrases->columnWidth(0)).arg(needed)));
+        QVERIFY(editor.screen()->availableGeometry().contains(table->frameGeometry()));
+        // Where everything fits, the phrases take what the other columns leave.
+        if (pointSize == 0)
+            QCOMPARE(phrases->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+    }
+
     // Every text the panels, the table and the spelling menu show goes through translation.
     void textsGoThroughTranslation() {
         MarkingTranslator marking("<", ">", {"EditorStatistics", "EditorSpelling", "DensityBand"});
@@ -842,6 +989,7 @@ private slots:
         QCOMPARE(panelText(editor, "KeywordDensity"), "<Keywords: 1 of 2 in range>");
         auto *panel = child<QLabel>(editor, "KeywordDensity");
         QCOMPARE(panel->accessibleName(), "<Keyword density>");
+        QCOMPARE(panel->accessibleDescription(), "<Keywords: 1 of 2 in range>");
         QCOMPARE(panel->toolTip(), "<<Keyword density>: click or press Ctrl+K for details>");
         QVERIFY(panelText(editor, "Readability").startsWith("<Flesch "));
         QWidget *table = statistics(editor)->table();
