@@ -62,16 +62,17 @@ ArticleEdit::Saved ArticleEdit::Save(ArticleRecord fields, bool replaceChanged) 
     return result;
 }
 
-std::optional<QString> ArticleEdit::KeepDraft(ArticleRecord fields) const {
+ArticleEdit::DraftKept ArticleEdit::KeepDraft(ArticleRecord fields) const {
+    DraftKept kept;
     if (!m_drafts)
-        return std::nullopt;
+        return kept;
     fields.key = m_key;
     try {
-        m_drafts->Write(fields, m_loadedVersion);
+        kept.elsewhere = m_drafts->Write(fields, m_loadedVersion);
     } catch (const PenwispError &e) {
-        return e.message();
+        kept.error = e.message();
     }
-    return std::nullopt;
+    return kept;
 }
 
 void ArticleEdit::DiscardDraft() const {

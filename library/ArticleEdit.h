@@ -39,8 +39,12 @@ public:
     // made is kept, so a retry rewrites the same article.
     Saved Save(ArticleRecord fields, bool replaceChanged = false);
 
-    // Keeps the fields as the article's draft. Nothing, or why it could not be written.
-    std::optional<QString> KeepDraft(ArticleRecord fields) const;
+    struct DraftKept {
+        std::optional<QString> error; // kept nowhere, and why
+        QString elsewhere;            // the folder that took it, when not the usual one
+    };
+    // Keeps the fields as the article's draft.
+    DraftKept KeepDraft(ArticleRecord fields) const;
     void DiscardDraft() const;
 
 private:

@@ -91,13 +91,24 @@ QString DraftStore::DraftsFolder() {
     return state + QStringLiteral("/penwisp/drafts");
 }
 
-QString DraftStore::PathFor(const QString &key) const {
-    return DraftsFolder() + QLatin1Char('/') + Hash(m_dataFolder) + QLatin1Char('-') +
+QStringList DraftStore::Places() const {
+    // Where the state folder cannot be written (no home, no rights, a file in its place),
+    // beside the articles, then in the session's own runtime folder, which a crash of the
+    // program does not empty.
+    QStringList places{DraftsFolder(), m_dataFolder + QStringLiteral("Drafts")};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+        places.append(runtime + QStringLiteral("/penwisp/drafts"));
+    return places;
+}
+
+QString DraftStore::NameFor(const QString &key) const {
+    return Hash(m_dataFolder) + QLatin1Char('-') +
            (key.isEmpty() ? QStringLiteral("new") : Hash(key)) + kSuffix;
 }
 
-void DraftStore::Write(const ArticleRecord &fields,
-                       const std::optional<ArticleVersion> &loaded) const {
+QString DraftStore::Write(const ArticleRecord &fields,
+                          const std::optional<ArticleVersion> &loaded) const {
     QJsonObject draft{
         {QStringLiteral("folder"), m_dataFolder},
         {QStringLiteral("key"), fields.key},
@@ -110,23 +121,46 @@ void DraftStore::Write(const ArticleRecord &fields,
         {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
     if (loaded)
         draft.insert(QStringLiteral("loaded"), VersionObject(*loaded));
-    const QString path = PathFor(fields.key);
-    // Unsaved text is for the writer alone, whatever the mask or what was planted there.
-    if (const auto reason = MakeOwnerOnlyFolder(DraftsFolder()))
-        throw PenwispError(CannotCreateFileMessage(path, *reason));
-    if (const auto reason =
-            WriteFileAtomically(path, QJsonDocument(draft).toJson(), FileAccess::OwnerOnly))
-        throw PenwispError(CannotCreateFileMessage(path, *reason));
+    const QByteArray bytes = QJsonDocument(draft).toJson();
+    const QStringList places = Places();
+    const QString name = NameFor(fields.key);
+    QString firstFailure;
+    for (qsizetype place = 0; place < places.size(); ++place) {
+        const QString path = places[place] + QLatin1Char('/') + name;
+        // Unsaved text is for the writer alone, whatever the mask or what was planted there.
+        std::optional<QString> reason = MakeOwnerOnlyFolder(places[place]);
+        if (!reason)
+            reason = WriteFileAtomically(path, bytes, FileAccess::OwnerOnly);
+        if (!reason) {
+            // One copy only: an older one elsewhere would come back beside it.
+            for (qsizetype other = 0; other < places.size(); ++other)
+                if (other != place)
+                    QFile::remove(places[other] + QLatin1Char('/') + name);
+            return place == 0 ? QString() : places[place];
+        }
+        if (firstFailure.isEmpty())
+            firstFailure = CannotCreateFileMessage(path, *reason);
+    }
+    throw PenwispError(firstFailure);
 }
 
 void DraftStore::Remove(const QString &key) const {
-    QFile::remove(PathFor(key));
+    for (const QString &place : Places())
+        QFile::remove(place + QLatin1Char('/') + NameFor(key));
 }
 
 std::vector<Draft> DraftStore::List() const {
     std::vector<Draft> drafts;
-    QDirIterator it(DraftsFolder(), {Hash(m_dataFolder) + QStringLiteral("-*") + kSuffix},
-                    QDir::Files);
+    for (const QString &place : Places()) {
+        QDirIterator it(place, {Hash(m_dataFolder) + QStringLiteral("-*") + kSuffix}, QDir::Files);
+        ListIn(it, drafts);
+    }
+    std::sort(drafts.begin(), drafts.end(),
+              [](const Draft &a, const Draft &b) { return a.saved < b.saved; });
+    return drafts;
+}
+
+void DraftStore::ListIn(QDirIterator &it, std::vector<Draft> &drafts) const {
     while (it.hasNext()) {
         const std::optional<QByteArray> bytes = ReadFileQuickly(it.next());
         const QJsonObject o = QJsonDocument::fromJson(bytes.value_or(QByteArray())).object();
@@ -150,7 +184,4 @@ std::vector<Draft> DraftStore::List() const {
             draft.loaded = VersionFrom(o.value(QStringLiteral("loaded")));
         drafts.push_back(std::move(draft));
     }
-    std::sort(drafts.begin(), drafts.end(),
-              [](const Draft &a, const Draft &b) { return a.saved < b.saved; });
-    return drafts;
 }

@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+class QDirIterator;
 
 #include <optional>
 #include <vector>
@@ -31,15 +34,19 @@ public:
 
     static QString DraftsFolder();
 
-    // Throws PenwispError when the draft cannot be written.
-    void Write(const ArticleRecord &fields,
-               const std::optional<ArticleVersion> &loaded = std::nullopt) const;
+    // Writes the draft where it can: the drafts folder, else a folder beside the articles,
+    // else the session's runtime folder. Returns the folder that took it when it is not the
+    // drafts folder, else nothing. Throws PenwispError when none takes it.
+    QString Write(const ArticleRecord &fields,
+                  const std::optional<ArticleVersion> &loaded = std::nullopt) const;
     void Remove(const QString &key) const;
     // This folder's drafts, oldest first; unreadable ones are left out.
     std::vector<Draft> List() const;
 
 private:
-    QString PathFor(const QString &key) const;
+    QStringList Places() const;
+    QString NameFor(const QString &key) const;
+    void ListIn(QDirIterator &it, std::vector<Draft> &drafts) const;
 
     QString m_dataFolder;
 };

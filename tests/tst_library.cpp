@@ -249,7 +249,7 @@ private slots:
             edit.KeepDraftsIn(&library.drafts());
             ArticleRecord fields = edit.Load(QStringLiteral("a.tsk"));
             fields.body = QStringLiteral("Typed before the crash");
-            QCOMPARE(edit.KeepDraft(fields), std::nullopt);
+            QCOMPARE(edit.KeepDraft(fields).error, std::nullopt);
         }
         const QString body = folder.article(QStringLiteral("a.tsk.des"));
         const QByteArray native = QFile::encodeName(body);
@@ -423,7 +423,7 @@ private slots:
         edit.KeepDraftsIn(&library.drafts());
         ArticleRecord fields = edit.Load(QStringLiteral("a.tsk"));
         fields.title = QStringLiteral("Apple mine");
-        QCOMPARE(edit.KeepDraft(fields), std::nullopt);
+        QCOMPARE(edit.KeepDraft(fields).error, std::nullopt);
         folder.put(QStringLiteral("a.tsk.des"), "Their newer body"); // a sync tool, say
 
         const ArticleEdit::Saved refused = edit.Save(fields);
@@ -449,7 +449,7 @@ private slots:
         edit.KeepDraftsIn(&library.drafts());
         const ArticleRecord fields =
             Fields(QStringLiteral("Title"), QString(200, QLatin1Char('w')));
-        QCOMPARE(edit.KeepDraft(fields), std::nullopt);
+        QCOMPARE(edit.KeepDraft(fields).error, std::nullopt);
         ArticleEdit::Saved failed;
         {
             const FileSizeLimit full(100);
@@ -467,23 +467,59 @@ private slots:
         QCOMPARE(library.store().ListArticleKeys(), QStringList{key});
     }
 
-    // A draft that cannot be written says why.
-    void draftWriteFailureIsReported() {
+    // A draft goes where it can: the drafts folder, else beside the articles, else the
+    // session's runtime folder, one copy at a time, and comes back from there. When no place
+    // takes it, the first failure says why.
+    void draftFindsAPlace_data() {
+        QTest::addColumn<int>("blocked"); // the places that cannot take it, from the first
+        QTest::newRow("in the drafts folder") << 0;
+        QTest::newRow("beside the articles") << 1;
+        QTest::newRow("in the runtime folder") << 2;
+        QTest::newRow("nowhere") << 3;
+    }
+    void draftFindsAPlace() {
+        QFETCH(int, blocked);
         Folder folder;
+        QTemporaryDir runtime;
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", oldRuntime); });
+        const QStringList places{DraftStore::DraftsFolder(), folder.path() + "Drafts",
+                                 runtime.path() + "/penwisp"};
         const ArticleLibrary library(folder.path());
         ArticleEdit edit(library.store());
         edit.KeepDraftsIn(&library.drafts());
-        QDir().mkpath(QFileInfo(DraftStore::DraftsFolder()).path());
-        QFile blocker(DraftStore::DraftsFolder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
-        blocker.close();
-        const std::optional<QString> error =
-            edit.KeepDraft(Fields(QStringLiteral("T"), QStringLiteral("B")));
-        QFile::remove(DraftStore::DraftsFolder());
-        QVERIFY(error.has_value());
-        QVERIFY2(error->startsWith(QStringLiteral("Cannot create file \"") +
-                                   DraftStore::DraftsFolder() + QLatin1Char('/')),
-                 qPrintable(*error));
+        // Written first where it goes when nothing is blocked, then kept elsewhere.
+        QCOMPARE(edit.KeepDraft(Fields("Older", "B")).error, std::nullopt);
+        for (int i = 0; i < blocked; ++i) {
+            QDir(places[i]).removeRecursively();
+            QVERIFY(QDir().mkpath(QFileInfo(places[i]).path()));
+            QFile blocker(places[i]);
+            QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+        }
+        const auto unblock = qScopeGuard([&] {
+            for (const QString &place : places)
+                if (QFileInfo(place).isFile())
+                    QFile::remove(place);
+        });
+        const ArticleEdit::DraftKept kept = edit.KeepDraft(Fields("Newer", "B"));
+        const std::vector<Draft> offered = library.DraftsToOffer();
+        if (blocked == 3) {
+            QVERIFY(kept.error.has_value());
+            QVERIFY2(kept.error->startsWith(QStringLiteral("Cannot create file \"") + places[0] +
+                                            QLatin1Char('/')),
+                     qPrintable(*kept.error));
+            QVERIFY(offered.empty());
+            return;
+        }
+        QCOMPARE(kept.error, std::nullopt);
+        QCOMPARE(kept.elsewhere, blocked == 0   ? QString()
+                                 : blocked == 1 ? places[1]
+                                                : places[2] + QStringLiteral("/drafts"));
+        QCOMPARE(offered.size(), size_t(1));
+        QCOMPARE(offered.front().record.title, QStringLiteral("Newer"));
+        library.DiscardDraft(QString());
+        QVERIFY(library.DraftsToOffer().empty());
     }
 };
 

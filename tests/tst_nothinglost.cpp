@@ -573,6 +573,53 @@ private slots:
                  replace ? QByteArray("Body of Apple") : QByteArray("Their newer body"));
     }
 
+    // With no place for drafts the editor says so once in its status bar, never in a box at
+    // every pause, and a log-off's quit question asks before losing the changes, No first.
+    void noPlaceForDraftsIsSaidOnce() {
+        ProgramFolder folder;
+        PutArticle(folder, "a.tsk", "Apple");
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QStringList places{DraftStore::DraftsFolder(), folder.path() + "Drafts"};
+        for (const QString &place : places) {
+            QDir(place).removeRecursively();
+            QVERIFY(QDir().mkpath(QFileInfo(place).path()));
+            QFile blocker(place);
+            QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+        }
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            for (const QString &place : places)
+                QFile::remove(place);
+        });
+        auto w = Window(folder);
+        std::shared_ptr<const SeenBox> question;
+        bool quit = true;
+        whenModal([&](QWidget *dialog) {
+            auto *editor = static_cast<TFrmTask *>(dialog);
+            auto *body = child<QPlainTextEdit>(*editor, "Memo1");
+            const auto error = watchMessageBox();
+            QTest::keyClicks(body, "An hour of work");
+            auto *note = child<QLabel>(*editor, "DraftNote");
+            QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 6000);
+            QCOMPARE(note->text(), QStringLiteral("Unsaved changes are not being kept as a draft"));
+            QTest::keyClicks(body, " and more");
+            QTest::qWait(2500); // a second pause in typing
+            QVERIFY(!error->seen);
+            cancelModalWatchers(); // the error box's watcher, unused
+            question = watchMessageBox(QMessageBox::No);
+            quit = w->PrepareSessionEnd(true);
+            watchMessageBox(QMessageBox::Yes); // discard the changes
+            editor->reject();
+        });
+        child<QAction>(*w, "NewTask1")->trigger();
+        QVERIFY(question && question->seen);
+        QVERIFY2(question->text.contains(QStringLiteral("cannot be kept as a draft")),
+                 qPrintable(question->text));
+        QCOMPARE(question->defaultButton, QStringLiteral("&No"));
+        QVERIFY(!quit);
+    }
+
     // A question about a draft closed without an answer keeps that draft, and a session that
     // ends while it is asked stops the offers and keeps every draft not answered.
     void unansweredDraftsStay_data() {

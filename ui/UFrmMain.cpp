@@ -461,6 +461,12 @@ bool TFrmMain::FormCloseQuery() {
 }
 
 bool TFrmMain::AskQuit(bool editing) {
+    // Changes no place would keep as a draft are lost by a quit: No is then the default.
+    if (editing && m_editor && !m_editor->DraftKept())
+        return AskYesNo(nullptr,
+                        tr("An article with unsaved changes is open, and they cannot be kept "
+                           "as a draft.\n\nQuit and lose them?"),
+                        false);
     return AskYesNo(nullptr,
                     editing ? tr("An article with unsaved changes is open; they are kept as a "
                                  "draft for the next start.\n\nAre you sure you want to quit?")

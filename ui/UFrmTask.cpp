@@ -16,6 +16,7 @@
 #include "WordCounter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -57,6 +58,12 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     m_wordCount->setObjectName(QStringLiteral("WordCount"));
     m_wordCount->setMinimumWidth(50);
     m_ui->StatusBar1->addWidget(m_wordCount);
+    // Where the drafts go when they cannot go where they usually do, or that they go nowhere.
+    m_draftNote = new QLabel(m_ui->StatusBar1);
+    m_draftNote->setObjectName(QStringLiteral("DraftNote"));
+    m_draftNote->setAccessibleName(tr("Draft"));
+    m_draftNote->hide();
+    m_ui->StatusBar1->addWidget(m_draftNote);
 
     // The OK button must not close by itself: a refused or failed save keeps the editor open.
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmTask::BitBtn1Click);
@@ -145,7 +152,7 @@ void TFrmTask::KeepDraftNow() {
     m_draftTimer.stop();
     // The session is ending: a failure has no one left to tell.
     if (HasChanges())
-        m_edit.KeepDraft(Fields());
+        m_draftKept = !m_edit.KeepDraft(Fields()).error;
 }
 
 void TFrmTask::CloseKeepingDraft() {
@@ -190,10 +197,25 @@ bool TFrmTask::HasChanges() const {
 
 void TFrmTask::WriteDraft() {
     // Typing back what was there leaves nothing worth restoring.
-    if (!HasChanges())
+    if (!HasChanges()) {
         m_edit.DiscardDraft();
-    else if (const std::optional<QString> error = m_edit.KeepDraft(Fields()))
-        ShowError(*error);
+        return;
+    }
+    const ArticleEdit::DraftKept kept = m_edit.KeepDraft(Fields());
+    m_draftKept = !kept.error;
+    // Said once, in the status bar: a box at every pause in typing would stop the writing.
+    QString note;
+    if (kept.error)
+        note = tr("Unsaved changes are not being kept as a draft");
+    else if (!kept.elsewhere.isEmpty())
+        note = tr("Unsaved changes are kept as a draft in %1")
+                   .arg(QDir::toNativeSeparators(kept.elsewhere));
+    if (note.isEmpty() || note == m_draftNote->text())
+        return;
+    m_draftNote->setText(note);
+    m_draftNote->setAccessibleDescription(note);
+    m_draftNote->setToolTip(kept.error.value_or(QString()));
+    m_draftNote->show();
 }
 
 void TFrmTask::reject() {

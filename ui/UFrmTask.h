@@ -43,6 +43,8 @@ public:
     void KeepDraftNow();
     // Writes the draft now and closes without a question, for a session that ends.
     void CloseKeepingDraft();
+    // Whether the changes are being kept as a draft: false once no place took the last one.
+    bool DraftKept() const { return m_draftKept; }
 
     LinkLabel *Link3() const;
     // The key of the article being edited; empty for a new article until its first save.
@@ -80,6 +82,8 @@ private:
     ArticleEdit m_edit; // the key, the version loaded and the draft
     QString m_link3Url;
     QLabel *m_wordCount = nullptr;
+    QLabel *m_draftNote = nullptr;
+    bool m_draftKept = true;
     DocumentWordCount *m_bodyWords = nullptr;
     // The one-line fields as opened, to tell whether anything changed; the memos know it.
     ArticleRecord m_opened;
