@@ -2,7 +2,10 @@
 #include "MemoEdit.h"
 
 #include "BlockData.h"
+#include "MemoText.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,6 +44,41 @@ void MemoEdit::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange)
         m_wave = QPixmap();
     QPlainTextEdit::changeEvent(event);
+}
+
+void MemoEdit::keyPressEvent(QKeyEvent *event) {
+    // Shift+Enter makes a line break of the memo's own, even next to one of the text's
+    // separators, whose mark it would otherwise take.
+    if (event == QKeySequence::InsertLineSeparator && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        InsertMemoLineBreak(cursor);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData *MemoEdit::createMimeDataFromSelection() const {
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    // Qt's data makes its text when first asked: asked now, it is then replaced.
+    data->text();
+    data->setText(MemoSelectionText(textCursor()));
+    return data;
+}
+
+void MemoEdit::insertFromMimeData(const QMimeData *source) {
+    if (!source || isReadOnly())
+        return;
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    InsertMemoText(cursor, source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void MemoEdit::paintUnderlines(const QRect &area) {
