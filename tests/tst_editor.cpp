@@ -424,7 +424,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("line separator") << QStringLiteral("one\u2028two");
         QTest::newRow("paragraph separator") << QStringLiteral("one\u2029two");
-        QTest::newRow("both, and a line break of the memo")
+        QTest::newRow("both, one ending the line")
             << QStringLiteral("one\u2028two\u2029three\u2028");
     }
     void ownSeparatorsShowAsLineBreaks() {
@@ -446,8 +446,6 @@ private slots:
 
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(memo);
         QVERIFY(reader && reader->textInterface());
-        QEXPECT_FAIL("paragraph separator", "read as a line separator", Continue);
-        QEXPECT_FAIL("both, and a line break of the memo", "read as a line separator", Continue);
         QCOMPARE(reader->textInterface()->text(0, int(line.size())), line);
 
         memo->selectAll();
