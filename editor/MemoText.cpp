@@ -56,11 +56,12 @@ bool HasMoreLinesThan(QStringView text, qsizetype lines) {
 // shows as a line break within the paragraph, and, past kLinesKeptApart lines, lines
 // gathered into blocks. `own` gets where the text's own separators stand and which each is.
 QString MemoForm(QString text, QList<QPair<qsizetype, char16_t>> &own) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            own.append({i, c});
-            text[i] = QChar::LineSeparator;
+    QChar *const begin = text.data();
+    QChar *const end = begin + text.size();
+    for (QChar *c = begin; c != end; ++c) {
+        if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator) {
+            own.append({c - begin, c->unicode()});
+            *c = QChar::LineSeparator;
         }
     }
     if (HasMoreLinesThan(text, kLinesKeptApart))
@@ -89,21 +90,53 @@ char16_t OwnSeparatorOf(const QTextCharFormat &format) {
     return own.isValid() ? char16_t(own.toInt()) : 0;
 }
 
+// Every line or paragraph separator of text from `from` on made a "\n"; whether there was a
+// line separator among them.
+bool BreaksToNewlines(QString &text, qsizetype from) {
+    bool lineSeparators = false;
+    QChar *const end = text.data() + text.size();
+    for (QChar *c = text.data() + from; c != end; ++c) {
+        if (*c == QChar::LineSeparator) {
+            *c = QLatin1Char('\n');
+            lineSeparators = true;
+        } else if (*c == QChar::ParagraphSeparator) {
+            *c = QLatin1Char('\n');
+        }
+    }
+    return lineSeparators;
+}
+
+// The line separators of a block that stand for the text's own separators, put back into its
+// text at `start` of `out`, where they are "\n" by now.
+void PutBackOwnSeparators(QString &out, qsizetype start, const QTextBlock &block) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const char16_t own = OwnSeparatorOf(fragment.charFormat());
+        if (!own)
+            continue;
+        const qsizetype from = start + fragment.position() - block.position();
+        for (qsizetype i = from; i < from + fragment.length(); ++i) {
+            if (out[i] == QLatin1Char('\n'))
+                out[i] = QChar(own);
+        }
+    }
+}
+
 // The block's text with every line break a "\n" and the text's own separators themselves.
 void AppendFromMemoForm(QString &out, const QTextBlock &block) {
     const qsizetype start = out.size();
     out += block.text();
-    if (out.indexOf(QChar::LineSeparator, start) < 0)
-        return;
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const char16_t own = OwnSeparatorOf(fragment.charFormat());
-        const qsizetype from = start + fragment.position() - block.position();
-        for (qsizetype i = from; i < from + fragment.length(); ++i) {
-            if (out[i] == QChar::LineSeparator)
-                out[i] = own ? QChar(own) : QChar(QLatin1Char('\n'));
-        }
-    }
+    if (BreaksToNewlines(out, start))
+        PutBackOwnSeparators(out, start, block);
+}
+
+// Whether any of the document's formats marks one of the text's own separators: a text
+// without any needs no look at its blocks.
+bool HasOwnSeparators(const QTextDocument *document) {
+    const QList<QTextFormat> formats = document->allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat &format) {
+        return format.hasProperty(kOwnSeparatorProperty);
+    });
 }
 
 // The cursor's format for what it inserts: next to one of the text's own separators, a line
@@ -176,18 +209,11 @@ QString MemoText(const QPlainTextEdit *memo) {
 
 QString MemoText(const QTextDocument *document) {
     QString text = document->toRawText();
-    if (!text.contains(QChar::LineSeparator)) {
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (!BreaksToNewlines(text, 0) || !HasOwnSeparators(document))
         return text;
-    }
-    QString out;
-    out.reserve(text.size());
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block != document->begin())
-            out += QLatin1Char('\n');
-        AppendFromMemoForm(out, block);
-    }
-    return out;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        PutBackOwnSeparators(text, block.position(), block);
+    return text;
 }
 
 QString MemoBlockText(const QTextBlock &block) {
