@@ -109,7 +109,8 @@ QString ReadTextFile(const QString &path) {
 }
 
 TextFileStart ReadTextFileStart(const QString &path, qsizetype maxBytes) {
-    QByteArray data = ReadFileStart(path, maxBytes + 2);
+    // Two units past the limit: a file that ends with the first of them ends there.
+    QByteArray data = ReadFileStart(path, maxBytes + 4);
     const auto [encoding, mark] = EncodingOf(data);
     const qsizetype unit = encoding == Encoding::Bytes ? 1 : 2;
     // A CR LF whose LF alone lies past the limit at the very end of the file is whole: the
@@ -187,8 +188,10 @@ TextFileRest::TextFileRest(const QString &path, qint64 from) : m_path(path) {
     if (m_from > m_mark) {
         const qint64 unit = m_encoding == Decoding::Utf8 ? 1 : 2;
         const QByteArray before = readAt(m_from - unit, unit);
-        m_afterCr = before == "\r" || (m_encoding == Decoding::Utf16LE && before == "\r\0") ||
-                    (m_encoding == Decoding::Utf16BE && before == QByteArrayView("\0\r", 2));
+        const QByteArrayView cr = m_encoding == Decoding::Utf16LE   ? QByteArrayView("\r\0", 2)
+                                  : m_encoding == Decoding::Utf16BE ? QByteArrayView("\0\r", 2)
+                                                                    : QByteArrayView("\r", 1);
+        m_afterCr = before == cr;
     }
     if (m_from >= m_size) {
         m_phase = Phase::Done;
@@ -243,7 +246,15 @@ QString TextFileRest::read() {
     QString text;
     switch (m_encoding) {
     case Decoding::Utf8:
-        text = IsAscii(data) ? QString::fromLatin1(data) : DecodeUtf8(data).value_or(QString());
+        if (IsAscii(data)) {
+            text = QString::fromLatin1(data);
+        } else if (std::optional<QString> utf8 = DecodeUtf8(data)) {
+            text = std::move(*utf8);
+        } else {
+            // Changed since it was looked at: read as such a file reads from now on.
+            m_encoding = Decoding::Cp1252;
+            text = DecodeCp1252(data);
+        }
         break;
     case Decoding::Cp1252:
         text = DecodeCp1252(data);

@@ -405,6 +405,12 @@ private slots:
         QTest::newRow("Windows-1252 before the limit, UTF-8 past it: Windows-1252")
             << "caf\xe9\r\n" + HugeBody() + "na\xc3\xafve\r\n";
         QString utf16 = QString::fromUtf8(HugeBody()) + QStringLiteral("\U0001F600 end\n");
+        const QString crLfAtTheLimit =
+            QString(limit / 2 - 2, u'a') + "\r\n" + QStringLiteral("tail line\r\n").repeated(1000);
+        QTest::newRow("UTF-16, CR LF split by the limit")
+            << QByteArray("\xff\xfe") +
+                   QByteArray(reinterpret_cast<const char *>(crLfAtTheLimit.utf16()),
+                              crLfAtTheLimit.size() * 2);
         QTest::newRow("UTF-16 with its mark")
             << QByteArray("\xff\xfe") +
                    QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);

@@ -220,6 +220,7 @@ bool TFrmSummary::SaveReport(const QString &path) {
     QProgressDialog progress(this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setLabelText(tr("Saving the summary…"));
+    //: The button that stops saving the summary, leaving the chosen file as it was.
     progress.setCancelButtonText(tr("Cancel"));
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
