@@ -2,6 +2,7 @@
 #include "DocumentWordCount.h"
 
 #include "BlockData.h"
+#include "MemoText.h"
 #include "WordCounter.h"
 
 #include <QTextBlock>
@@ -9,14 +10,10 @@
 
 namespace {
 
-// A line separator inside a block is a line break of the text (MemoText makes it "\n"), so
-// it separates words like one.
+// The block's lines as MemoText gives them: a line break of the memo separates words, as a
+// line break does, and the text's own separators count as the counter counts them.
 std::uint64_t CountBlockWords(const QTextBlock &block) {
-    const QString text = block.text();
-    std::uint64_t words = 0;
-    for (const QStringView line : QStringView(text).split(QChar::LineSeparator))
-        words += CountWords(line);
-    return words;
+    return CountWords(MemoBlockText(block));
 }
 
 void Recount(QTextBlock block, const std::shared_ptr<std::uint64_t> &total) {

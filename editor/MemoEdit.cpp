@@ -2,7 +2,11 @@
 #include "MemoEdit.h"
 
 #include "BlockData.h"
+#include "MemoText.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +16,160 @@
 #include <algorithm>
 #include <cmath>
 
-MemoEdit::MemoEdit(QWidget *parent) : QPlainTextEdit(parent) {}
+namespace {
+
+// What a screen reader is told of a memo: its text as MemoText gives it, so the text's own
+// separators reach it as themselves and the memo's line breaks as line breaks; Qt's own
+// account of a text box reads the document as it holds it. Offsets are the document's.
+class MemoAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit MemoAccessible(MemoEdit *memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.multiLine = true;
+        state.selectableText = true;
+        state.readOnly = memo()->isReadOnly();
+        state.editable = !state.readOnly;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return MemoText(memo());
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override {
+        if (t == QAccessible::Value && !memo()->isReadOnly())
+            SetMemoText(memo(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    // The text interface.
+    QString text(int startOffset, int endOffset) const override {
+        return MemoSelectionText(span(startOffset, endOffset));
+    }
+    int characterCount() const override { return memo()->document()->characterCount() - 1; }
+    int cursorPosition() const override { return memo()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(std::clamp(position, 0, characterCount()));
+        memo()->setTextCursor(cursor);
+    }
+    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override {
+        const QTextCursor cursor = memo()->textCursor();
+        const bool has = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = has ? cursor.selectionStart() : 0;
+        *endOffset = has ? cursor.selectionEnd() : 0;
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.clearSelection();
+        memo()->setTextCursor(cursor);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            memo()->setTextCursor(span(startOffset, endOffset));
+    }
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset > characterCount())
+            return {};
+        QTextCursor at(memo()->document());
+        at.setPosition(offset);
+        QRect box = memo()->cursorRect(at);
+        const QChar c = memo()->document()->characterAt(offset);
+        box.setWidth(QFontMetrics(memo()->font()).horizontalAdvance(c.isPrint() ? c : u' '));
+        return box.translated(memo()->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        const QPoint local = memo()->viewport()->mapFromGlobal(point);
+        if (!memo()->viewport()->rect().contains(local))
+            return -1;
+        return memo()->cursorForPosition(local).position();
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        // The end first, then the start: as much of the span as fits is in view, its start
+        // surely, with the caret at its start.
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(std::clamp(endIndex, 0, characterCount()));
+        memo()->setTextCursor(cursor);
+        memo()->ensureCursorVisible();
+        cursor.setPosition(std::clamp(startIndex, 0, characterCount()));
+        memo()->setTextCursor(cursor);
+        memo()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        // One plain text throughout: no runs of attributes to tell apart.
+        const bool inside = offset >= 0 && offset <= characterCount();
+        *startOffset = inside ? 0 : -1;
+        *endOffset = inside ? characterCount() : -1;
+        return {};
+    }
+
+    // The editable text interface.
+    void deleteText(int startOffset, int endOffset) override {
+        if (memo()->isReadOnly())
+            return;
+        QTextCursor cursor = span(startOffset, endOffset);
+        cursor.removeSelectedText();
+    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override {
+        if (memo()->isReadOnly())
+            return;
+        QTextCursor cursor = span(startOffset, endOffset);
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        InsertMemoText(cursor, text);
+        cursor.endEditBlock();
+    }
+
+private:
+    MemoEdit *memo() const { return static_cast<MemoEdit *>(widget()); }
+
+    // A cursor selecting the span between two offsets, each held to the text.
+    QTextCursor span(int startOffset, int endOffset) const {
+        QTextCursor cursor(memo()->document());
+        cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
+        cursor.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+};
+
+QAccessibleInterface *MemoAccessibleFactory(const QString &key, QObject *object) {
+    if (key == QLatin1String("MemoEdit"))
+        if (auto *memo = qobject_cast<MemoEdit *>(object))
+            return new MemoAccessible(memo);
+    return nullptr;
+}
+
+} // namespace
+
+MemoEdit::MemoEdit(QWidget *parent) : QPlainTextEdit(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(MemoAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void MemoEdit::repaintBlock(const QTextBlock &block) {
     if (!block.isValid() || !block.isVisible())
@@ -41,6 +198,41 @@ void MemoEdit::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange)
         m_wave = QPixmap();
     QPlainTextEdit::changeEvent(event);
+}
+
+void MemoEdit::keyPressEvent(QKeyEvent *event) {
+    // Shift+Enter makes a line break of the memo's own, even next to one of the text's
+    // separators, whose mark it would otherwise take.
+    if (event == QKeySequence::InsertLineSeparator && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        InsertMemoLineBreak(cursor);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData *MemoEdit::createMimeDataFromSelection() const {
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    // Qt's data makes its text when first asked: asked now, it is then replaced.
+    data->text();
+    data->setText(MemoSelectionText(textCursor()));
+    return data;
+}
+
+void MemoEdit::insertFromMimeData(const QMimeData *source) {
+    if (!source || isReadOnly())
+        return;
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    InsertMemoText(cursor, source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void MemoEdit::paintUnderlines(const QRect &area) {

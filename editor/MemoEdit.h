@@ -10,6 +10,8 @@ class QTextBlock;
 // blocks' BlockData marks misspelled. The lines are drawn over the laid-out text rather than
 // set as the blocks' layout formats, because Qt lays a block with formats out several times
 // slower, and typing lays the block being typed into out again on every key.
+// Its text is held as SetMemoText holds it: the text's own line and paragraph separators
+// shown as line breaks and given back as themselves to a copy and a screen reader.
 class MemoEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -22,6 +24,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // A copy, a cut or a drag takes the text as MemoText has it, and a paste or a drop keeps
+    // the line and paragraph separators it brings.
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void paintUnderlines(const QRect &area);

@@ -5,7 +5,16 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
+
+// The text's own line and paragraph separators (U+2028, U+2029) stand in the memo as line
+// separators, which it shows as line breaks within the paragraph, each carrying this
+// property with the separator it stands for. The memo's own line breaks (Shift+Enter, the
+// grouping of long texts) are line separators without it. A mark travels with its character
+// through undo and redo, as positions noted beside the text would not.
+constexpr int kOwnSeparatorProperty = QTextFormat::UserProperty + 0x2028;
 
 // A block of a memo's document costs microseconds to make: seconds for the hundreds of
 // thousands of lines of a large store's report or a huge body. Past this many lines, lines
@@ -34,12 +43,6 @@ QString GroupLines(QString text) {
     return text;
 }
 
-// A memo shows U+2028 and U+2029 as line breaks and cannot tell them from its own, so the
-// text's own ones stand in the memo as two noncharacters, which Unicode keeps for a
-// program's internal use and which QTextDocument gives no meaning.
-constexpr QChar kOwnLineSeparator(0xFDEE);
-constexpr QChar kOwnParagraphSeparator(0xFDEF);
-
 bool HasMoreLinesThan(QStringView text, qsizetype lines) {
     for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0;
          i = text.indexOf(QLatin1Char('\n'), i + 1)) {
@@ -49,42 +52,155 @@ bool HasMoreLinesThan(QStringView text, qsizetype lines) {
     return false;
 }
 
-// The text as the memo holds it: its own separators as their stand-ins and, past
-// kLinesKeptApart lines, lines gathered into blocks.
-QString MemoForm(QString text) {
-    for (QChar &c : text) {
-        if (c == QChar::LineSeparator)
-            c = kOwnLineSeparator;
-        else if (c == QChar::ParagraphSeparator)
-            c = kOwnParagraphSeparator;
+// The text as the memo holds it: each of its own separators a line separator, which the memo
+// shows as a line break within the paragraph, and, past kLinesKeptApart lines, lines
+// gathered into blocks. `own` gets where the text's own separators stand and which each is.
+QString MemoForm(QString text, QList<QPair<qsizetype, char16_t>> &own) {
+    QChar *const begin = text.data();
+    QChar *const end = begin + text.size();
+    for (QChar *c = begin; c != end; ++c) {
+        if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator) {
+            own.append({c - begin, c->unicode()});
+            *c = QChar::LineSeparator;
+        }
     }
     if (HasMoreLinesThan(text, kLinesKeptApart))
         text = GroupLines(std::move(text));
     return text;
 }
 
-// MemoForm undone: every line break a "\n", the text's own separators themselves again.
-QString FromMemoForm(QString text) {
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-        else if (c == kOwnLineSeparator)
-            c = QChar::LineSeparator;
-        else if (c == kOwnParagraphSeparator)
-            c = QChar::ParagraphSeparator;
+// Marks the text's own separators, set from position `base` on, as such.
+void MarkOwnSeparators(QTextDocument *document, qsizetype base,
+                       const QList<QPair<qsizetype, char16_t>> &own) {
+    if (own.isEmpty())
+        return;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const auto &[at, separator] : own) {
+        cursor.setPosition(int(base + at));
+        cursor.setPosition(int(base + at + 1), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(OwnSeparatorFormat(separator));
     }
-    return text;
+    cursor.endEditBlock();
+}
+
+// The text's own separator a line separator of the memo stands for, or 0 for a line break.
+char16_t OwnSeparatorOf(const QTextCharFormat &format) {
+    const QVariant own = format.property(kOwnSeparatorProperty);
+    return own.isValid() ? char16_t(own.toInt()) : 0;
+}
+
+// Every line or paragraph separator of text from `from` on made a "\n"; whether there was a
+// line separator among them.
+bool BreaksToNewlines(QString &text, qsizetype from) {
+    bool lineSeparators = false;
+    QChar *const end = text.data() + text.size();
+    for (QChar *c = text.data() + from; c != end; ++c) {
+        if (*c == QChar::LineSeparator) {
+            *c = QLatin1Char('\n');
+            lineSeparators = true;
+        } else if (*c == QChar::ParagraphSeparator) {
+            *c = QLatin1Char('\n');
+        }
+    }
+    return lineSeparators;
+}
+
+// The line separators of a block that stand for the text's own separators, put back into its
+// text at `start` of `out`, where they are "\n" by now.
+void PutBackOwnSeparators(QString &out, qsizetype start, const QTextBlock &block) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const char16_t own = OwnSeparatorOf(fragment.charFormat());
+        if (!own)
+            continue;
+        const qsizetype from = start + fragment.position() - block.position();
+        for (qsizetype i = from; i < from + fragment.length(); ++i) {
+            if (out[i] == QLatin1Char('\n'))
+                out[i] = QChar(own);
+        }
+    }
+}
+
+// The block's text with every line break a "\n" and the text's own separators themselves.
+void AppendFromMemoForm(QString &out, const QTextBlock &block) {
+    const qsizetype start = out.size();
+    out += block.text();
+    if (BreaksToNewlines(out, start))
+        PutBackOwnSeparators(out, start, block);
+}
+
+// Whether any of the document's formats marks one of the text's own separators: a text
+// without any needs no look at its blocks.
+bool HasOwnSeparators(const QTextDocument *document) {
+    const QList<QTextFormat> formats = document->allFormats();
+    return std::any_of(formats.begin(), formats.end(), [](const QTextFormat &format) {
+        return format.hasProperty(kOwnSeparatorProperty);
+    });
+}
+
+// The cursor's format for what it inserts: next to one of the text's own separators, a line
+// break would take its mark.
+QTextCharFormat PlainFormat(const QTextCursor &cursor) {
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(kOwnSeparatorProperty);
+    return plain;
 }
 
 } // namespace
+
+QTextCharFormat OwnSeparatorFormat(char16_t separator) {
+    QTextCharFormat format;
+    format.setProperty(kOwnSeparatorProperty, int(separator));
+    return format;
+}
+
 void SetMemoText(QPlainTextEdit *memo, QString text) {
-    memo->setPlainText(MemoForm(std::move(text)));
+    QList<QPair<qsizetype, char16_t>> own;
+    text = MemoForm(std::move(text), own);
+    memo->setPlainText(text);
+    QTextDocument *document = memo->document();
+    // Marking them is part of setting the text, nothing to undo.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    MarkOwnSeparators(document, 0, own);
+    document->setUndoRedoEnabled(undo);
 }
 
 void AppendMemoText(QPlainTextEdit *memo, QString text) {
+    QList<QPair<qsizetype, char16_t>> own;
+    text = MemoForm(std::move(text), own);
     QTextCursor end(memo->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(MemoForm(std::move(text)));
+    end.beginEditBlock();
+    const qsizetype base = end.position();
+    end.insertText(text, QTextCharFormat());
+    MarkOwnSeparators(memo->document(), base, own);
+    end.endEditBlock();
+}
+
+void InsertMemoText(QTextCursor &cursor, QStringView text) {
+    const QTextCharFormat plain = PlainFormat(cursor);
+    cursor.beginEditBlock();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        if (!end && text[i] != QChar::LineSeparator && text[i] != QChar::ParagraphSeparator)
+            continue;
+        if (i > from)
+            cursor.insertText(text.sliced(from, i - from).toString(), plain);
+        if (!end)
+            cursor.insertText(QString(QChar::LineSeparator), OwnSeparatorFormat(text[i].unicode()));
+        from = i + 1;
+    }
+    cursor.setCharFormat(plain);
+    cursor.endEditBlock();
+}
+
+void InsertMemoLineBreak(QTextCursor &cursor) {
+    const QTextCharFormat plain = PlainFormat(cursor);
+    cursor.insertText(QString(QChar::LineSeparator), plain);
+    cursor.setCharFormat(plain);
 }
 
 QString MemoText(const QPlainTextEdit *memo) {
@@ -92,11 +208,38 @@ QString MemoText(const QPlainTextEdit *memo) {
 }
 
 QString MemoText(const QTextDocument *document) {
-    return FromMemoForm(document->toRawText());
+    QString text = document->toRawText();
+    if (!BreaksToNewlines(text, 0) || !HasOwnSeparators(document))
+        return text;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        PutBackOwnSeparators(text, block.position(), block);
+    return text;
 }
 
 QString MemoBlockText(const QTextBlock &block) {
-    return FromMemoForm(block.text());
+    QString out;
+    AppendFromMemoForm(out, block);
+    return out;
+}
+
+QString MemoSelectionText(const QTextCursor &selection) {
+    if (!selection.hasSelection())
+        return {};
+    const QTextDocument *document = selection.document();
+    const int from = selection.selectionStart(), to = selection.selectionEnd();
+    QString out;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (!out.isEmpty() || block.position() > from)
+            out += QLatin1Char('\n');
+        QString text;
+        AppendFromMemoForm(text, block);
+        const int start = std::max(0, from - block.position());
+        const int end = std::min(int(text.size()), to - block.position());
+        if (end > start)
+            out += QStringView(text).sliced(start, end - start);
+    }
+    return out;
 }
 
 void SetMemoWrap(QPlainTextEdit *memo, bool wrap) {

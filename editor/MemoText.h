@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QTextCharFormat>
 
 class QPlainTextEdit;
 class QTextBlock;
+class QTextCursor;
 class QTextDocument;
 
 // The memo's text as the writer sees it, lines joined by "\n". toPlainText() would turn
@@ -14,14 +16,26 @@ QString MemoText(const QPlainTextEdit *memo);
 QString MemoText(const QTextDocument *document);
 // One block's part of MemoText: the lines it holds, without the break after it.
 QString MemoBlockText(const QTextBlock &block);
+// The selection's part of MemoText, as a copy takes it.
+QString MemoSelectionText(const QTextCursor &selection);
 
 // Sets text with "\n" between lines; one of many thousands of lines is set in a fraction of
 // the time, with MemoText giving back the same text. A line or paragraph separator (U+2028,
-// U+2029) of the text itself comes back as itself, not as a line break.
+// U+2029) of the text itself is shown as a line break within its paragraph and comes back as
+// itself, not as a line break. Every character keeps its place: a position in the memo is
+// the same in MemoText.
 void SetMemoText(QPlainTextEdit *memo, QString text);
 // Adds text after the memo's last character, held as SetMemoText holds it: a text set in
 // parts that each end with a line break reads back from MemoText as the whole.
 void AppendMemoText(QPlainTextEdit *memo, QString text);
+// Inserts text at the cursor, as a paste does, its own separators held as SetMemoText holds
+// them; a line break is a line break of the memo.
+void InsertMemoText(QTextCursor &cursor, QStringView text);
+// Inserts a line break within the paragraph at the cursor, as Shift+Enter does.
+void InsertMemoLineBreak(QTextCursor &cursor);
+// The format of a line separator that stands for the text's own U+2028 or U+2029; any other
+// line separator in a memo is a line break.
+QTextCharFormat OwnSeparatorFormat(char16_t separator);
 
 // Ticked: lines wrap at the memo's width with a vertical scroll bar only; unticked: both
 // scroll bars and no wrapping.

@@ -90,6 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             FUZZ_CHECK(limit < 8 || !head.isEmpty() || fileLines.isEmpty(),
                        "head empty though a character fits", Show(fileLines));
         }
+        // The rest read on from where the start ends completes it to the whole text, wherever
+        // the start read the same as the whole does.
+        const QString whole = ReadTextFile(store.BodyFilePath(key));
+        if (whole.startsWith(start.text)) {
+            QString joined = start.text;
+            for (TextFileRest rest(store.BodyFilePath(key), start.bytes); !rest.atEnd();)
+                joined += rest.read();
+            FUZZ_CHECK(joined == whole, "start and rest are not the whole text",
+                       Show(joined) + " != " + Show(whole));
+        }
     } catch (const PenwispError &e) {
         Fail("reading failed", e.message());
     }

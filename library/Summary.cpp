@@ -27,7 +27,7 @@ void MakeRoom(QString &out, qsizetype more) {
 // look-up per file of a large store.
 // A file cut at the limit is followed by a line that says so, so neither the window nor the
 // saved report passes for the whole file.
-void AppendTextFileLines(QString &out, const QString &path) {
+void AppendTextFileLines(QString &out, QList<SummaryCut> &cuts, const QString &path) {
     TextFileStart start;
     try {
         start = ReadTextFileStart(path, kSummaryShownBytes);
@@ -40,15 +40,22 @@ void AppendTextFileLines(QString &out, const QString &path) {
     const QString &text = start.text;
     MakeRoom(out, text.size() + 128);
     out += text;
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+    const bool midLine = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
+    if (midLine)
         out += QLatin1Char('\n');
-    if (!start.whole)
-        out += QStringLiteral("[The rest of this file is not shown: %1 in all.]\n")
-                   .arg(QLocale::c().formattedDataSize(QFileInfo(path).size(), 1,
-                                                       QLocale::DataSizeTraditionalFormat));
+    if (!start.whole) {
+        SummaryCut cut{out.size(),
+                       QStringLiteral("[The rest of this file is not shown: %1 in all.]")
+                           .arg(QLocale::c().formattedDataSize(QFileInfo(path).size(), 1,
+                                                               QLocale::DataSizeTraditionalFormat)),
+                       path, start.bytes, midLine};
+        out += cut.notice + QLatin1Char('\n');
+        cuts.append(std::move(cut));
+    }
 }
 
-void AppendArticle(QString &out, const ArticleStore &store, const QString &key) {
+void AppendArticle(QString &out, QList<SummaryCut> &cuts, const ArticleStore &store,
+                   const QString &key) {
     const ListFields task = store.ReadListFields(key);
     MakeRoom(out, 1024);
     out += QLatin1String("Article Title: ") + task.title + QLatin1Char('\n');
@@ -58,9 +65,9 @@ void AppendArticle(QString &out, const ArticleStore &store, const QString &key) 
     out += QLatin1String("Keywords/Phrases: ") + task.keywords + QLatin1Char('\n');
     out += QLatin1String("WordCount: ") + task.wordCount + QLatin1Char('\n');
     out += QLatin1String("Author Resource Box:\n");
-    AppendTextFileLines(out, store.ResourceBoxFilePath(key));
+    AppendTextFileLines(out, cuts, store.ResourceBoxFilePath(key));
     out += QLatin1String("ArticleBody:\n");
-    AppendTextFileLines(out, store.BodyFilePath(key));
+    AppendTextFileLines(out, cuts, store.BodyFilePath(key));
     out += QLatin1String("********************************************\n\n");
 }
 
@@ -75,6 +82,7 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
     struct Piece {
         QString text;
         std::optional<QString> error;
+        QList<SummaryCut> cuts;
     };
     constexpr qsizetype kBatch = 128;
     std::vector<Piece> pieces{size_t(kBatch)};
@@ -89,8 +97,9 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
                 Piece &piece = pieces[size_t(i)];
                 piece.text.clear();
                 piece.error.reset();
+                piece.cuts.clear();
                 try {
-                    AppendArticle(piece.text, store, keys[first + i]);
+                    AppendArticle(piece.text, piece.cuts, store, keys[first + i]);
                 } catch (const PenwispError &e) {
                     piece.error = e.message();
                     for (qsizetype seen = firstFailure; i < seen;)
@@ -100,8 +109,13 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
         });
         const qsizetype kept = std::min(firstFailure.load() + 1, count);
         for (qsizetype i = 0; i < kept; ++i) {
-            MakeRoom(part.text, pieces[size_t(i)].text.size());
-            part.text += pieces[size_t(i)].text;
+            Piece &piece = pieces[size_t(i)];
+            for (SummaryCut &cut : piece.cuts) {
+                cut.at += part.text.size();
+                part.cuts.append(std::move(cut));
+            }
+            MakeRoom(part.text, piece.text.size());
+            part.text += piece.text;
         }
         part.next = first + kept;
         if (firstFailure < count) {
@@ -115,5 +129,63 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
 SummaryReport BuildSummaryText(const ArticleStore &store) {
     SummaryPart whole =
         BuildSummaryPart(store, store.ListArticleKeys(), 0, std::numeric_limits<qsizetype>::max());
-    return {std::move(whole.text), std::move(whole.error)};
+    return {std::move(whole.text), std::move(whole.error), std::move(whole.cuts)};
+}
+
+bool SaveSummaryText(const QString &path, QStringView text, const QList<SummaryCut> &cuts,
+                     const std::function<bool(qint64 done, qint64 total)> &progress) {
+    // The work to tell about: the text, and each cut file's rest, read once to learn its
+    // encoding and once to copy it.
+    qint64 total = text.size();
+    for (const SummaryCut &cut : cuts)
+        total += std::max<qint64>(0, 2 * QFileInfo(cut.path).size() - cut.shownBytes);
+    qint64 done = 0;
+    const auto goOn = [&](qint64 more) {
+        done += more;
+        return !progress || progress(std::min(done, total), total);
+    };
+
+    TextFileWriter writer(path);
+    QChar last;
+    // The memo's text in parts as large as the files' ones, each told about.
+    const auto writeText = [&](QStringView part) {
+        constexpr qsizetype kPart = qsizetype(4) << 20;
+        for (qsizetype from = 0; from < part.size(); from += kPart) {
+            const QStringView piece = part.sliced(from, std::min(kPart, part.size() - from));
+            writer.write(piece);
+            last = piece.back();
+            if (!goOn(piece.size()))
+                return false;
+        }
+        return true;
+    };
+    qsizetype written = 0;
+    for (const SummaryCut &cut : cuts) {
+        if (cut.at < written)
+            continue;
+        // A start cut within a line goes on with the rest, not after a line break.
+        const qsizetype start =
+            cut.midLine && cut.at > written && text[cut.at - 1] == QLatin1Char('\n') ? cut.at - 1
+                                                                                     : cut.at;
+        if (!writeText(text.sliced(written, start - written)))
+            return false;
+        TextFileRest rest(cut.path, cut.shownBytes);
+        for (qint64 before = 0; !rest.atEnd();) {
+            const QString part = rest.read();
+            writer.write(part);
+            if (!part.isEmpty())
+                last = part.back();
+            if (!goOn(rest.done() - before))
+                return false;
+            before = rest.done();
+        }
+        if (last != QLatin1Char('\n'))
+            writer.write(u"\n");
+        last = QLatin1Char('\n');
+        written = std::min(text.size(), cut.at + cut.notice.size() + 1);
+    }
+    if (!writeText(text.sliced(written)))
+        return false;
+    writer.commit();
+    return true;
 }

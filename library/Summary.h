@@ -3,12 +3,26 @@
 
 #include "ArticleStore.h"
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 #include <optional>
+
+// A text file of which the report shows only the start: the line that says so, and where in the
+// file the rest begins.
+struct SummaryCut {
+    qsizetype at = 0; // where the line starts in the report's text
+    QString notice;   // the line, without its line break
+    QString path;
+    qint64 shownBytes = 0; // the file's bytes the start covers
+    bool midLine = false;  // the start ends within a line, which the rest goes on with
+};
 
 struct SummaryReport {
     QString text;                 // every line followed by "\n"
     std::optional<QString> error; // why the report stopped early, if it did
+    QList<SummaryCut> cuts;       // in the order of the text
 };
 
 // Text files are shown up to this size. Qt's text box takes most of a second to lay out a
@@ -31,6 +45,17 @@ struct SummaryPart {
     QString text;
     std::optional<QString> error; // the article at next - 1 failed: no part follows
     qsizetype next = 0;           // the first article the part leaves out
+    QList<SummaryCut> cuts;       // their places in this part's text
 };
 SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys, qsizetype from,
                              qsizetype minCharacters);
+
+// Saves a report as WriteTextFile saves a text, with the rest of each cut file in place of its
+// notice line: `cuts` are the notices the text still holds as the report made them, at their
+// places in text (each a whole line). The report so saved is the one the whole files would
+// have given. The rest is read and written a part at a time, and progress(done, total) told
+// after each part; when it answers false the save stops and the file at path is left as it
+// was. Returns whether the file was saved. A cut file that can no longer be read fails the
+// save with its "Cannot open file" message, the file at path again as it was.
+bool SaveSummaryText(const QString &path, QStringView text, const QList<SummaryCut> &cuts,
+                     const std::function<bool(qint64 done, qint64 total)> &progress = {});

@@ -67,7 +67,12 @@ int RenameNoReplace(const QByteArray &from, const QByteArray &to) {
 
 } // namespace
 
-StagedFile::StagedFile(const QString &folder, const QByteArray &data) : m_folder(folder) {
+StagedFile::StagedFile(const QString &folder, const QByteArray &data) : StagedFile(folder) {
+    if (append(data))
+        sync();
+}
+
+StagedFile::StagedFile(const QString &folder) : m_folder(folder) {
     m_fd = ::open(Native(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, NewFileMode());
     if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // No unnamed files here: a hidden temporary beside the target.
@@ -80,10 +85,13 @@ StagedFile::StagedFile(const QString &folder, const QByteArray &data) : m_folder
                 break;
         }
     }
-    if (m_fd < 0) {
+    if (m_fd < 0)
         m_error = Reason(errno);
-        return;
-    }
+}
+
+bool StagedFile::append(QByteArrayView data) {
+    if (m_error)
+        return false;
     // Every byte is checked written: a full disk shows as a short write or an error here,
     // never as a cut file that takes the old one's place.
     for (qsizetype done = 0; done < data.size();) {
@@ -92,12 +100,20 @@ StagedFile::StagedFile(const QString &folder, const QByteArray &data) : m_folder
             continue;
         if (n <= 0) {
             m_error = Reason(n < 0 ? errno : ENOSPC);
-            return;
+            return false;
         }
         done += n;
     }
-    if (::fsync(m_fd) != 0)
+    return true;
+}
+
+bool StagedFile::sync() {
+    if (m_error)
+        return false;
+    if (!m_synced && ::fsync(m_fd) != 0)
         m_error = Reason(errno);
+    m_synced = true;
+    return !m_error;
 }
 
 StagedFile::~StagedFile() {
@@ -108,7 +124,7 @@ StagedFile::~StagedFile() {
 }
 
 std::optional<QString> StagedFile::replace(const QString &path, FileAccess access) {
-    if (m_error)
+    if (!sync())
         return m_error;
     const QByteArray target = Native(path);
     // The file keeps the permissions of the one it replaces, but never a link's target's: a
@@ -141,7 +157,7 @@ std::optional<QString> StagedFile::replace(const QString &path, FileAccess acces
 }
 
 StagedFile::Claim StagedFile::claim(const QString &path, QString *reason) {
-    if (m_error) {
+    if (!sync()) {
         if (reason)
             *reason = *m_error;
         return Claim::Failed;

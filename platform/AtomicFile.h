@@ -19,12 +19,18 @@ class StagedFile {
 public:
     // Writes data into a new file in folder; error() says whether that worked.
     StagedFile(const QString &folder, const QByteArray &data);
+    // A new empty file in folder, which append() fills a part at a time: a content too large
+    // to hold in memory at once keeps the same guarantees.
+    explicit StagedFile(const QString &folder);
     ~StagedFile();
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
 
     // Why the content could not be written, if it could not.
     const std::optional<QString> &error() const { return m_error; }
+
+    // Adds data at the end of the content; false, with error() set, when it cannot.
+    bool append(QByteArrayView data);
 
     // Gives the file the name path, in the folder it was written in, replacing whatever file
     // has that name. Returns the system's reason on failure.
@@ -40,7 +46,11 @@ private:
     QString m_folder;
     QString m_temporary; // the hidden name, where the file has one before it is placed
     bool m_placed = false;
+    bool m_synced = false;
     std::optional<QString> m_error;
+
+    // Syncs the content to the disk once, before the file takes a name.
+    bool sync();
 };
 
 // Makes the names given in a folder survive a power cut, as a file's own sync does for its

@@ -14,6 +14,8 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+} // namespace
+
 QString DecodeCp1252(QByteArrayView bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *dst = out.data();
@@ -24,8 +26,6 @@ QString DecodeCp1252(QByteArrayView bytes) {
     return out;
 }
 
-} // namespace
-
 bool IsAscii(QByteArrayView bytes) {
     // No early exit: the compiler turns this into a vector loop, which a long body needs.
     unsigned char any = 0;
@@ -34,9 +34,7 @@ bool IsAscii(QByteArrayView bytes) {
     return any < 0x80;
 }
 
-QString DecodeText(QByteArrayView bytes) {
-    if (IsAscii(bytes))
-        return QString::fromLatin1(bytes);
+std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
     // Stateless: a stateful decoder keeps an unfinished sequence at the end for a next call
     // and reports no error, so "caf\xE9" would lose its last letter instead of reading as
     // Windows-1252. A leading U+FEFF is kept: a name or value that starts with one is text,
@@ -44,8 +42,16 @@ QString DecodeText(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
                                                   QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString DecodeText(QByteArrayView bytes) {
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (std::optional<QString> text = DecodeUtf8(bytes))
+        return std::move(*text);
     return DecodeCp1252(bytes);
 }
 

@@ -5,10 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Article files written by single-byte Windows programs hold Windows-1252; everything this
 // program writes is UTF-8. Bytes that are valid UTF-8 are taken as UTF-8, anything else as
 // Windows-1252, so old files open with their accented letters intact.
 QString DecodeText(QByteArrayView bytes);
+// The two readings DecodeText chooses between, for a text read in parts: the choice is made
+// for the whole. DecodeUtf8 gives nothing for bytes that are no valid UTF-8.
+std::optional<QString> DecodeUtf8(QByteArrayView bytes);
+QString DecodeCp1252(QByteArrayView bytes);
 
 // Whether every byte is below 128: such bytes read the same in every encoding.
 bool IsAscii(QByteArrayView bytes);

@@ -2,12 +2,15 @@
 #include "ArticleStore.h"
 #include "MemoText.h"
 #include "ProfileFile.h"
+#include "TextFile.h"
 #include "UFrmTask.h"
 #include "WidgetFixture.h"
 #include "WordCounter.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +19,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {
@@ -411,6 +415,52 @@ private slots:
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(folder.get("Articles/" + kKey + ".des"), body + "tail");
         QCOMPARE(taskValue(folder, kKey, "WordCount"), QString::number(4 * lines + 1));
+    }
+
+    // A body's own line and paragraph separators show as line breaks within their paragraph,
+    // count as they always did, and reach a copy, a screen reader, a paste and the file as
+    // themselves.
+    void ownSeparatorsShowAsLineBreaks_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("line separator") << QStringLiteral("one\u2028two");
+        QTest::newRow("paragraph separator") << QStringLiteral("one\u2029two");
+        QTest::newRow("both, one ending the line")
+            << QStringLiteral("one\u2028two\u2029three\u2028");
+    }
+    void ownSeparatorsShowAsLineBreaks() {
+        QFETCH(QString, line);
+        const QString body = line + QStringLiteral("\nnext line");
+        const QByteArray bytes = TextFileBytes(body);
+        ProgramFolder folder;
+        folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", bytes, "Bio");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        auto *memo = child<QPlainTextEdit>(editor, "Memo1");
+        QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(CountWords(body)));
+        QVERIFY(show(editor));
+
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        const QTextBlock first = memo->document()->firstBlock();
+        QCOMPARE(first.layout()->lineCount(),
+                 int(line.count(QChar::LineSeparator) + line.count(QChar::ParagraphSeparator) + 1));
+
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(reader && reader->textInterface());
+        QCOMPARE(reader->textInterface()->text(0, int(line.size())), line);
+
+        memo->selectAll();
+        memo->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), body);
+
+        // Pasted over the whole text, with a line break of the memo's own after it.
+        QGuiApplication::clipboard()->setText(line);
+        memo->paste();
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(memo, "end");
+        QCOMPARE(MemoText(memo), line + "\nend");
+        QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(folder.get("Articles/" + kKey + ".des"), TextFileBytes(line + "\nend"));
     }
 
     void wordWrapFlagIsKeptOnEveryClose() {

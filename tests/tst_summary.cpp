@@ -3,6 +3,7 @@
 
 #include "MemoText.h"
 #include "Summary.h"
+#include "TextCodec.h"
 #include "TextFile.h"
 #include "UFrmSummary.h"
 
@@ -92,6 +93,21 @@ void PutLongStore(const ProgramFolder &folder) {
         folder.put(task, TaskFile("Article " + QByteArray::number(i)));
         folder.put(task + ".des", body);
     }
+}
+
+// The lines of an article whose body is the whole of a file: what the report would show with no
+// limit on a file's size.
+QString WholeArticle(const QString &title, const QString &bodyPath) {
+    return ArticleLines(title, "PENDING", "Health", "diet, sleep", "42", {},
+                        SplitLines(ReadTextFile(bodyPath)));
+}
+
+// A body three times what the report shows of a file, in numbered lines.
+QByteArray HugeBody() {
+    QByteArray body;
+    for (int i = 0; body.size() < 3 * kSummaryShownBytes; ++i)
+        body += "Line " + QByteArray::number(i) + " of a body far longer than any article\r\n";
+    return body;
 }
 
 } // namespace
@@ -370,6 +386,166 @@ private slots:
         QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(folder.get("report.txt"), TextFileBytes(report.text));
+    }
+
+    // A saved report holds the whole of every file the window shows only the start of, read
+    // the way the start was: where the start ends within a line or between the CR and LF of a
+    // line end, and in each encoding, the saved report is the report of the whole files.
+    void savedReportHasWholeFiles_data() {
+        QTest::addColumn<QByteArray>("body");
+        const qsizetype limit = kSummaryShownBytes;
+        QTest::newRow("lines past the limit") << HugeBody();
+        QTest::newRow("CR LF split by the limit, a NUL past it")
+            << QByteArray(limit - 1, 'a') + "\r\n" +
+                   QByteArray("tail\0line\r\n", 11).repeated(1000);
+        QTest::newRow("one line longer than the limit, no break at the end")
+            << QByteArray(3 * limit, 'z') + "\r\nlast";
+        QTest::newRow("a line cut within a UTF-8 letter")
+            << QByteArray("\xe2\x82\xac").repeated(limit / 2) + "\r\n";
+        QTest::newRow("Windows-1252 before the limit, UTF-8 past it: Windows-1252")
+            << "caf\xe9\r\n" + HugeBody() + "na\xc3\xafve\r\n";
+        QString utf16 = QString::fromUtf8(HugeBody()) + QStringLiteral("\U0001F600 end\n");
+        const QString crLfAtTheLimit =
+            QString(limit / 2 - 2, u'a') + "\r\n" + QStringLiteral("tail line\r\n").repeated(1000);
+        QTest::newRow("UTF-16, CR LF split by the limit")
+            << QByteArray("\xff\xfe") +
+                   QByteArray(reinterpret_cast<const char *>(crLfAtTheLimit.utf16()),
+                              crLfAtTheLimit.size() * 2);
+        QTest::newRow("UTF-16 with its mark")
+            << QByteArray("\xff\xfe") +
+                   QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+        QTest::newRow("UTF-8 over several parts, CR and LF alone")
+            << QByteArray("price \xe2\x82\xac 5\r\nnext\rlast\n").repeated(250000);
+    }
+
+    void savedReportHasWholeFiles() {
+        QFETCH(QByteArray, body);
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")},
+                        {"Articles/a.tsk.des", body},
+                        {"report.txt", "an older report"}});
+        const SummaryReport report = BuildSummaryText(folder.store());
+        QCOMPARE(report.cuts.size(), 1);
+        const QByteArray whole =
+            TextFileBytes(WholeArticle("First", folder.file("Articles/a.tsk.des")));
+
+        QList<qint64> told;
+        QVERIFY(SaveSummaryText(folder.file("report.txt"), report.text, report.cuts,
+                                [&](qint64 done, qint64 total) {
+                                    told.append(total - done);
+                                    return true;
+                                }));
+        QCOMPARE(folder.get("report.txt"), whole);
+        QVERIFY(!told.isEmpty() && told.front() > 0);
+        QVERIFY(std::is_sorted(told.rbegin(), told.rend()));
+
+        // Cancelled, the save leaves the file as it was.
+        QVERIFY(!SaveSummaryText(folder.file("report.txt"), report.text, report.cuts,
+                                 [](qint64, qint64) { return false; }));
+        QCOMPARE(folder.get("report.txt"), whole);
+    }
+
+    // Only a notice the report made and the writer left as it was takes the rest of its file:
+    // one changed or deleted stays as the writer left it, and the same words typed elsewhere,
+    // or held by a body of its own, are the writer's text.
+    void saveKeepsEditedNotices_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("restSaved");
+        QTest::newRow("left as made") << "" << true;
+        QTest::newRow("typed into") << "type x at 1" << false;
+        QTest::newRow("typed after") << "type ! at end" << false;
+        QTest::newRow("deleted") << "delete" << false;
+        QTest::newRow("deleted, then undone") << "delete, undo" << true;
+        QTest::newRow("the same words typed elsewhere") << "type notice at start" << true;
+    }
+
+    void saveKeepsEditedNotices() {
+        QFETCH(QString, edit);
+        QFETCH(bool, restSaved);
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")}, {"Articles/a.tsk.des", HugeBody()}});
+        const QList<SummaryCut> cuts = BuildSummaryText(folder.store()).cuts;
+        QCOMPARE(cuts.size(), 1);
+        const QString notice = cuts[0].notice;
+        PutAll(folder, {{"Articles/b.tsk", TaskFile("Second")},
+                        {"Articles/b.tsk.des", notice.toUtf8() + "\r\n"}});
+
+        TFrmSummary window(folder.store());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
+        QTextDocument *document = memo->document();
+        QTextCursor at = document->find(notice, document->find("Article Title: First"));
+        QVERIFY(!at.isNull());
+        if (edit == "type x at 1") {
+            at.setPosition(at.selectionStart() + 1);
+            memo->setTextCursor(at);
+            QTest::keyClicks(memo, "x");
+        } else if (edit == "type ! at end") {
+            at.setPosition(at.selectionEnd());
+            memo->setTextCursor(at);
+            QTest::keyClicks(memo, "!");
+        } else if (edit.startsWith("delete")) {
+            at.setPosition(at.selectionEnd() + 1, QTextCursor::KeepAnchor);
+            memo->setTextCursor(at);
+            QTest::keyClick(memo, Qt::Key_Delete);
+            QCOMPARE(MemoText(memo).count(notice), 1); // the body's own
+            if (edit.endsWith("undo"))
+                QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        } else if (edit == "type notice at start") {
+            memo->moveCursor(QTextCursor::Start);
+            QTest::keyClicks(memo, notice);
+            QTest::keyClick(memo, Qt::Key_Return);
+        }
+        const QString shown = MemoText(memo);
+
+        answerSaveDialog(folder.file("report.txt"));
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        const QString prefix = edit == "type notice at start" ? notice + "\n" : QString();
+        const QString whole =
+            prefix + WholeArticle("First", folder.file("Articles/a.tsk.des")) +
+            ArticleLines("Second", "PENDING", "Health", "diet, sleep", "42", {}, {notice});
+        QCOMPARE(folder.get("report.txt"), TextFileBytes(restSaved ? whole : shown));
+    }
+
+    // A cut file that cannot be read at save time fails the save as any unreadable file does:
+    // the error box, the window open with its text, the chosen file as it was.
+    void saveFailsWhenCutFileIsGone_data() {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("removed") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+
+    void saveFailsWhenCutFileIsGone() {
+        QFETCH(bool, folderInItsPlace);
+        ProgramFolder folder;
+        PutAll(folder, {{"Articles/a.tsk", TaskFile("First")},
+                        {"Articles/a.tsk.des", HugeBody()},
+                        {"report.txt", "an older report"}});
+        TFrmSummary window(folder.store());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(memo, "Edited ");
+        const QString edited = MemoText(memo);
+        const QString body = folder.file("Articles/a.tsk.des");
+        QVERIFY(QFile::remove(body));
+        if (folderInItsPlace)
+            QVERIFY(QDir().mkpath(body));
+
+        std::shared_ptr<const SeenBox> error;
+        answerSaveDialog(folder.file("report.txt"), nullptr, [&] { error = watchMessageBox(); });
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn1"), Qt::LeftButton);
+
+        QVERIFY(error);
+        const QString expectedStart = QStringLiteral("Cannot open file \"%1\". ").arg(body);
+        QVERIFY2(error->text.startsWith(expectedStart), qPrintable(error->text));
+        QVERIFY(error->text.size() > expectedStart.size() + 1); // the system's reason
+        QVERIFY(window.isVisible());
+        QCOMPARE(MemoText(memo), edited);
+        QCOMPARE(folder.get("report.txt"), QByteArray("an older report"));
     }
 
     void cancelSaveClosesWithoutWriting() {

@@ -13,7 +13,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 TFrmSummary::TFrmSummary(const ArticleStore &store, QString *lastFolder, QWidget *parent)
@@ -50,6 +53,10 @@ namespace {
 // when the window opens.
 constexpr qsizetype kPartCharacters = qsizetype(1) << 20;
 
+// The character property that marks a notice's characters with its index in m_cuts. Typing
+// within a notice carries the mark along, and undoing a deletion brings it back.
+constexpr int kCutProperty = QTextFormat::UserProperty + 1;
+
 } // namespace
 
 void TFrmSummary::BuildSummary() {
@@ -58,6 +65,7 @@ void TFrmSummary::BuildSummary() {
         SummaryPart part = BuildSummaryPart(m_store, keys, 0, kPartCharacters);
         // Set at once: thousands of articles appended line by line would take minutes.
         SetMemoText(m_ui->Memo1, std::move(part.text));
+        MarkCuts(0, std::move(part.cuts));
         if (part.error)
             throw PenwispError(*part.error);
         if (part.next < keys.size()) {
@@ -86,7 +94,9 @@ void TFrmSummary::FillSome() {
     bool more = false;
     const bool filled = Guarded([&] {
         SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
+        const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
         AppendMemoText(m_ui->Memo1, std::move(part.text));
+        MarkCuts(base, std::move(part.cuts));
         m_next = part.next;
         if (part.error) {
             // The report ends at the article that failed, as when it fails in the first part.
@@ -134,13 +144,93 @@ void TFrmSummary::BitBtn1Click() {
         const QString path = dialog.selectedFiles().value(0);
         // The whole report is saved, however little of it has reached the memo yet.
         FillAll();
-        // A failed save keeps the window, and with it the writer's edits, for another try.
-        if (!Guarded([&] { WriteTextFile(path, MemoText(m_ui->Memo1)); }))
+        // A failed or cancelled save keeps the window, and with it the writer's edits, for
+        // another try.
+        bool saved = false;
+        if (!Guarded([&] { saved = SaveReport(path); }) || !saved)
             return;
         if (m_lastFolder)
             *m_lastFolder = QFileInfo(path).absolutePath();
     }
     accept();
+}
+
+void TFrmSummary::MarkCuts(qsizetype base, QList<SummaryCut> cuts) {
+    QTextDocument *document = m_ui->Memo1->document();
+    // Marking is no edit of the writer's to undo.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    for (SummaryCut &cut : cuts) {
+        cursor.setPosition(int(base + cut.at));
+        cursor.setPosition(int(base + cut.at + cut.notice.size()), QTextCursor::KeepAnchor);
+        QTextCharFormat mark;
+        mark.setProperty(kCutProperty, int(m_cuts.size()));
+        cursor.mergeCharFormat(mark);
+        m_cuts.append(std::move(cut));
+    }
+    document->setUndoRedoEnabled(undo);
+}
+
+QList<SummaryCut> TFrmSummary::CutsLeftAsMade() const {
+    QList<SummaryCut> left;
+    if (m_cuts.isEmpty())
+        return left;
+    QList<bool> found(m_cuts.size(), false);
+    const QTextDocument *document = m_ui->Memo1->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        // A run of characters marked alike is a notice left as made when it is a whole line
+        // (lines of a long text share blocks, apart by line separators) with the same words.
+        const auto check = [&](int cut, int from, int to) {
+            if (cut < 0 || cut >= m_cuts.size() || found[cut])
+                return;
+            const bool whole = (from == 0 || text[from - 1] == QChar::LineSeparator) &&
+                               (to == text.size() || text[to] == QChar::LineSeparator);
+            if (!whole || QStringView(text).sliced(from, to - from) != m_cuts[cut].notice)
+                return;
+            found[cut] = true;
+            SummaryCut at = m_cuts[cut];
+            at.at = block.position() + from;
+            left.append(std::move(at));
+        };
+        int cut = -1, from = 0, to = 0;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant mark = fragment.charFormat().property(kCutProperty);
+            const int fragmentCut = mark.isValid() ? mark.toInt() : -1;
+            const int start = fragment.position() - block.position();
+            if (fragmentCut == cut && start == to) {
+                to += fragment.length();
+                continue;
+            }
+            check(cut, from, to);
+            cut = fragmentCut;
+            from = start;
+            to = start + fragment.length();
+        }
+        check(cut, from, to);
+    }
+    return left;
+}
+
+bool TFrmSummary::SaveReport(const QString &path) {
+    // The rest of a huge file takes a while: a bar shows how far the save has come once it
+    // has taken half a second, and its Cancel leaves the chosen file as it was.
+    QProgressDialog progress(this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setLabelText(tr("Saving the summary…"));
+    //: The button that stops saving the summary, leaving the chosen file as it was.
+    progress.setCancelButtonText(tr("Cancel"));
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setRange(0, 1000);
+    return SaveSummaryText(path, MemoText(m_ui->Memo1), CutsLeftAsMade(),
+                           [&](qint64 done, qint64 total) {
+                               progress.setValue(int(done * 1000 / std::max<qint64>(1, total)));
+                               return !progress.wasCanceled();
+                           });
 }
 
 void TFrmSummary::CheckBox2Click() {

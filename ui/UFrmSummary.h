@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "Summary.h"
+
 class ArticleStore;
 namespace Ui {
 class TFrmSummary;
@@ -33,6 +35,13 @@ private:
     // Moves the next part of a long report into the memo; FillAll moves all that is left.
     void FillSome();
     void FillAll();
+    // Marks the notices of cut files in the memo's text from base on, so Save knows them from
+    // the same words typed by the writer.
+    void MarkCuts(qsizetype base, QList<SummaryCut> cuts);
+    // The marked notices still whole lines as the report made them, where they now stand.
+    QList<SummaryCut> CutsLeftAsMade() const;
+    // Writes the report with the rest of every cut file; false when the writer cancelled.
+    bool SaveReport(const QString &path);
 
     std::unique_ptr<Ui::TFrmSummary> m_ui;
     const ArticleStore &m_store;
@@ -42,4 +51,6 @@ private:
     QStringList m_keys;
     qsizetype m_next = 0;
     QString *m_lastFolder;
+    // The notices the report made, each marked in the memo with its index here.
+    QList<SummaryCut> m_cuts;
 };
