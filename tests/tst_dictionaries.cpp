@@ -76,7 +76,7 @@ class TestDictionaries : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { removePersonalList(); }
+    void init() { removePersonalList(); }
 
     // The dictionaries that work are taken: the checks are no stricter than real ones need.
     void soundDictionariesAreTaken_data() {
@@ -291,8 +291,9 @@ private slots:
             QFAIL(qPrintable(error.message()));
         }
         ::umask(old);
-        QCOMPARE(modeOf(folder) & 07777, mode_t(0700));
-        QCOMPARE(modeOf(PersonalWordListPath()) & 07777, mode_t(0600));
+        const auto octal = [](mode_t mode) { return QString::number(mode & 07777, 8); };
+        QCOMPARE(octal(modeOf(folder)), "700");
+        QCOMPARE(octal(modeOf(PersonalWordListPath())), "600");
         QCOMPARE(ReadPersonalWords(), QStringList{"Penwisp"});
     }
 };
