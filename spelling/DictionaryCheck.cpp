@@ -55,6 +55,12 @@ std::optional<qint64> Count(QByteArrayView field) {
     return n;
 }
 
+// An alias's number as Hunspell reads it: one of the table's.
+bool IsAlias(QByteArrayView field, qint64 aliases) {
+    const auto n = Count(field);
+    return n && *n >= 1 && *n <= aliases;
+}
+
 enum class FlagType { Char, Long, Number, Utf8 };
 
 // The number of code points of valid UTF-8, or -1.
@@ -177,9 +183,20 @@ public:
         return m_error;
     }
 
-    bool utf8() const { return m_utf8; }
+    bool utf8() const { return m_encoding == "UTF-8"; }
     FlagType flagType() const { return m_flagType; }
-    bool aliasedFlags() const { return m_aliasedFlags; }
+    // The numbers of flag and morphology aliases (AF, AM), 0 when there are none: where
+    // there are, flags and morphology in the .dic and the affixes are their numbers. (-1 for
+    // a header without a count, which the table's own check refuses.)
+    qint64 flagAliases() const { return m_flagAliases; }
+    qint64 morphAliases() const { return m_morphAliases; }
+
+    // Flags of a .dic word or an affix after its slash.
+    bool isFlagsField(QByteArrayView flags) const {
+        if (m_flagAliases != 0)
+            return IsAlias(flags, m_flagAliases);
+        return flags.isEmpty() || IsFlags(flags, m_flagType, false);
+    }
 
 private:
     void fail(const char *what) {
@@ -187,23 +204,30 @@ private:
             m_error = QStringLiteral("line %1: %2").arg(m_at + 1).arg(QLatin1String(what));
     }
 
-    // The encoding and the kind of flags, which the rest is checked by.
+    // The encoding, the kind of flags and the alias tables' sizes, which the rest is checked
+    // by. Hunspell takes a directive by its first letters ("SETTING" sets the encoding) and
+    // fails on one given twice: each directive must stand alone, once.
     void findSettings() {
-        bool encoding = false, flags = false;
+        QSet<QByteArray> directives;
         for (m_at = 0; m_at < m_lines.size(); ++m_at) {
-            if (m_lines[m_at].size() > kLongestDictionaryLine)
+            const QByteArrayView line = m_lines[m_at];
+            if (line.size() > kLongestDictionaryLine)
                 return fail("a line too long");
-            const Fields fields = SplitFields(m_lines[m_at]);
-            if (fields.size() < 2)
+            const Fields fields = SplitFields(line);
+            if (line.isEmpty() || line[0] < 'A' || line[0] > 'Z' || StartsTableOrAffix(line))
                 continue;
-            if (fields[0] == "SET" && !encoding) {
-                encoding = true;
-                const QByteArray name = fields[1].toByteArray().toUpper();
-                m_utf8 = name == "UTF-8";
-                if (!m_utf8 && name != "ISO8859-1" && name != "ISO-8859-1")
+            if (directives.contains(fields[0].toByteArray()))
+                return fail("a directive given twice");
+            directives.insert(fields[0].toByteArray());
+            if (line.startsWith("SET") || line.startsWith("FLAG")) {
+                if (fields.size() != 2 || (fields[0] != "SET" && fields[0] != "FLAG"))
+                    return fail("SET or FLAG not as Hunspell reads it");
+            }
+            if (fields[0] == "SET") {
+                m_encoding = DictionaryEncoding(fields[1]);
+                if (m_encoding.isEmpty())
                     return fail("an encoding other than UTF-8 and ISO8859-1");
-            } else if (fields[0] == "FLAG" && !flags) {
-                flags = true;
+            } else if (fields[0] == "FLAG") {
                 if (fields[1] == "long")
                     m_flagType = FlagType::Long;
                 else if (fields[1] == "num")
@@ -212,9 +236,18 @@ private:
                     m_flagType = FlagType::Utf8;
                 else
                     return fail("an unknown kind of flag");
-            } else if (fields[0] == "AF") {
-                m_aliasedFlags = true;
             }
+        }
+        // The aliases' counts from their tables' headers (the first line of each), checked
+        // with their tables below.
+        for (const QByteArrayView line : std::as_const(m_lines)) {
+            const Fields fields = SplitFields(line);
+            if (fields.size() < 2 || !line.startsWith(fields[0]))
+                continue;
+            if (fields[0] == "AF" && m_flagAliases == 0)
+                m_flagAliases = Count(fields[1]).value_or(-1);
+            else if (fields[0] == "AM" && m_morphAliases == 0)
+                m_morphAliases = Count(fields[1]).value_or(-1);
         }
     }
 
@@ -235,7 +268,8 @@ private:
                 m_at += i;
                 return fail("a table entry missing or short");
             }
-            if (table.keyword == QByteArrayView("AF") && !IsFlags(entry[1], m_flagType, false)) {
+            if (table.keyword == QByteArrayView("AF") &&
+                (entry.size() != 2 || !IsFlags(entry[1], m_flagType, false))) {
                 m_at += i;
                 return fail("an alias that is not flags");
             }
@@ -256,8 +290,12 @@ private:
             return fail("an affix count beyond its lines");
         for (qint64 i = 1; i <= *count; ++i) {
             const Fields entry = SplitFields(m_lines[m_at + i]);
+            const qsizetype slash = entry.value(3).indexOf('/');
             if (entry.size() < 4 || entry[0] != keyword || entry[1] != fields[1] ||
-                !IsAffix(entry[3]) || (entry.size() > 4 && !IsCondition(entry[4]))) {
+                (slash >= 0 && !isFlagsField(entry[3].sliced(slash + 1))) ||
+                (entry.size() > 4 && !IsCondition(entry[4])) ||
+                (m_morphAliases != 0 && entry.size() > 5 &&
+                 (entry.size() > 6 || !IsAlias(entry[5], m_morphAliases)))) {
                 m_at += i;
                 return fail("an affix entry not as its header says");
             }
@@ -265,24 +303,36 @@ private:
         m_at += *count + 1;
     }
 
-    bool IsAffix(QByteArrayView affix) const {
-        const qsizetype slash = affix.indexOf('/');
-        if (slash < 0)
-            return true;
-        const QByteArrayView flags = affix.sliced(slash + 1);
-        if (m_aliasedFlags)
-            return Count(flags).has_value();
-        return IsFlags(flags, m_flagType, false);
-    }
-
     QList<QByteArrayView> m_lines;
     qsizetype m_at = 0;
     std::optional<QString> m_error;
-    bool m_utf8 = false;
+    QByteArray m_encoding = "ISO8859-1";
     FlagType m_flagType = FlagType::Char;
-    bool m_aliasedFlags = false;
+    qint64 m_flagAliases = 0;
+    qint64 m_morphAliases = 0;
     QSet<QByteArray> m_seen; // the tables met
 };
+
+// A .dic line's word with its flags, and its morphology where it has any: from a tab, or from
+// the blanks before the first field such as " po:noun".
+std::pair<QByteArrayView, std::optional<QByteArrayView>> SplitDicLine(QByteArrayView line) {
+    qsizetype end = -1;
+    for (qsizetype colon = line.indexOf(':'); colon >= 0; colon = line.indexOf(':', colon + 1)) {
+        if (colon > 3 && (line[colon - 3] == ' ' || line[colon - 3] == '\t')) {
+            end = colon - 3;
+            while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t'))
+                --end;
+            break;
+        }
+    }
+    const qsizetype tab = line.indexOf('\t');
+    qsizetype from = end;
+    if (tab >= 0 && (end < 0 || tab < end))
+        end = tab, from = tab;
+    if (end < 0)
+        return {line, std::nullopt};
+    return {line.first(end), line.sliced(from + 1)};
+}
 
 std::optional<QString> DicProblem(QByteArrayView dic, const AffChecker &aff) {
     const QList<QByteArrayView> lines = SplitLines(dic);
@@ -296,21 +346,18 @@ std::optional<QString> DicProblem(QByteArrayView dic, const AffChecker &aff) {
         const QByteArrayView line = lines[i];
         if (line.size() > kLongestDictionaryLine)
             return QStringLiteral(".dic line %1: too long").arg(i + 1);
-        // The flags after the first unescaped slash, up to the first blank.
-        QByteArrayView word = SplitFields(line).value(0);
-        for (qsizetype j = 0; j < word.size(); ++j) {
-            if (word[j] == '\\') {
-                ++j;
-            } else if (word[j] == '/') {
-                const QByteArrayView flags = word.sliced(j + 1);
-                const bool ok = aff.aliasedFlags()
-                                    ? Count(flags).has_value()
-                                    : flags.isEmpty() || IsFlags(flags, aff.flagType(), false);
-                if (!ok)
+        const auto [word, morphology] = SplitDicLine(line);
+        // The flags after the first slash that is not escaped; a word may start with one.
+        for (qsizetype j = 1; j < word.size(); ++j) {
+            if (word[j] == '/' && word[j - 1] != '\\') {
+                if (!aff.isFlagsField(word.sliced(j + 1)))
                     return QStringLiteral(".dic line %1: flags not of the .aff's kind").arg(i + 1);
                 break;
             }
         }
+        if (aff.morphAliases() != 0 && morphology &&
+            !IsAlias(SplitFields(*morphology).value(0), aff.morphAliases()))
+            return QStringLiteral(".dic line %1: no morphology alias").arg(i + 1);
     }
     return std::nullopt;
 }
@@ -333,4 +380,22 @@ std::optional<QString> DictionaryProblem(QByteArrayView aff, QByteArrayView dic)
     if (checker.utf8() && !dic.isValidUtf8())
         return QStringLiteral(".dic: not UTF-8, as its .aff's SET says");
     return DicProblem(dic, checker);
+}
+
+QByteArray DictionaryEncoding(QByteArrayView name) {
+    if (name == "UTF-8")
+        return "UTF-8";
+    const QByteArray upper = name.toByteArray().toUpper();
+    if (upper == "ISO8859-1" || upper == "ISO-8859-1")
+        return "ISO8859-1";
+    return {};
+}
+
+QByteArray AffEncoding(QByteArrayView aff) {
+    const QList<QByteArrayView> lines = SplitLines(aff);
+    for (const QByteArrayView line : lines) {
+        if (line.startsWith("SET"))
+            return DictionaryEncoding(SplitFields(line).value(1));
+    }
+    return "ISO8859-1";
 }

@@ -28,3 +28,9 @@ inline constexpr qint64 kMostDictionaryWords = 10000000;
 // Why Hunspell must not be given these files, or nothing when it may. The reason is for a log
 // and a test's failure message, in English.
 std::optional<QString> DictionaryProblem(QByteArrayView aff, QByteArrayView dic);
+
+// The encoding an .aff file's first SET line names, as Hunspell reads it: "UTF-8", or
+// "ISO8859-1" for it or for none; empty for any other.
+QByteArray AffEncoding(QByteArrayView aff);
+// "UTF-8" or "ISO8859-1" for a SET line's name of either; empty for any other.
+QByteArray DictionaryEncoding(QByteArrayView name);

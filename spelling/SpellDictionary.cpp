@@ -39,19 +39,6 @@ constexpr qsizetype kKnownWordsKept = 200000;
 // has a few thousand.
 constexpr qsizetype kLargestPersonalList = 4 * 1024 * 1024;
 
-// The encoding an .aff file names on its first SET line, upper case; without one, Hunspell's
-// default ISO8859-1.
-QByteArray AffEncoding(QByteArrayView aff) {
-    while (!aff.isEmpty()) {
-        const qsizetype end = aff.indexOf('\n');
-        const QByteArray line = (end < 0 ? aff : aff.first(end)).toByteArray().trimmed();
-        if (line.startsWith("SET ") || line.startsWith("SET\t"))
-            return line.mid(4).trimmed().toUpper();
-        aff = end < 0 ? QByteArrayView() : aff.sliced(end + 1);
-    }
-    return "ISO8859-1";
-}
-
 // A file of the dictionary, read whole if it is a regular file no larger than limit.
 std::optional<QByteArray> ReadDictionaryFile(const QString &path, qsizetype limit) {
     auto bytes = ReadFileQuickly(path, limit + 1);
@@ -216,7 +203,7 @@ void SpellDictionary::load(Checks checks) {
         return;
     const QByteArray encoding = AffEncoding(*aff);
     m_utf8 = encoding == "UTF-8";
-    if (!m_utf8 && encoding != "ISO8859-1" && encoding != "ISO-8859-1")
+    if (encoding.isEmpty())
         return;
     if (checks == Checks::Made) {
         if (const auto problem = DictionaryProblem(*aff, *dic)) {
