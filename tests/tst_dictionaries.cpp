@@ -140,6 +140,11 @@ private slots:
         QTest::newRow("number flag beyond 16 bits")
             << set + "FLAG num\nSFX 70000 Y 1\nSFX 70000 0 s .\n"
             << kDic;
+        // Hunspell takes "SETTING" for SET.
+        QTest::newRow("SET by its first letters")
+            << QByteArray("SETTING UTF-8\nTRY ca\xfft\n") << kDic;
+        QTest::newRow("morphology that is no alias") << set + "AM 1\nAM po:noun\n"
+                                                     << QByteArray("1\ncat\tpo:x\n");
         QTest::newRow("bad UTF-8 in the .dic") << set << QByteArray("2\ncat\nm\xe4t\n");
         QTest::newRow("huge .dic count") << set << QByteArray("99999999990\ncat\n");
         QTest::newRow("NUL byte") << set + QByteArray("TRY a\0b\n", 8) << kDic;
