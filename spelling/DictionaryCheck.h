@@ -11,10 +11,10 @@
 // a stray byte in a UTF-8 dictionary sends it reading past its buffers. A dictionary is checked
 // here before Hunspell sees it, against what real dictionaries hold, and refused otherwise.
 
-// The largest files taken. The biggest dictionaries packaged today have an .aff of about 1.5 MB
-// (Hungarian, with its thousands of affix rules and aliases) and a .dic of a few MB; Hunspell
-// holds a .dic in memory at several times its size, so these leave room for growth while
-// keeping a hostile file from taking gigabytes.
+// The largest files taken. Real .aff files run from a few KB (en_US) to a megabyte or two for
+// languages with thousands of affix rules and aliases; a .dic from under a megabyte (en_US) to
+// some MB. Hunspell holds a .dic in memory at several times its size, so these leave room for
+// the largest while keeping a hostile file from taking gigabytes.
 inline constexpr qsizetype kLargestAffFile = 8 * 1024 * 1024;
 inline constexpr qsizetype kLargestDicFile = 48 * 1024 * 1024;
 // The longest line of either file; the longest real ones (KEY, TRY, long morphology) are a

@@ -39,17 +39,18 @@ constexpr qsizetype kKnownWordsKept = 200000;
 // has a few thousand.
 constexpr qsizetype kLargestPersonalList = 4 * 1024 * 1024;
 
-// A file of the dictionary, read whole if it is a regular file no larger than limit.
+// A file of the dictionary, read whole if it is a regular file no larger than limit: a FIFO
+// or a device in its place would hold the loading thread, and the program's exit with it.
 std::optional<QByteArray> ReadDictionaryFile(const QString &path, qsizetype limit) {
-    auto bytes = ReadFileQuickly(path, limit + 1);
-    if (!bytes) {
-        // Names QFile alone understands (resources).
+    std::optional<QByteArray> bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
         QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        bytes = file.read(limit + 1);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.read(limit + 1);
+    } else {
+        bytes = ReadFileQuickly(path, limit + 1);
     }
-    if (bytes->size() > limit)
+    if (!bytes || bytes->size() > limit)
         return std::nullopt;
     return bytes;
 }

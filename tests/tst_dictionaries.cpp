@@ -2,17 +2,28 @@
 // Dictionaries and word lists as someone else may have left them: a broken or hostile
 // dictionary is refused without taking the program down, and the writer's own word list is
 // read and added to without blocking, without eating memory and without rewriting a byte.
-#include "CoreFixture.h"
 #include "DictionaryCheck.h"
+#include "EditorSpelling.h"
 #include "SpellDictionary.h"
+#include "UFrmTask.h"
+#include "WidgetFixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The dictionary of the locale's language is the one the editor picks.
+const bool kLocalePinned = [] {
+    qputenv("LC_ALL", "en_US.UTF-8");
+    return true;
+}();
 
 const QString kFixtureDictionaries = QStringLiteral(PENWISP_TEST_DICTIONARIES "/hunspell");
 
@@ -27,16 +38,21 @@ const QByteArray kSoundAff = "SET UTF-8\n"
                              "BREAK 1\nBREAK -\n"
                              "SFX S Y 1\nSFX S 0 s .\n";
 
-DictionaryFile putDictionary(const QTemporaryDir &dir, const QByteArray &aff,
-                             const QByteArray &dic) {
-    const DictionaryFile file{QStringLiteral("xx_XX"), dir.filePath(QStringLiteral("xx_XX.aff")),
-                              dir.filePath(QStringLiteral("xx_XX.dic"))};
+// The dictionary's two files at base (a path without .aff or .dic).
+DictionaryFile putDictionary(const QString &base, const QByteArray &aff, const QByteArray &dic) {
+    const DictionaryFile file{QFileInfo(base).fileName(), base + QStringLiteral(".aff"),
+                              base + QStringLiteral(".dic")};
     for (const auto &[path, bytes] : {std::pair{file.aff, aff}, std::pair{file.dic, dic}}) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
     }
     return file;
+}
+
+DictionaryFile putDictionary(const QTemporaryDir &dir, const QByteArray &aff,
+                             const QByteArray &dic) {
+    return putDictionary(dir.filePath(QStringLiteral("xx_XX")), aff, dic);
 }
 
 QByteArray bytesOf(const QString &path) {
@@ -181,6 +197,44 @@ private slots:
         QVERIFY(SpellDictionary(putDictionary(other, kSoundAff, kDic)).isValid());
     }
 
+    // The editor with a hostile dictionary as the locale's: it opens, says the dictionary cannot
+    // be read, underlines nothing, and its context menu on a misspelled word offers the edit
+    // commands alone.
+    void editorWithAHostileDictionary_data() {
+        QTest::addColumn<QByteArray>("aff");
+        QTest::newRow("huge REP count") << QByteArray("SET UTF-8\nREP 99999999990\nREP a b\n");
+        QTest::newRow("bad UTF-8 in TRY") << QByteArray("SET UTF-8\nTRY ca\xfft\n");
+    }
+    void editorWithAHostileDictionary() {
+        QFETCH(QByteArray, aff);
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("hunspell")));
+        putDictionary(data.path() + QStringLiteral("/hunspell/en_US"), aff, kDic);
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dataDirs); });
+        ProgramFolder folder;
+        const QString key = QStringLiteral("20240611101500000.tsk");
+        folder.put("Articles/" + key, "[Task]\r\nTitle=Tips\r\nKeyWords=\r\n");
+        folder.put("Articles/" + key + ".des", "teh cat");
+        folder.put("Articles/" + key + ".des2", "");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(key);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *spelling = child<EditorSpelling>(editor, "Spelling");
+        QTRY_VERIFY(spelling->isSettled());
+        auto *memo = child<QPlainTextEdit>(editor, "Memo1");
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(1); // in "teh"
+        std::unique_ptr<QMenu> menu(
+            spelling->createContextMenu(memo, memo->cursorRect(cursor).center()));
+        for (const QAction *action : menu->actions())
+            QVERIFY2(action->text() != "Add to Dictionary", "a word was found misspelled");
+        QCOMPARE(child<QLabel>(editor, "SpellingNote")->text(),
+                 "The en_US spelling dictionary cannot be read");
+    }
+
     // Whatever stands at the word list's place, reading it returns at once with no more than
     // a list's worth of words, and adding a word appends one line to a regular file of the
     // writer's or fails, leaving every byte and link as it was.
@@ -303,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDictionaries)
+QTEST_MAIN(TestDictionaries)
 #include "tst_dictionaries.moc"
