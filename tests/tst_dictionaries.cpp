@@ -17,6 +17,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// AddressSanitizer ends the program where an allocation fails, instead of throwing.
+#if defined(__SANITIZE_ADDRESS__)
+#define PENWISP_FAILED_ALLOCATION_ENDS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PENWISP_FAILED_ALLOCATION_ENDS 1
+#endif
+#endif
+
 namespace {
 
 // The dictionary of the locale's language is the one the editor picks.
@@ -183,6 +192,9 @@ private slots:
     // What Hunspell throws while loading is caught, and the dictionary is not loaded again in
     // this run, even once its files are mended.
     void hunspellThrowingDropsTheDictionary() {
+#ifdef PENWISP_FAILED_ALLOCATION_ENDS
+        QSKIP("Hunspell's failed allocation ends the program under AddressSanitizer");
+#endif
         QTemporaryDir dir;
         const DictionaryFile file = putDictionary(dir, "SET UTF-8\nREP 99999999990\n", kDic);
         {
