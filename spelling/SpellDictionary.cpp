@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpellDictionary.h"
 
-#include "AtomicFile.h"
+#include "DictionaryCheck.h"
 #include "Errors.h"
+#include "QuickRead.h"
 #include "SpellWords.h"
+#include "TextCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <hunspell.hxx>
@@ -17,32 +21,90 @@
 #include <algorithm>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Hunspell's own limit is a little above this; longer runs (codes, hashes) are not words.
 constexpr qsizetype kLongestWord = 80;
 // Answers remembered before the memory is let go and learnt again.
 constexpr qsizetype kKnownWordsKept = 200000;
+// The most of the writer's own list that is read: some 400,000 words, where a long-kept list
+// has a few thousand.
+constexpr qsizetype kLargestPersonalList = 4 * 1024 * 1024;
 
-QByteArray ReadFirstLine(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readLine(256);
+// A file of the dictionary, read whole if it is a regular file no larger than limit: a FIFO
+// or a device in its place would hold the loading thread, and the program's exit with it.
+std::optional<QByteArray> ReadDictionaryFile(const QString &path, qsizetype limit) {
+    std::optional<QByteArray> bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.read(limit + 1);
+    } else {
+        bytes = ReadFileQuickly(path, limit + 1);
+    }
+    if (!bytes || bytes->size() > limit)
+        return std::nullopt;
+    return bytes;
 }
 
-// The encoding an .aff file names on its SET line, upper case; without one, Hunspell's
-// default ISO8859-1.
-QByteArray AffEncoding(const QString &aff) {
-    QFile file(aff);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    for (int lines = 0; lines < 200 && !file.atEnd(); ++lines) {
-        const QByteArray line = file.readLine(1024).trimmed();
-        if (line.startsWith("SET ") || line.startsWith("SET\t"))
-            return line.mid(4).trimmed().toUpper();
+// The checked bytes as files of their own, for Hunspell to load exactly what was checked: the
+// files on disk may have changed since, even into a FIFO that would hold the loading thread.
+// Where the system has no such files, the path itself.
+class LoadedCopy {
+public:
+    LoadedCopy(const QString &path, const QByteArray &bytes) : m_path(QFile::encodeName(path)) {
+#ifdef Q_OS_LINUX
+        m_fd = ::memfd_create("penwisp-dictionary", MFD_CLOEXEC);
+        qsizetype written = 0;
+        while (m_fd >= 0 && written < bytes.size()) {
+            const ssize_t n =
+                ::write(m_fd, bytes.constData() + written, size_t(bytes.size() - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (m_fd >= 0 && written == bytes.size() && ::access(proc.constData(), R_OK) == 0)
+            m_path = proc;
+#else
+        Q_UNUSED(bytes);
+#endif
     }
-    return "ISO8859-1";
+    ~LoadedCopy() {
+#ifdef Q_OS_LINUX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    LoadedCopy(const LoadedCopy &) = delete;
+    LoadedCopy &operator=(const LoadedCopy &) = delete;
+
+    const char *path() const {
+        return m_path.constData();
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+};
+
+// The dictionaries Hunspell threw on in this run, by .dic path: not loaded again.
+QMutex droppedLock;
+QSet<QString> dropped;
+
+bool IsDropped(const QString &dic) {
+    const QMutexLocker locker(&droppedLock);
+    return dropped.contains(dic);
 }
 
 } // namespace
@@ -128,20 +190,54 @@ bool IsEnglish(const QString &language) {
            language.startsWith(QLatin1String("en-"));
 }
 
-SpellDictionary::SpellDictionary(const DictionaryFile &file) : m_file(file) {
-    const QByteArray encoding = AffEncoding(file.aff);
+SpellDictionary::SpellDictionary(const DictionaryFile &file, Checks checks) : m_file(file) {
+    if (IsDropped(file.dic))
+        return;
+    // Reading a file of some megabytes can fail for want of memory too.
+    guarded([&] { load(checks); });
+}
+
+void SpellDictionary::load(Checks checks) {
+    const auto aff = ReadDictionaryFile(m_file.aff, kLargestAffFile);
+    const auto dic = ReadDictionaryFile(m_file.dic, kLargestDicFile);
+    if (!aff || !dic)
+        return;
+    const QByteArray encoding = AffEncoding(*aff);
     m_utf8 = encoding == "UTF-8";
-    const bool latin1 = encoding == "ISO8859-1" || encoding == "ISO-8859-1";
-    // A .dic file starts with its word count.
-    bool counted = false;
-    ReadFirstLine(file.dic).trimmed().toLong(&counted);
-    m_valid = counted && (m_utf8 || latin1);
-    if (m_valid)
-        m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(file.aff).constData(),
-                                                QFile::encodeName(file.dic).constData());
+    if (encoding.isEmpty())
+        return;
+    if (checks == Checks::Made) {
+        if (const auto problem = DictionaryProblem(*aff, *dic)) {
+            qWarning("Spelling dictionary %s refused: %s", qPrintable(m_file.dic),
+                     qPrintable(*problem));
+            return;
+        }
+    }
+    const LoadedCopy affCopy(m_file.aff, *aff);
+    const LoadedCopy dicCopy(m_file.dic, *dic);
+    m_hunspell = std::make_unique<Hunspell>(affCopy.path(), dicCopy.path());
+    m_valid = true;
 }
 
 SpellDictionary::~SpellDictionary() = default;
+
+template <typename Call> bool SpellDictionary::guarded(Call call) noexcept {
+    try {
+        call();
+        return true;
+    } catch (...) {
+        // Whatever Hunspell threw, its state is no longer to be trusted.
+        qWarning("Spelling dictionary %s dropped: Hunspell failed", qPrintable(m_file.dic));
+        m_valid = false;
+        const QMutexLocker locker(&droppedLock);
+        dropped.insert(m_file.dic);
+    }
+    try {
+        m_hunspell.reset();
+    } catch (...) {
+    }
+    return false;
+}
 
 bool SpellDictionary::isCorrect(QStringView word) {
     if (!m_valid || word.size() > kLongestWord)
@@ -152,8 +248,12 @@ bool SpellDictionary::isCorrect(QStringView word) {
         return *known;
     const QByteArray bytes = m_utf8 ? key.toUtf8() : key.toLatin1();
     // A word Latin-1 cannot hold is not in a Latin-1 dictionary.
-    const bool correct = (m_utf8 || QString::fromLatin1(bytes) == key) &&
-                         m_hunspell->spell(std::string(bytes.constData(), bytes.size()));
+    bool correct = false;
+    if (m_utf8 || QString::fromLatin1(bytes) == key) {
+        if (!guarded(
+                [&] { correct = m_hunspell->spell(std::string(bytes.constData(), bytes.size())); }))
+            return true;
+    }
     if (m_known.size() >= kKnownWordsKept)
         m_known.clear();
     m_known.insert(key, correct);
@@ -168,7 +268,11 @@ QStringList SpellDictionary::suggestions(QStringView word, int limit) {
     const QByteArray bytes = m_utf8 ? form.toUtf8() : form.toLatin1();
     // Every suggestion the dictionary has, so the likeliest can be put first before the list
     // is cut: Hunspell's own first few are often not the likeliest slip.
-    for (const std::string &s : m_hunspell->suggest(std::string(bytes.constData(), bytes.size())))
+    std::vector<std::string> suggested;
+    if (!guarded(
+            [&] { suggested = m_hunspell->suggest(std::string(bytes.constData(), bytes.size())); }))
+        return found;
+    for (const std::string &s : suggested)
         found.append(m_utf8 ? QString::fromUtf8(s.data(), qsizetype(s.size()))
                             : QString::fromLatin1(s.data(), qsizetype(s.size())));
     found = OrderSuggestions(word, std::move(found));
@@ -181,7 +285,7 @@ void SpellDictionary::addWord(const QString &word) {
     if (!m_valid)
         return;
     const QByteArray bytes = m_utf8 ? word.toUtf8() : word.toLatin1();
-    m_hunspell->add(std::string(bytes.constData(), bytes.size()));
+    guarded([&] { m_hunspell->add(std::string(bytes.constData(), bytes.size())); });
     m_known.clear();
 }
 
@@ -190,27 +294,126 @@ QString PersonalWordListPath() {
            QStringLiteral("/penwisp/personal-words.txt");
 }
 
-QStringList ReadPersonalWords() {
-    QFile file(PersonalWordListPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+namespace {
+
+// The list as read: its words once each, in order, and whether its last line is ended.
+struct PersonalWords {
     QStringList words;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString word = QString::fromUtf8(line).trimmed();
-        if (!word.isEmpty() && !words.contains(word))
-            words.append(word);
+    QSet<QString> known;
+    bool ended = true;
+};
+
+// Only a regular file is read, without waiting (a FIFO in its place would hold the window
+// for good) and no more than kLargestPersonalList of it: a link to /dev/zero never ends.
+PersonalWords ReadPersonalList() {
+    PersonalWords list;
+    const auto bytes = ReadFileQuickly(PersonalWordListPath(), kLargestPersonalList);
+    if (!bytes)
+        return list;
+    QByteArrayView rest = *bytes;
+    list.ended = rest.isEmpty() || rest.endsWith('\n');
+    // A list cut at the limit loses its last, partial line.
+    if (bytes->size() == kLargestPersonalList && !list.ended)
+        rest = rest.first(rest.lastIndexOf('\n') + 1);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        // Each line on its own: a list kept in Latin-1 by another editor keeps its accents.
+        const QString word = DecodeText(end < 0 ? rest : rest.first(end)).trimmed();
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        if (!word.isEmpty() && !list.known.contains(word)) {
+            list.known.insert(word);
+            list.words.append(word);
+        }
     }
-    return words;
+    return list;
+}
+
+#ifdef Q_OS_UNIX
+// The folder of the list, made for the writer's eyes only when it is made here.
+bool MakePrivateFolder(const QString &folder) {
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return false;
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0)
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    // Whatever the umask took away or let through.
+    return ::chmod(name.constData(), 0700) == 0;
+}
+
+// The list opened for appending: the file itself, or the regular file of the writer's that a
+// link names. A link is followed but never replaced; nothing else is written to.
+int OpenForAppending(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(name.constData(), kFlags);
+        bool created = false;
+        if (fd < 0 && errno == ENOENT) {
+            // O_EXCL: a dangling link planted in its place is not followed to make a file.
+            fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0600);
+            created = fd >= 0;
+            if (fd < 0 && errno == EEXIST)
+                continue;
+        }
+        if (fd < 0)
+            return -1;
+        struct stat info;
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            (created && ::fchmod(fd, 0600) != 0)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(fd, bytes.data(), size_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes = bytes.sliced(n);
+    }
+    return true;
+}
+#endif
+
+} // namespace
+
+QStringList ReadPersonalWords() {
+    return ReadPersonalList().words;
 }
 
 void AddPersonalWord(const QString &word) {
-    QStringList words = ReadPersonalWords();
-    if (words.contains(word))
+    // One word, one line.
+    if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
-    words.append(word);
+    const PersonalWords list = ReadPersonalList();
+    if (list.known.contains(word))
+        return;
     const QString path = PersonalWordListPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+#ifdef Q_OS_UNIX
+    if (!MakePrivateFolder(QFileInfo(path).absolutePath()))
         throw PenwispError(UnableToWriteMessage(path));
-    if (WriteFileAtomically(path, (words.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))
+    const int fd = OpenForAppending(path);
+    if (fd < 0)
         throw PenwispError(UnableToWriteMessage(path));
+    // Appended: the lines there are stay byte for byte as they were.
+    const QByteArray line = (list.ended ? QByteArray() : QByteArray("\n")) + word.toUtf8() + '\n';
+    const bool written = WriteAll(fd, line) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written)
+        throw PenwispError(UnableToWriteMessage(path));
+#else
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        file.write((list.ended ? QByteArray() : QByteArray("\n")) + word.toUtf8() + '\n') < 0)
+        throw PenwispError(UnableToWriteMessage(path));
+#endif
 }

@@ -44,14 +44,18 @@ bool IsEnglish(const QString &language);
 // for a word are remembered, so a word met again costs a lookup.
 class SpellDictionary {
 public:
-    explicit SpellDictionary(const DictionaryFile &file);
+    // Skipped hands the files to Hunspell unchecked: only for the tests of what happens when
+    // Hunspell throws, which no checked dictionary makes it do.
+    enum class Checks { Made, Skipped };
+    explicit SpellDictionary(const DictionaryFile &file, Checks checks = Checks::Made);
     ~SpellDictionary();
     SpellDictionary(const SpellDictionary &) = delete;
     SpellDictionary &operator=(const SpellDictionary &) = delete;
 
     const DictionaryFile &file() const { return m_file; }
-    // False when the files cannot be read or their encoding is unknown; such a dictionary
-    // finds every word correct.
+    // False when the files cannot be read, their encoding is unknown, they fail the checks of
+    // DictionaryCheck.h, or Hunspell threw on them (in this run, then, the dictionary is not
+    // loaded again); such a dictionary finds every word correct.
     bool isValid() const { return m_valid; }
 
     bool isCorrect(QStringView word);
@@ -60,6 +64,10 @@ public:
     void addWord(const QString &word);
 
 private:
+    // Runs a call into Hunspell; whatever it throws drops the dictionary. False when it threw.
+    template <typename Call> bool guarded(Call call) noexcept;
+    void load(Checks checks);
+
     DictionaryFile m_file;
     std::unique_ptr<Hunspell> m_hunspell;
     bool m_valid = false;
@@ -70,6 +78,10 @@ private:
 // The writer's own words, accepted in every language: one a line, UTF-8, in
 // <XDG_DATA_HOME>/penwisp/personal-words.txt.
 QString PersonalWordListPath();
+// Only a regular file (or a link to one) is read, and only its first megabytes; a line that
+// is no UTF-8 is read as Windows-1252.
 QStringList ReadPersonalWords();
-// Adds a word to the list (once) and writes the file whole. Throws PenwispError.
+// Adds a word to the list (once) as a line appended to the file; the file (0600) and its
+// folder (0700) are made when missing. A link is written through only to a regular file of
+// the writer's, and never replaced. Throws PenwispError.
 void AddPersonalWord(const QString &word);
