@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpellDictionary.h"
 
+#include "AtomicFile.h"
+
 #include "DictionaryCheck.h"
 #include "Errors.h"
 #include "QuickRead.h"
@@ -329,19 +331,6 @@ PersonalWords ReadPersonalList() {
 }
 
 #ifdef Q_OS_UNIX
-// The folder of the list, made for the writer's eyes only when it is made here.
-bool MakePrivateFolder(const QString &folder) {
-    if (QFileInfo(folder).isDir())
-        return true;
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
-        return false;
-    const QByteArray name = QFile::encodeName(folder);
-    if (::mkdir(name.constData(), 0700) != 0)
-        return errno == EEXIST && QFileInfo(folder).isDir();
-    // Whatever the umask took away or let through.
-    return ::chmod(name.constData(), 0700) == 0;
-}
-
 // The list opened for appending: the file itself, or the regular file of the writer's that a
 // link names. A link is followed but never replaced; nothing else is written to.
 int OpenForAppending(const QString &path) {
@@ -398,7 +387,7 @@ void AddPersonalWord(const QString &word) {
         return;
     const QString path = PersonalWordListPath();
 #ifdef Q_OS_UNIX
-    if (!MakePrivateFolder(QFileInfo(path).absolutePath()))
+    if (MakeOwnerOnlyFolder(QFileInfo(path).absolutePath()))
         throw PenwispError(UnableToWriteMessage(path));
     const int fd = OpenForAppending(path);
     if (fd < 0)
