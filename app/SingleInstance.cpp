@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include "AtomicFile.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,25 +30,49 @@ QString NameFor(const QString &programFolder) {
 
 } // namespace
 
-QString SingleInstance::DefaultRuntimeFolder() {
+QString SingleInstance::DefaultSocketFolder() {
+    // Qt gives $XDG_RUNTIME_DIR, or its own runtime-<user> folder in the temporary folder after
+    // checking its owner and mode; anything it refuses is not taken in its place.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    if (!runtime.isEmpty() && !MakeOwnerOnlyFolder(runtime))
+        return runtime;
+    // The temporary folder may be shared (TMPDIR, /tmp): only a folder of the user's own.
+    const QString own =
+        QDir::tempPath() + QStringLiteral("/penwisp-") + QString::number(::getuid());
+    return MakeOwnerOnlyFolder(own) ? QString() : own;
 }
 
-SingleInstance::SingleInstance(const QString &programFolder, const QString &runtimeFolder) {
-    QDir().mkpath(runtimeFolder);
-    const QString base = runtimeFolder + QLatin1Char('/') + NameFor(programFolder);
-    m_socketPath = base + QStringLiteral(".socket");
-    m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+SingleInstance::SingleInstance(const QString &dataFolder, const QString &socketFolder) {
+    if (!socketFolder.isEmpty() && QDir().mkpath(socketFolder))
+        m_socketPath =
+            socketFolder + QLatin1Char('/') + NameFor(dataFolder) + QStringLiteral(".socket");
+    const QString lockPath = dataFolder + QStringLiteral("/.penwisp.lock");
+    m_lock = std::make_unique<QLockFile>(lockPath);
     // A lock whose program is gone is stale whatever its age; QLockFile checks the process.
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() == QLockFile::LockFailedError && AskRunningProgram())
-            return;
-        // No lock to be had and no one answering (a folder the lock cannot go in, say):
-        // better a second program than none.
+    if (m_lock->tryLock(0)) {
+        m_primary = true;
+        Listen();
+        return;
     }
-    m_primary = true;
+    // Something else in the lock's place (a folder, say) reads as a lock held: it is none.
+    const QFileInfo lockInfo(lockPath);
+    if (m_lock->error() == QLockFile::LockFailedError &&
+        (!lockInfo.exists() || lockInfo.isFile())) {
+        // Running already: it comes forward if it can be reached, and this start leaves.
+        if (!AskRunningProgram())
+            m_refusal = tr("Penwisp is already running on the folder %1.")
+                            .arg(QDir::toNativeSeparators(dataFolder));
+        return;
+    }
+    // Without its lock the folder is open to a second program: refused rather than shared.
+    m_refusal = tr("Penwisp cannot open the folder %1: its lock file cannot be made there.")
+                    .arg(QDir::toNativeSeparators(dataFolder));
+}
+
+void SingleInstance::Listen() {
+    if (m_socketPath.isEmpty())
+        return;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(m_socketPath); // a socket left by a program that died
@@ -69,6 +95,8 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::AskRunningProgram() const {
+    if (m_socketPath.isEmpty())
+        return false;
     // The running program may be starting up still: a few tries over two seconds.
     const QDeadlineTimer deadline(2000);
     do {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFolder.h"
+#include "ErrorBox.h"
 #include "ExitAfterFirstPaint.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -26,9 +27,14 @@ int main(int argc, char *argv[]) {
 
     // A second start for the same folder brings the running window forward and leaves.
     const SingleInstance instance(QDir(dataFolder).absolutePath(),
-                                  SingleInstance::DefaultRuntimeFolder());
-    if (!instance.isPrimary())
-        return 0;
+                                  SingleInstance::DefaultSocketFolder());
+    if (!instance.isPrimary()) {
+        if (!instance.refusal())
+            return 0;
+        std::fprintf(stderr, "%s\n", qUtf8Printable(*instance.refusal()));
+        ShowError(*instance.refusal());
+        return 1;
+    }
 
     // The window may be hidden in the tray when asked to close, so the program ends when
     // the main window says it has closed rather than when the last visible one goes.

@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +60,9 @@ QString TrashInfo(const QString &name) {
 [[noreturn]] void HoldLock(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const SingleInstance instance(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    std::printf("%s\n", instance.isPrimary() ? "primary" : "second");
+    std::printf("%s\n", instance.isPrimary() ? "primary"
+                        : instance.refusal() ? "refused"
+                                             : "second");
     std::fflush(stdout);
     if (instance.isPrimary())
         app.exec();
@@ -846,9 +849,65 @@ private slots:
         QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("primary"));
         holder.kill();
         QVERIFY(holder.waitForFinished(10000));
-        QVERIFY(!QDir(runtime).entryList({"*.lock"}, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QFileInfo::exists(folder.file(".penwisp.lock")));
         const SingleInstance after(folder.path(), runtime);
         QVERIFY(after.isPrimary());
+    }
+
+    // Every start on a folder meets its lock, whatever its runtime folder: a second one that
+    // cannot reach the first says so and does not run; a lock that cannot be made refuses the
+    // folder rather than share it.
+    void secondProgramIsRefused_data() {
+        QTest::addColumn<QString>("secondSocketFolder");
+        QTest::newRow("another runtime folder") << "other-runtime";
+        QTest::newRow("no runtime folder") << "";
+    }
+    void secondProgramIsRefused() {
+        QFETCH(QString, secondSocketFolder);
+        ProgramFolder folder;
+        const SingleInstance first(folder.path(), folder.file("runtime"));
+        QVERIFY(first.isPrimary());
+        QProcess second;
+        second.start(QCoreApplication::applicationFilePath(),
+                     {kHoldLock, folder.path(),
+                      secondSocketFolder.isEmpty() ? QString() : folder.file(secondSocketFolder)});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("refused"));
+
+        ProgramFolder locked;
+        QVERIFY(QDir().mkpath(locked.file(".penwisp.lock"))); // a folder where the lock goes
+        const SingleInstance refused(locked.path(), locked.file("runtime"));
+        QVERIFY(!refused.isPrimary());
+        QCOMPARE(*refused.refusal(), "Penwisp cannot open the folder " +
+                                         QDir::toNativeSeparators(locked.path()) +
+                                         ": its lock file cannot be made there.");
+    }
+
+    // The socket never goes in a folder another user can write: a shared temporary folder
+    // with another user's runtime and program folders planted in it gives none of them.
+    void socketFolderIsTheUsersOwn() {
+        if (::geteuid() != 0)
+            QSKIP("planting another user's folders takes root");
+        QTemporaryDir shared;
+        QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+        const QString user = qEnvironmentVariable("USER", QStringLiteral("root"));
+        const QStringList planted{shared.path() + "/runtime-" + user,
+                                  shared.path() + "/penwisp-" + QString::number(::getuid())};
+        for (const QString &path : planted) {
+            QVERIFY(QDir().mkpath(path));
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 4242, 4242), 0);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+        }
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTemp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            qputenv("TMPDIR", oldTemp);
+        });
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(shared.path()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QStandardPaths: .*runtime"));
+        const QString folder = SingleInstance::DefaultSocketFolder();
+        QVERIFY2(!folder.startsWith(shared.path()), qPrintable(folder));
     }
 
 private:
