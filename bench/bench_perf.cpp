@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QTreeView>
 #include <QWindow>
 
@@ -247,6 +248,63 @@ void MeasureTyping(bool wrap, int rounds) {
            s[0], "<= 1.3x bare memo");
 }
 
+// ---- Typing into one long paragraph of unknown words ----
+
+// Words no dictionary knows, as pasted filler is: every one underlined.
+QByteArray UnknownWords(int count) {
+    SplitMix random;
+    static const char *const kSyllables[] = {"lor", "em",  "ip", "sum", "dol", "ar",
+                                             "sit", "qua", "ve", "tur", "ni",  "bex"};
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        for (int s = 0, n = 2 + int(random.below(2)); s < n; ++s)
+            text += kSyllables[random.below(12)];
+        text += i + 1 < count ? " " : ".";
+    }
+    return text;
+}
+
+// One editor with spelling on and one with it off, each holding one paragraph of 40,000
+// unknown words with wrapping off: what a key costs with every word underlined, against the
+// same key unmarked.
+void MeasureLongParagraph(int rounds) {
+    QTemporaryDir dir;
+    const QByteArray body = UnknownWords(40000);
+    std::vector<std::unique_ptr<TFrmTask>> editors;
+    std::vector<std::unique_ptr<ArticleStore>> stores;
+    std::vector<std::unique_ptr<SettingsFile>> settings;
+    std::vector<QPlainTextEdit *> memos;
+    for (const bool spelling : {false, true}) {
+        const QString folder =
+            dir.path() + (spelling ? QStringLiteral("/on/") : QStringLiteral("/off/"));
+        QDir().mkpath(folder + "Articles");
+        const QString key = QStringLiteral("20240101120000000.tsk");
+        Put(folder + "Articles/" + key, "[Task]\r\nTitle=Filler\r\n");
+        Put(folder + "Articles/" + key + ".des", body);
+        Put(folder + "Articles/" + key + ".des2", "Bio\r\n");
+        Put(folder + "Config.cfg",
+            spelling ? "[Spelling]\r\nEnabled=1\r\n" : "[Spelling]\r\nEnabled=0\r\n");
+        stores.push_back(std::make_unique<ArticleStore>(folder));
+        settings.push_back(std::make_unique<SettingsFile>(folder));
+        editors.push_back(std::make_unique<TFrmTask>(*stores.back(), *settings.back()));
+        editors.back()->LoadArticle(key);
+        editors.back()->show();
+        memos.push_back(editors.back()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
+    }
+    // The paragraph checked, as a writer who pasted it and waited sees it.
+    for (int i = 0; i < 40; ++i) {
+        Settle();
+        QThread::msleep(25);
+    }
+    for (QPlainTextEdit *memo : memos)
+        MoveToMiddle(memo);
+    const QString typed = QStringLiteral("ab cd");
+    const std::vector<Samples> s =
+        Interleave(rounds, {[&] { Type(memos[0], typed); }, [&] { Type(memos[1], typed); }});
+    report("6. a key into one paragraph of 40,000 unknown words, not wrapped", s[1], s[0],
+           "<= 1.3x spelling off");
+}
+
 // ---- Opening an article with a body of 200 MB ----
 
 // A stray file, not an article: short lines make the most blocks. The editor must hold all of
@@ -326,5 +384,7 @@ int main(int argc, char *argv[]) {
     }
     if (wanted("huge"))
         MeasureHugeBody(3);
+    if (wanted("paragraph"))
+        MeasureLongParagraph(5);
     return 0;
 }

@@ -249,10 +249,28 @@ void MemoEdit::paintUnderlines(const QRect &area) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const int lineStart = line.textStart();
-            const int lineEnd = lineStart + line.textLength();
             const qreal y = box.top() + line.y() + line.ascent() + 1;
-            for (const SpellRange &range : data->misspelled()) {
+            if (y > area.bottom() + 1 || box.top() + line.y() + line.height() < area.top())
+                continue;
+            // Only the part of the line in the area: an unwrapped paragraph of thousands of
+            // words is one line, and finding each word's place from the line's start costs
+            // the whole line for every word.
+            int lineStart = line.textStart();
+            int lineEnd = lineStart + line.textLength();
+            lineStart = std::max(
+                lineStart,
+                line.xToCursor(area.left() - box.left() - 1, QTextLine::CursorOnCharacter) - 1);
+            lineEnd = std::min(
+                lineEnd,
+                line.xToCursor(area.right() - box.left() + 1, QTextLine::CursorOnCharacter) + 1);
+            const QList<SpellRange> &ranges = data->misspelled();
+            // The ranges are in text order: the first that may reach the area is found by
+            // halving.
+            auto first = std::lower_bound(
+                ranges.cbegin(), ranges.cend(), lineStart,
+                [](const SpellRange &r, int at) { return r.start + r.length <= at; });
+            for (auto it = first; it != ranges.cend() && it->start < lineEnd; ++it) {
+                const SpellRange &range = *it;
                 const int from = std::max(range.start, lineStart);
                 const int to = std::min(range.start + range.length, lineEnd);
                 if (from >= to)

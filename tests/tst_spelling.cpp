@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -469,18 +470,34 @@ private slots:
     }
 
     // The memo draws a red wave under a misspelled word and nothing red under a correct one,
-    // on the line the word wrapped to as well.
+    // on the line the word wrapped to, and far along one long line scrolled sideways, where
+    // only the part in sight is drawn.
+    void underlinesAreDrawnUnderTheirWords_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("wrapped") << true;
+        QTest::newRow("one long line, scrolled") << false;
+    }
     void underlinesAreDrawnUnderTheirWords() {
+        QFETCH(bool, wrap);
         ProgramFolder folder;
-        putArticle(folder, QByteArray("cat ").repeated(40) + "wrld and the cat");
+        const QByteArray cats = QByteArray("cat ").repeated(wrap ? 40 : 400);
+        putArticle(folder, cats + "wrld and the cat" + (wrap ? "" : " " + cats + "qwz"));
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTRY_VERIFY(settled(editor));
-        child<QCheckBox>(editor, "CheckBox2")->setChecked(true); // word wrap
+        child<QCheckBox>(editor, "CheckBox2")->setChecked(wrap); // word wrap
         auto *memo1 = memo(editor, "Memo1");
-        QTRY_VERIFY(memo1->document()->firstBlock().layout()->lineCount() > 1);
+        if (wrap) {
+            QTRY_VERIFY(memo1->document()->firstBlock().layout()->lineCount() > 1);
+        } else {
+            QTextCursor at(memo1->document());
+            at.setPosition(int(memo1->toPlainText().indexOf("wrld")));
+            memo1->setTextCursor(at);
+            memo1->ensureCursorVisible();
+            QVERIFY(memo1->horizontalScrollBar()->value() > 0);
+        }
         const QImage shot = memo1->viewport()->grab().toImage();
         const auto redUnder = [&](const QString &word) {
             const qsizetype at = memo1->toPlainText().lastIndexOf(word);
