@@ -6,12 +6,15 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +66,14 @@ SingleInstance::SingleInstance(const QString &dataFolder, const QString &socketF
         if (!AskRunningProgram())
             m_refusal = tr("Penwisp is already running on the folder %1.")
                             .arg(QDir::toNativeSeparators(dataFolder));
+        return;
+    }
+    // Nothing is written to a folder that cannot be written, so nothing needs guarding there:
+    // the folder opens read-only.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(dataFolder).constData(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EROFS || errno == EACCES)) {
+        m_primary = true;
+        Listen();
         return;
     }
     // Without its lock the folder is open to a second program: refused rather than shared.

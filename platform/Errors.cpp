@@ -12,6 +12,11 @@ QString UnableToWriteMessage(const QString &path) {
     return QCoreApplication::translate("PenwispError", "Unable to write to %1").arg(path);
 }
 
+QString ReadOnlyFolderMessage() {
+    return QCoreApplication::translate("PenwispError",
+                                       "This folder is read-only: changes cannot be saved");
+}
+
 QString CannotCreateFileMessage(const QString &path, const QString &reason) {
     //: %1 is a file's path, %2 the reason, a sentence of its own
     return QCoreApplication::translate("PenwispError", "Cannot create file \"%1\". %2")

@@ -22,6 +22,8 @@ QString UnableToWriteMessage(const QString &path);
 QString CannotCreateFileMessage(const QString &path, const QString &reason);
 QString CannotOpenFileMessage(const QString &path, const QString &reason);
 QString InvalidIntegerMessage(const QString &value);
+// What a command that would write says in a data folder that cannot be written.
+QString ReadOnlyFolderMessage();
 
 // The application title: the program file's name up to its first full stop, the first
 // character as it is and every later one in lower case.

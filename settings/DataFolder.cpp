@@ -26,10 +26,19 @@ bool InstalledSystemWide(const QString &programFolder) {
 QString DataFolderFor(const QString &programPath,
                       const std::function<bool(const QString &)> &isWritable) {
     const QString programFolder = QFileInfo(programPath).absolutePath();
-    if (!InstalledSystemWide(programFolder) && isWritable(programFolder))
+    if (!InstalledSystemWide(programFolder) &&
+        (isWritable(programFolder) ||
+         QFileInfo::exists(programFolder + QStringLiteral("/Articles")) ||
+         QFileInfo::exists(programFolder + QStringLiteral("/Config.cfg"))))
         return programFolder + QLatin1Char('/');
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                          QStringLiteral("/Penwisp");
     QDir().mkpath(data);
     return data + QLatin1Char('/');
+}
+
+bool DataFolderIsReadOnly(const QString &dataFolder) {
+    const QString articles = dataFolder + QStringLiteral("Articles");
+    return !FolderIsWritable(dataFolder) ||
+           (QFileInfo(articles).isDir() && !FolderIsWritable(articles));
 }

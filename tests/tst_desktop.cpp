@@ -14,12 +14,19 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QTreeView>
+
+#include <functional>
+#include <vector>
 
 #include <sys/mount.h>
 
@@ -60,8 +67,22 @@ int DarkestIn(const QImage &image, const QRect &rect) {
 // A read-only file system over a folder, where the test may mount one.
 class ReadOnlyMount {
 public:
-    explicit ReadOnlyMount(const QString &folder) : m_folder(QFile::encodeName(folder)) {
-        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+    // fill, when given, puts files in the folder before it becomes read-only.
+    explicit ReadOnlyMount(const QString &folder, const std::function<void()> &fill = {})
+        : m_folder(QFile::encodeName(folder)) {
+        if (!fill) {
+            m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+            return;
+        }
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=256k") == 0;
+        if (!m_mounted)
+            return;
+        fill();
+        if (::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k") !=
+            0) {
+            ::umount2(m_folder.constData(), MNT_DETACH);
+            m_mounted = false;
+        }
     }
     ~ReadOnlyMount() {
         if (m_mounted)
@@ -373,6 +394,69 @@ private slots:
         QCOMPARE(DataFolderFor(readOnly.filePath("penwisp")),
                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                      QStringLiteral("/Penwisp/"));
+    }
+
+    // A program folder that already holds articles stays the data folder when it cannot be
+    // written: its articles are listed, the window says it is read-only, and New, Delete, a
+    // tick and the editor's OK refuse with that message, changing nothing.
+    void readOnlyFolderWithArticlesOpensReadOnly() {
+        QTemporaryDir program;
+        const QString folder = program.path() + "/";
+        const ReadOnlyMount mount(program.path(), [&] {
+            QDir().mkpath(folder + "Articles");
+            const std::pair<QString, QByteArray> files[] = {{"Articles/a.tsk", TaskFile("Apple")},
+                                                            {"Articles/a.tsk.des", "Body"},
+                                                            {"Articles/a.tsk.des2", "Box"},
+                                                            {"penwisp", "\x7f"
+                                                                        "ELF without a block"}};
+            for (const auto &[name, bytes] : files) {
+                QFile file(folder + name);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(bytes);
+            }
+        });
+        if (!mount.mounted())
+            SKIP_UNLESS_REQUIRED("this test may not mount a file system");
+        QVERIFY(!FolderIsWritable(program.path()));
+        QCOMPARE(DataFolderFor(folder + "penwisp"), folder);
+        TFrmMain w(folder + "penwisp");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(listModel(w)->rowCount(), 1);
+        const QString notice = QStringLiteral("This folder is read-only: changes cannot be saved");
+        QVERIFY(child<QWidget>(w, "MessageBar1")->isVisible());
+        QCOMPARE(child<QLabel>(w, "MessageText1")->text(), notice);
+        auto *list = child<QTreeView>(w, "TodoList");
+        list->setCurrentIndex(list->model()->index(0, 1));
+        const auto commands = std::vector<std::function<void()>>{
+            [&] { child<QAction>(w, "NewTask1")->trigger(); },
+            [&] { child<QAction>(w, "DeleteTask1")->trigger(); },
+            [&] { QTest::keyClick(list, Qt::Key_Space); },
+            [&] {
+                whenModal([&](QWidget *editor) {
+                    const auto refused = watchMessageBox();
+                    QTest::keyClicks(child<QLineEdit>(*editor, "Edit1"), " pie");
+                    QTest::mouseClick(child<QPushButton>(*editor, "BitBtn1"), Qt::LeftButton);
+                    QVERIFY(refused->seen);
+                    QCOMPARE(refused->text, notice + ".");
+                    QVERIFY(editor->isVisible());      // the writer's text is still there
+                    watchMessageBox(QMessageBox::Yes); // discard it
+                    static_cast<QDialog *>(editor)->reject();
+                });
+                child<QAction>(w, "EditTask1")->trigger();
+            }};
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const auto box = i < 3 ? watchMessageBox() : nullptr;
+            commands[i]();
+            if (box) {
+                QVERIFY2(box->seen, qPrintable(QString::number(i)));
+                QCOMPARE(box->text, notice + ".");
+            }
+            QCOMPARE(ArticleStore(folder).ReadArticle("a.tsk").title, QStringLiteral("Apple"));
+            QVERIFY(!ArticleStore(folder).ReadListFields("a.tsk").completed);
+            QCOMPARE(listModel(w)->rowCount(), 1);
+            QCOMPARE(listModel(w)->rows()[0].completed, false);
+        }
     }
 
     // A program in a folder it may not write to lists, saves and configures in the data

@@ -101,6 +101,9 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
 
     m_sessionEnd = new SessionEnd(SessionSteps(), this);
 
+    m_readOnly = DataFolderIsReadOnly(m_dataFolder);
+    ShowMessage(QString());
+
     resize(533, 479);
     CenterOnScreen(this);
     FormCreate();
@@ -188,6 +191,11 @@ void TFrmMain::SelectKey(const QString &key) {
 void TFrmMain::TodoListTick(int row) {
     // Written at once, so nothing that rebuilds the list, nor a crash, can lose it.
     const ListFields fields = m_model->rows()[size_t(row)];
+    if (m_readOnly) {
+        ShowError(ReadOnlyFolderMessage());
+        m_model->revertTick(row);
+        return;
+    }
     if (const std::optional<QString> error = m_library.TickArticle(fields.key, fields.completed)) {
         ShowError(*error);
         m_model->revertTick(row);
@@ -237,6 +245,8 @@ void TFrmMain::RunCommand(const std::function<void()> &body) {
 
 void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
     TFrmTask editor(m_library.store(), m_settings);
+    if (m_readOnly)
+        editor.RefuseSaving(ReadOnlyFolderMessage());
     if (draft)
         editor.LoadDraft(*draft);
     else if (!key.isEmpty())
@@ -252,8 +262,14 @@ void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
         SelectKey(editor.ArticleFileName());
 }
 
+void TFrmMain::RefuseWhenReadOnly() const {
+    if (m_readOnly)
+        throw PenwispError(ReadOnlyFolderMessage());
+}
+
 void TFrmMain::NewTask1Click() {
     RunCommand([this] {
+        RefuseWhenReadOnly();
         SaveCompletionStates();
         RunEditor(QString());
     });
@@ -269,6 +285,7 @@ void TFrmMain::EditTask1Click() {
 
 void TFrmMain::DeleteTask1Click() {
     RunCommand([this] {
+        RefuseWhenReadOnly();
         const int row = SelectedRow();
         if (row < 0)
             return;
@@ -302,6 +319,12 @@ void TFrmMain::Undo1Click() {
 }
 
 void TFrmMain::ShowMessage(const QString &text) {
+    // A folder that cannot be written says so whenever there is nothing else to say.
+    if (text.isEmpty() && m_readOnly) {
+        m_ui->MessageBar1->showMessage(ReadOnlyFolderMessage(), false);
+        m_ui->Undo1->setEnabled(false);
+        return;
+    }
     m_ui->MessageBar1->showMessage(text, m_library.CanUndo());
     m_ui->Undo1->setEnabled(m_library.CanUndo());
 }

@@ -91,6 +91,8 @@ private:
     // The line above the list, shown while text is not empty, with Undo while a tick or a
     // delete can be taken back (Ctrl+Z as long as it can).
     void ShowMessage(const QString &text);
+    // In a folder that cannot be written: says so and throws, for a command that would write.
+    void RefuseWhenReadOnly() const;
     void OfferDrafts();
     bool AskQuit(bool editing);
     // What ending the session does to this window, step by step.
@@ -122,6 +124,7 @@ private:
     bool WordCountSortFlag = false;
     bool TitleSortFlag = false;
     bool m_closing = false;
+    bool m_readOnly = false; // nothing can be saved in the data folder
     bool m_shownBefore = false;
     QPointer<TFrmTask> m_editor;           // the open editor, while one is
     QPointer<QMessageBox> m_draftQuestion; // the offer of a draft, while it is asked

@@ -244,6 +244,10 @@ void TFrmTask::showEvent(QShowEvent *event) {
 }
 
 void TFrmTask::BitBtn1Click() {
+    if (!m_refusal.isEmpty()) {
+        ShowError(m_refusal);
+        return;
+    }
     if (IsBlankTitle(m_ui->Edit1->text())) {
         QMessageBox box(QMessageBox::Information, tr("Information"),
                         tr("Please, enter a task title!"), QMessageBox::Ok, this);
@@ -285,5 +289,7 @@ void TFrmTask::Link3Click() {
 }
 
 void TFrmTask::FormClose() {
-    Guarded([&] { m_settings.WriteWordWrap(m_ui->CheckBox2->isChecked()); });
+    // Where nothing can be saved the word-wrap choice lasts for this editor only.
+    if (m_refusal.isEmpty())
+        Guarded([&] { m_settings.WriteWordWrap(m_ui->CheckBox2->isChecked()); });
 }

@@ -43,6 +43,8 @@ public:
     void KeepDraftNow();
     // Writes the draft now and closes without a question, for a session that ends.
     void CloseKeepingDraft();
+    // OK shows this message and keeps the editor open: the article cannot be saved.
+    void RefuseSaving(const QString &message) { m_refusal = message; }
     // Whether the changes are being kept as a draft: false once no place took the last one.
     bool DraftKept() const { return m_draftKept; }
 
@@ -84,6 +86,7 @@ private:
     QLabel *m_wordCount = nullptr;
     QLabel *m_draftNote = nullptr;
     bool m_draftKept = true;
+    QString m_refusal; // why OK cannot save, when it cannot
     DocumentWordCount *m_bodyWords = nullptr;
     // The one-line fields as opened, to tell whether anything changed; the memos know it.
     ArticleRecord m_opened;
