@@ -11,6 +11,7 @@
 #include "BenchSupport.h"
 
 #include "ArticleListModel.h"
+#include "BlockData.h"
 #include "Drafts.h"
 #include "MemoText.h"
 #include "UFrmMain.h"
@@ -296,6 +297,10 @@ void MeasureLongParagraph(int rounds) {
         Settle();
         QThread::msleep(25);
     }
+    const BlockData *checked = BlockData::find(memos[1]->document()->firstBlock());
+    if (!checked || checked->misspelled().size() < 10000)
+        std::printf("MISMATCH: the paragraph is not underlined (%lld words)\n",
+                    checked ? qlonglong(checked->misspelled().size()) : 0LL);
     for (QPlainTextEdit *memo : memos)
         MoveToMiddle(memo);
     const QString typed = QStringLiteral("ab cd");
