@@ -227,6 +227,15 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_phrases, 2);
 
+    m_phrasesLeftOut = new QLabel(m_table);
+    m_phrasesLeftOut->setObjectName(QStringLiteral("PhrasesLeftOut"));
+    //: Under the keyword table when the Keyword/Phrases field holds more phrases than that
+    m_phrasesLeftOut->setText(
+        tr("Only the first %n phrases are counted.", "", int(kKeyPhrasesCounted)));
+    m_phrasesLeftOut->setWordWrap(true);
+    m_phrasesLeftOut->hide();
+    layout->addWidget(m_phrasesLeftOut);
+
     m_readability = new QTableWidget(0, 2, m_table);
     m_readability->setObjectName(QStringLiteral("ReadabilityTable"));
     m_readability->setAccessibleName(tr("Readability figures"));
@@ -357,6 +366,7 @@ void EditorStatistics::showFigures() {
         m_phrases->selectRow(chosenRow);
     else
         m_chosen.clear();
+    m_phrasesLeftOut->setVisible(m_figures->morePhrases());
 
     QList<std::pair<QString, QString>> rows = {
         {tr("Words"), Whole(words)},

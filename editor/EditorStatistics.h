@@ -71,6 +71,7 @@ private:
     QLabel *m_readabilityPanel = nullptr;
     QWidget *m_table = nullptr;
     QTableWidget *m_phrases = nullptr;
+    QLabel *m_phrasesLeftOut = nullptr; // says that only the first phrases are counted
     QTableWidget *m_readability = nullptr;
     QString m_chosen; // the phrase chosen in the table
 };

@@ -8,6 +8,8 @@
 
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 // Typing restarts the wait; the figures follow within this long after it stops.
@@ -60,7 +62,9 @@ void StatisticsFigures::update() {
     m_words = m_bodyWords->words();
     if (m_matchedKeywords != m_keywords) {
         m_matchedKeywords = m_keywords;
-        m_bodyPhrases->setPhrases(SplitKeyPhrases(*m_matchedKeywords));
+        FirstKeyPhrases split = SplitFirstKeyPhrases(*m_matchedKeywords, kKeyPhrasesCounted);
+        m_morePhrases = split.more;
+        m_bodyPhrases->setPhrases(std::move(split.phrases));
     }
     m_phrases = ReportKeywords(m_bodyPhrases->matcher(), m_title, m_bodyPhrases->firstParagraph(),
                                m_bodyPhrases->counts(), m_words);

@@ -44,7 +44,9 @@ public:
     // Whether update() has run since the figures were made.
     bool isCounted() const { return m_matchedKeywords.has_value(); }
 
+    // At most kKeyPhrasesCounted of them; morePhrases() tells whether the field held more.
     const QList<PhraseReport> &phrases() const { return m_phrases; }
+    bool morePhrases() const { return m_morePhrases; }
     const TextFigures &text() const { return m_text; }
     std::uint64_t words() const { return m_words; }
 
@@ -67,6 +69,7 @@ private:
     QTimer m_due;
     std::optional<QString> m_matchedKeywords; // the phrases the body's counts are kept for
     QList<PhraseReport> m_phrases;
+    bool m_morePhrases = false;
     TextFigures m_text;
     std::uint64_t m_words = 0;
 };

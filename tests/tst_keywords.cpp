@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
+#include "EditorStatistics.h"
 #include "KeywordReport.h"
 #include "MemoText.h"
 #include "Readability.h"
@@ -8,12 +9,18 @@
 #include "WidgetFixture.h"
 #include "WordCounter.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTextDocument>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -105,12 +112,38 @@ private slots:
         QTest::newRow("no words") << "..., (), ?" << QStringList{};
         QTest::newRow("repeats in any case and spacing")
             << "SEO, seo; Seo Tips, seo  tips, seo.tips" << QStringList{"SEO", "Seo Tips"};
+        QTest::newRow("the same letters in other words")
+            << "seo tips, seotips, seo tip s, seot ips"
+            << QStringList{"seo tips", "seotips", "seo tip s", "seot ips"};
         QTest::newRow("empty") << "" << QStringList{};
     }
     void splitPhrases() {
         QFETCH(QString, keywords);
         QFETCH(QStringList, phrases);
         QCOMPARE(phraseTexts(SplitKeyPhrases(keywords)), phrases);
+    }
+
+    // Repeats and phrases without a word take no place among the first; a field that holds
+    // exactly as many as are counted has none left out.
+    void firstPhrases_data() {
+        QTest::addColumn<QString>("keywords");
+        QTest::addColumn<QStringList>("phrases");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("more") << "a, b, c" << QStringList{"a", "b"} << true;
+        QTest::newRow("exactly the limit") << "a, b" << QStringList{"a", "b"} << false;
+        QTest::newRow("repeats after the limit")
+            << "a, b, A, \"b\", ..." << QStringList{"a", "b"} << false;
+        QTest::newRow("repeats before the limit")
+            << "a, A, a, ?, b; c" << QStringList{"a", "b"} << true;
+        QTest::newRow("fewer") << "a,,a" << QStringList{"a"} << false;
+    }
+    void firstPhrases() {
+        QFETCH(QString, keywords);
+        QFETCH(QStringList, phrases);
+        QFETCH(bool, more);
+        const FirstKeyPhrases first = SplitFirstKeyPhrases(keywords, 2);
+        QCOMPARE(phraseTexts(first.phrases), phrases);
+        QCOMPARE(first.more, more);
     }
 
     void phraseWords() {
@@ -404,6 +437,47 @@ private slots:
         QVERIFY(figures.isPending());
         QTRY_COMPARE(changed.size(), 3);
         QVERIFY(!figures.isEnglish());
+    }
+
+    // A field of thousands of phrases, each repeated, is counted for its first hundred distinct
+    // ones only, and the keyword table says so under its rows; at a hundred it says nothing.
+    void keywordTableCountsTheFirstPhrases_data() {
+        QTest::addColumn<int>("distinct");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("thousands") << 5000 << 100 << true;
+        QTest::newRow("one more") << 101 << 100 << true;
+        QTest::newRow("as many as counted") << 100 << 100 << false;
+        QTest::newRow("a few") << 3 << 3 << false;
+    }
+    void keywordTableCountsTheFirstPhrases() {
+        QFETCH(int, distinct);
+        QFETCH(int, rows);
+        QFETCH(bool, leftOut);
+        QWidget editor;
+        auto *body = new QPlainTextEdit(QStringLiteral("w1 w2 w2 w3"), &editor);
+        auto *title = new QLineEdit(&editor);
+        auto *keywords = new QLineEdit(&editor);
+        keywords->setMaxLength(std::numeric_limits<int>::max());
+        auto *statusBar = new QStatusBar(&editor);
+        const DocumentWordCount words(body->document());
+        auto *statistics = new EditorStatistics(body, title, keywords, &words, statusBar, &editor);
+        QStringList phrases;
+        for (int i = 0; i < distinct; ++i)
+            phrases << QStringLiteral("w%1").arg(i) << QStringLiteral("W%1").arg(i);
+        keywords->setText(phrases.join(u','));
+        statistics->update();
+
+        const QList<PhraseReport> &reports = statistics->figures()->phrases();
+        QCOMPARE(reports.size(), rows);
+        QCOMPARE(reports.back().phrase, QStringLiteral("w%1").arg(rows - 1));
+        QCOMPARE(reports[2].occurrences, 2u); // "w2" and its repeat "W2" counted once
+        QCOMPARE(statistics->figures()->morePhrases(), leftOut);
+        const auto *table = child<QTableWidget>(*statistics->table(), "KeywordTable");
+        QCOMPARE(table->rowCount(), rows);
+        const auto *note = child<QLabel>(*statistics->table(), "PhrasesLeftOut");
+        QCOMPARE(note->isVisibleTo(statistics->table()), leftOut);
+        QCOMPARE(note->text(), "Only the first 100 phrases are counted.");
     }
 
     void sentences_data() {

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -541,6 +542,32 @@ private slots:
                      QColor(246, 255, 102));
             QVERIFY(!model->index(1, column).data(Qt::BackgroundRole).isValid());
         }
+    }
+
+    // A cell is laid out from the first few thousand characters of a long field, never from
+    // half a character; the editor still gets the whole title.
+    void longFieldsShowTheirStart() {
+        ProgramFolder folder;
+        const QString title =
+            QString(4095, u'a') + QStringLiteral("\U0001F600") + QString(20000, u'b');
+        const QString niche = QString(30000, u'n');
+        PutArticle(folder, QStringLiteral("a.tsk"), {.title = title, .niche = niche});
+        TFrmMain w(ProgramPath(folder));
+        QCOMPARE(listModel(w)->rows()[0].title, title);
+        const QAbstractItemModel *model = child<QTreeView>(w, "TodoList")->model();
+        const QString shownTitle = model->index(0, ArticleListModel::TitleColumn).data().toString();
+        const QString shownNiche = model->index(0, ArticleListModel::NicheColumn).data().toString();
+        QCOMPARE(shownTitle, QString(4095, u'a'));
+        QCOMPARE(shownNiche, QString(4096, u'n'));
+
+        SelectRow(w, 0);
+        QString edited;
+        whenModal([&](QWidget *dialog) {
+            edited = child<QLineEdit>(*dialog, "Edit1")->text();
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        child<QAction>(w, "EditTask1")->trigger();
+        QCOMPARE(edited, title);
     }
 
     void hoverSelectsRowAndShowsBodyAsPlainTip() {

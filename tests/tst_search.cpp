@@ -151,6 +151,55 @@ private slots:
         QCOMPARE(listModel(*w)->rowCount(), 4);
     }
 
+    // The words a query is compared on: repeats and words another word holds narrow nothing,
+    // and a long paste compares its first 32 words left, the rows shown being the same.
+    void queryWords_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("titles");
+        QStringList numbered;
+        for (int i = 0; i < 40; ++i)
+            numbered.append(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')));
+        QTest::newRow("repeats in any case")
+            << "SEO seo SÉO" << QStringList{"seo"} << QStringList{"Ten SEO Tips"};
+        QTest::newRow("ten thousand repeats") << QStringLiteral("seo ").repeated(10000)
+                                              << QStringList{"seo"} << QStringList{"Ten SEO Tips"};
+        QTest::newRow("a later word holds one")
+            << "tip seo tips" << QStringList{"seo", "tips"} << QStringList{"Ten SEO Tips"};
+        QTest::newRow("an earlier word holds one")
+            << "training rain" << QStringList{"training"} << QStringList{"Dog Training Basics"};
+        QTest::newRow("the first 32 words")
+            << numbered.join(u' ') << numbered.first(32) << QStringList{"Numbered"};
+        QTest::newRow("the first 32 words left")
+            << QStringLiteral("w0 w00 ").repeated(100) + numbered.join(u' ') << numbered.first(32)
+            << QStringList{"Numbered"};
+    }
+    void queryWords() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, titles);
+        ArticleListModel articles;
+        QStringList numbered;
+        for (int i = 0; i < 32; ++i)
+            numbered.append(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')));
+        const auto row = [](const QString &title, const QString &keywords = {}) {
+            ListFields fields;
+            fields.key = title + QStringLiteral(".tsk");
+            fields.title = title;
+            fields.keywords = keywords;
+            return fields;
+        };
+        articles.setRows({row("Ten SEO Tips"), row("Dog Training Basics"),
+                          row("Numbered", numbered.join(u','))});
+        ArticleFilterModel shown(&articles);
+        shown.setQuery(query);
+        QCOMPARE(shown.words(), words);
+        QStringList found;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            found.append(shown.index(row, ArticleListModel::TitleColumn).data().toString());
+        QCOMPARE(found, titles);
+    }
+
     // The list waits for a pause in the typing, and counts with the thousands marked.
     void countOfTwoThousand() {
         ProgramFolder folder;

@@ -3,7 +3,8 @@
 
 #include "WordCounter.h"
 
-#include <algorithm>
+#include <limits>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -45,9 +46,13 @@ std::u32string FoldedWord(QStringView word) {
     return folded;
 }
 
-QList<KeyPhrase> SplitKeyPhrases(QStringView keywords) {
-    QList<KeyPhrase> phrases;
-    std::vector<std::vector<std::u32string>> seen;
+FirstKeyPhrases SplitFirstKeyPhrases(QStringView keywords, qsizetype limit) {
+    FirstKeyPhrases found;
+    // A repeat is found by its words joined at a code point no text holds, in one hash set:
+    // a field of many thousand phrases is read in one go.
+    constexpr char32_t kBetweenWords = 0x110000;
+    std::unordered_set<std::u32string> seen;
+    std::u32string key;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= keywords.size(); ++i) {
         if (i < keywords.size()) {
@@ -60,11 +65,23 @@ QList<KeyPhrase> SplitKeyPhrases(QStringView keywords) {
         start = i + 1;
         if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
             text = Trimmed(text.mid(1, text.size() - 2));
-        KeyPhrase phrase{text.toString(), FoldedWords(text)};
-        if (phrase.words.empty() || std::find(seen.begin(), seen.end(), phrase.words) != seen.end())
+        std::vector<std::u32string> words = FoldedWords(text);
+        if (words.empty())
             continue;
-        seen.push_back(phrase.words);
-        phrases.append(std::move(phrase));
+        key.clear();
+        for (const std::u32string &word : words)
+            key.append(word).push_back(kBetweenWords);
+        if (!seen.insert(key).second)
+            continue;
+        if (found.phrases.size() == limit) {
+            found.more = true;
+            break;
+        }
+        found.phrases.append(KeyPhrase{text.toString(), std::move(words)});
     }
-    return phrases;
+    return found;
+}
+
+QList<KeyPhrase> SplitKeyPhrases(QStringView keywords) {
+    return SplitFirstKeyPhrases(keywords, std::numeric_limits<qsizetype>::max()).phrases;
 }

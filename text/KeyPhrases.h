@@ -23,6 +23,19 @@ struct KeyPhrase {
 // so is a repeat of an earlier one (the same words in any case).
 QList<KeyPhrase> SplitKeyPhrases(QStringView keywords);
 
+// The editor counts no more phrases than this: each costs a pass over the body's words and a
+// row of the keyword table at every pause in typing, and an article has a handful.
+constexpr qsizetype kKeyPhrasesCounted = 100;
+
+struct FirstKeyPhrases {
+    QList<KeyPhrase> phrases;
+    bool more = false; // the field holds further phrases, left out
+};
+
+// The first `limit` phrases of SplitKeyPhrases; the field is read only as far as it takes to
+// tell whether there are more.
+FirstKeyPhrases SplitFirstKeyPhrases(QStringView keywords, qsizetype limit);
+
 // One code point of a text, case-folded the way a phrase's words are; i moves past it.
 inline char32_t FoldedAt(const char16_t *p, qsizetype n, qsizetype &i) {
     if (const char32_t c = p[i]; c < 128) {

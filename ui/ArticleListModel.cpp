@@ -20,6 +20,19 @@ namespace {
 const QColor kHighlight(246, 255, 102);
 const QColor kHighlightText(Qt::black);
 
+// A cell is laid out and drawn from no more than this of its text: a column never shows
+// more, and a title of megabytes would otherwise hold the window for seconds at every
+// repaint. Whatever reads a whole field takes it from rows().
+constexpr qsizetype kShownChars = 4096;
+
+QString Shown(const QString &text) {
+    if (text.size() <= kShownChars)
+        return text;
+    // Never half a surrogate pair.
+    const qsizetype end = text[kShownChars - 1].isHighSurrogate() ? kShownChars - 1 : kShownChars;
+    return text.first(end);
+}
+
 // The row order that sorts by the keys, stable; descending reverses each comparison, so equal
 // rows keep their order either way.
 template <typename Key>
@@ -231,11 +244,11 @@ QVariant ArticleListModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case TitleColumn:
-            return row.title;
+            return Shown(row.title);
         case NicheColumn:
-            return row.niche;
+            return Shown(row.niche);
         case WordCountColumn:
-            return row.wordCount;
+            return Shown(row.wordCount);
         case KeyColumn:
             return row.key;
         default:

@@ -5,6 +5,19 @@
 
 namespace {
 
+// Each word costs a pass over every row's text; more than this narrow the list no further in
+// practice, while a long paste would otherwise hold the window for seconds.
+constexpr qsizetype kWordsCompared = 32;
+
+// A row holds every word, so a word another one holds asks nothing more of it.
+void AddWord(QStringList &words, QStringView word) {
+    for (const QString &kept : words)
+        if (kept.contains(word))
+            return;
+    words.removeIf([word](const QString &kept) { return word.contains(kept); });
+    words.append(word.toString());
+}
+
 void AppendFolded(QString &out, QStringView text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -43,10 +56,10 @@ void ArticleFilterModel::setQuery(const QString &typed) {
     QStringList words;
     const QString folded = SearchFolded(typed);
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= folded.size(); ++i) {
+    for (qsizetype i = 0; i <= folded.size() && words.size() < kWordsCompared; ++i) {
         if (i == folded.size() || folded[i].isSpace()) {
             if (i > start)
-                words.append(folded.mid(start, i - start));
+                AddWord(words, QStringView(folded).mid(start, i - start));
             start = i + 1;
         }
     }

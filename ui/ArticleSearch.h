@@ -20,9 +20,13 @@ class ArticleFilterModel : public QSortFilterProxyModel {
 public:
     explicit ArticleFilterModel(ArticleListModel *articles, QObject *parent = nullptr);
 
-    // Words are separated by blanks; no words shows every row.
+    // Words are separated by blanks; no words shows every row. A repeat, and a word that
+    // another word typed holds, narrow nothing and are dropped; past the first 32 words that
+    // are left, the rest are not compared.
     void setQuery(const QString &typed);
     bool isFiltering() const { return !m_words.isEmpty(); }
+    // The words each row is compared with, folded.
+    const QStringList &words() const { return m_words; }
     ArticleListModel *articles() const { return m_articles; }
 
 protected:
