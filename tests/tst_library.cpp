@@ -185,22 +185,49 @@ private slots:
         QVERIFY(again.key.isEmpty());
     }
 
-    // Where no trash takes the files they are removed, and there is nothing to undo.
+    // Where no trash takes the files nothing goes until the writer agrees; then they are
+    // removed for good, and there is nothing to undo.
+    void deleteWithoutTrash_data() {
+        QTest::addColumn<QString>("noTrash");
+        QTest::newRow("home trash is a file") << "file";
+        QTest::newRow("no home") << "home";
+    }
     void deleteWithoutTrash() {
+        QFETCH(QString, noTrash);
         Folder folder;
         folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
         QDir().mkpath(QFileInfo(TrashFolder()).path());
         QFile blocker(TrashFolder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file, not a trash
-        blocker.close();
+        const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_DATA_HOME", data);
+        });
+        if (noTrash == QLatin1String("file")) {
+            QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file, not a trash
+            blocker.close();
+        } else {
+            qunsetenv("HOME");
+            qunsetenv("XDG_DATA_HOME");
+        }
         ArticleLibrary library(folder.path());
-        const ArticleLibrary::Deleted deleted =
+        const QStringList before = library.store().ListArticleKeys();
+        const ArticleLibrary::Deleted asked =
             library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QCOMPARE(asked.permanentQuestion,
+                 QStringLiteral("\u201CApple\u201D cannot be moved to the trash. Delete it "
+                                "permanently?"));
+        QCOMPARE(asked.error, std::nullopt);
+        QCOMPARE(library.store().ListArticleKeys(), before); // answered No: nothing went
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des")), QByteArray("Body of Apple"));
+
+        const ArticleLibrary::Deleted deleted =
+            library.DeletePermanently(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
         QCOMPARE(deleted.error, std::nullopt);
         QCOMPARE(deleted.message, QStringLiteral("Deleted \u201CApple\u201D."));
         QVERIFY(!deleted.undoable);
         QVERIFY(!library.CanUndo());
-        QVERIFY(library.store().ListArticleKeys().isEmpty());
+        QVERIFY(QDir(folder.articles()).isEmpty());
     }
 
     // Undo says why the article could not come back, and the offer ends.
@@ -208,8 +235,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder took the body's name") << "folder" << qt_error_string(EEXIST);
-        QTest::newRow("the body left the trash")
-            << "emptied" << QStringLiteral("It is no longer in the trash");
+        // The whole message differs: no file is named.
+        QTest::newRow("the body left the trash") << "emptied" << QString();
     }
     void undoRefused() {
         QFETCH(QString, refusal);
@@ -225,11 +252,19 @@ private slots:
             QVERIFY(QFile::remove(TrashFolder() + QStringLiteral("/files/a.tsk.des")));
 
         const ArticleLibrary::Restored restored = library.Undo();
-        QCOMPARE(restored.error, QStringLiteral("Cannot create file \"%1\". %2").arg(body, reason));
+        QCOMPARE(restored.error,
+                 reason.isEmpty()
+                     ? QStringLiteral("\u201CApple\u201D cannot be restored: part of it is no "
+                                      "longer in the trash.")
+                     : QStringLiteral("Cannot create file \"%1\". %2").arg(body, reason));
         QVERIFY(restored.key.isEmpty());
         QVERIFY(!library.CanUndo());
-        // Nothing lists half an article.
+        // Nothing lists half an article, and nothing came back to lie about unseen.
         QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("a.tsk"))));
+        QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("a.tsk.des2"))));
+        // What is left stays in the trash, with its entry.
+        QVERIFY(QFileInfo::exists(TrashFolder() + QStringLiteral("/files/a.tsk.des2")));
+        QVERIFY(QFileInfo::exists(TrashFolder() + QStringLiteral("/info/a.tsk.des2.trashinfo")));
     }
 
     // A draft remembers the files its editor loaded: after a restore, OK still sees a change

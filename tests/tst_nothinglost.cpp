@@ -178,8 +178,15 @@ private slots:
         QCOMPARE(Column(*w), QStringList({"Banana"}));
     }
 
-    // Where no trash takes the files they are removed, and the window says so, with no Undo.
+    // Where no trash takes the files the window asks first, No the default; Yes removes them
+    // and says so, with no Undo, and No leaves them.
+    void deleteWithoutTrashSaysSo_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
     void deleteWithoutTrashSaysSo() {
+        QFETCH(bool, yes);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -192,10 +199,17 @@ private slots:
         const auto restoreTrash = qScopeGuard([&] { QFile::remove(trash); });
         auto w = Window(folder);
         SelectRow(*w, 0);
+        const auto question = watchMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
         child<QAction>(*w, "DeleteTask1")->trigger();
-        QVERIFY(!QFileInfo::exists(folder.articles() + "a.tsk"));
-        QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
-                 QStringLiteral("Deleted \u201CApple\u201D."));
+        QCOMPARE(question->text, QStringLiteral("\u201CApple\u201D cannot be moved to the trash. "
+                                                "Delete it permanently?"));
+        QCOMPARE(question->defaultButton, QStringLiteral("&No"));
+        QCOMPARE(QFileInfo::exists(folder.articles() + "a.tsk"), !yes);
+        QCOMPARE(Column(*w), yes ? QStringList() : QStringList({"Apple"}));
+        if (yes)
+            QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                     QStringLiteral("Deleted \u201CApple\u201D."));
+        QCOMPARE(child<QWidget>(*w, "MessageBar1")->isVisible(), yes);
         QVERIFY(!child<QWidget>(*w, "UndoButton1")->isVisible());
         QVERIFY(!child<QAction>(*w, "Undo1")->isEnabled());
     }

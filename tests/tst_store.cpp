@@ -664,8 +664,10 @@ void TestStore::writeCompleted() {
     const QString gone = QStringLiteral("20000101000000000.tsk");
     store.WriteCompleted(gone, true);
     QVERIFY(!QFileInfo::exists(folder.articles() + gone));
+    // A folder takes no tick, and the writer is told.
     QVERIFY(QDir().mkpath(folder.articles() + "dir.tsk"));
-    store.WriteCompleted(QStringLiteral("dir.tsk"), true);
+    QCOMPARE(messageOf([&] { store.WriteCompleted(QStringLiteral("dir.tsk"), true); }),
+             UnableToWriteMessage(folder.articles() + "dir.tsk"));
     QVERIFY(QFileInfo(folder.articles() + "dir.tsk").isDir());
     QCOMPARE(store.ListArticleKeys(), (QStringList{kKey, "dir.tsk"}));
 }
@@ -756,10 +758,16 @@ void TestStore::restoreArticle() {
         QVERIFY(!QFileInfo::exists(info));
     } else {
         QCOMPARE(message, CannotCreateFileMessage(store.TaskFilePath(kKey), error));
-        // The text files went back before the task file failed; what was made meanwhile stays.
-        QCOMPARE(folder.get("Articles/" + kKey + ".des"), QByteArray(".desx"));
-        if (meanwhile == "taken")
+        if (meanwhile == "taken") {
+            // The text files went back before the task file failed; what was made meanwhile
+            // stays.
+            QCOMPARE(folder.get("Articles/" + kKey + ".des"), QByteArray(".desx"));
             QCOMPARE(folder.get("Articles/" + kKey), QByteArray("new"));
+        } else {
+            // A part gone from the trash: nothing comes back, the rest stays in the trash.
+            QVERIFY(!QFileInfo::exists(folder.articles() + kKey + ".des"));
+            QVERIFY(QFileInfo::exists(deleted.files[0].inTrash));
+        }
     }
 }
 
