@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +57,45 @@ ArticleRecord Fields(const QString &title, const QString &body) {
     record.resourceBox = QStringLiteral("About me");
     return record;
 }
+
+// A small disk of its own, shared like /tmp (mode 1777), for the trash a disk keeps at its
+// top; gone with the object.
+class SmallDisk {
+public:
+    SmallDisk() {
+        m_ok = m_dir.isValid() && ::mount("tmpfs", Native(), "tmpfs", 0, "size=1m,mode=1777") == 0;
+    }
+    ~SmallDisk() {
+        if (m_ok)
+            ::umount2(Native(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool ok() const { return m_ok; }
+    QString path() const { return m_dir.path(); }
+    bool makeReadOnly() const {
+        return ::mount("tmpfs", Native(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+    }
+    // The shared fixture's article files, in this disk's Articles folder.
+    void putArticle(const QString &key) const {
+        QDir().mkpath(path() + QStringLiteral("/Articles"));
+        for (const QString &suffix : {QString(), QStringLiteral(".des"), QStringLiteral(".des2")}) {
+            QFile file(path() + QStringLiteral("/Articles/") + key + suffix);
+            if (!file.open(QIODevice::WriteOnly) ||
+                !file.write(suffix.isEmpty() ? TaskFile(QStringLiteral("Apple")) : "text"))
+                qFatal("cannot write to the small disk");
+        }
+    }
+
+private:
+    const char *Native() const {
+        m_native = QFile::encodeName(m_dir.path());
+        return m_native.constData();
+    }
+    QTemporaryDir m_dir;
+    mutable QByteArray m_native;
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -228,6 +269,60 @@ private slots:
         QVERIFY(!deleted.undoable);
         QVERIFY(!library.CanUndo());
         QVERIFY(QDir(folder.articles()).isEmpty());
+    }
+
+    // A delete from a disk that cannot be written says why and leaves the article whole,
+    // whether it would go to the disk's trash or for good.
+    void deleteOnReadOnlyDisk() {
+        const SmallDisk disk;
+        if (!disk.ok())
+            QSKIP("no tmpfs can be mounted here");
+        disk.putArticle(QStringLiteral("a.tsk"));
+        QVERIFY(
+            QDir().mkdir(disk.path() + QStringLiteral("/.Trash-") + QString::number(::getuid())));
+        QVERIFY(disk.makeReadOnly());
+        ArticleLibrary library(disk.path() + QLatin1Char('/'));
+        const ArticleLibrary::Deleted asked =
+            library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QVERIFY(asked.permanentQuestion);
+        const ArticleLibrary::Deleted deleted =
+            library.DeletePermanently(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QCOMPARE(deleted.error, QStringLiteral("Cannot delete file \"%1\". %2")
+                                    .arg(library.store().BodyFilePath(QStringLiteral("a.tsk")),
+                                         qt_error_string(EROFS)));
+        QVERIFY(deleted.message.isEmpty());
+        QCOMPARE(library.store().ListArticleKeys(), QStringList{QStringLiteral("a.tsk")});
+        QVERIFY(QFileInfo::exists(library.store().BodyFilePath(QStringLiteral("a.tsk"))));
+    }
+
+    // On a shared disk an article goes only to a trash no other user can reach; one that
+    // stops being safe meanwhile gives nothing back.
+    void otherUsersTrashIsNotUsed() {
+        const SmallDisk disk;
+        if (!disk.ok())
+            QSKIP("no tmpfs can be mounted here");
+        disk.putArticle(QStringLiteral("a.tsk"));
+        const QString trash =
+            disk.path() + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        const QByteArray native = QFile::encodeName(trash);
+        QVERIFY(::mkdir(native.constData(), 0700) == 0 && ::chmod(native.constData(), 0777) == 0);
+        QVERIFY(::chown(native.constData(), 65534, 65534) == 0); // another user made it
+        ArticleLibrary library(disk.path() + QLatin1Char('/'));
+        QVERIFY(library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple")).permanentQuestion);
+        QVERIFY(QDir(trash).isEmpty());
+        QCOMPARE(library.store().ListArticleKeys(), QStringList{QStringLiteral("a.tsk")});
+
+        // The user's own: the article goes there, and comes back only while it stays so.
+        QVERIFY(::chown(native.constData(), ::getuid(), ::getgid()) == 0 &&
+                ::chmod(native.constData(), 0700) == 0);
+        const ArticleLibrary::Deleted deleted =
+            library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QVERIFY(deleted.undoable);
+        QVERIFY(QFileInfo::exists(trash + QStringLiteral("/files/a.tsk")));
+        QVERIFY(::chmod(native.constData(), 0777) == 0);
+        QCOMPARE(library.Undo().error, QStringLiteral("\u201CApple\u201D cannot be restored: part "
+                                                      "of it is no longer in the trash."));
+        QVERIFY(library.store().ListArticleKeys().isEmpty());
     }
 
     // Undo says why the article could not come back, and the offer ends.

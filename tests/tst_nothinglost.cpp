@@ -92,22 +92,34 @@ private slots:
     }
 
     // A tick that cannot be written is shown as an error and goes back to the stored state.
+    void failedTickGoesBack_data() {
+        QTest::addColumn<bool>("folderInstead"); // else the disk is full
+        QTest::newRow("disk full") << false;
+        QTest::newRow("task file replaced by a folder") << true;
+    }
     void failedTickGoesBack() {
+        QFETCH(bool, folderInstead);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const QByteArray before = folder.get("Articles/a.tsk");
         auto w = Window(folder);
         SelectRow(*w, 0);
+        const QString task = folder.articles() + "a.tsk";
+        if (folderInstead)
+            QVERIFY(QFile::remove(task) && QDir().mkdir(task));
         const auto error = watchMessageBox();
         {
-            const FileSizeLimit full(16);
+            const FileSizeLimit full(folderInstead ? RLIM_INFINITY : 16);
             QTest::keyClick(child<QTreeView>(*w, "TodoList"), Qt::Key_Space);
         }
         QCOMPARE(error->objectName, QStringLiteral("ErrorBox"));
-        QCOMPARE(error->text, "Unable to write to " + folder.articles() + "a.tsk.");
+        QCOMPARE(error->text, "Unable to write to " + task + ".");
         QCOMPARE(listModel(*w)->rows()[0].completed, false);
         QCOMPARE(listModel(*w)->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-        QCOMPARE(folder.get("Articles/a.tsk"), before);
+        if (folderInstead)
+            QVERIFY(QFileInfo(task).isDir());
+        else
+            QCOMPARE(folder.get("Articles/a.tsk"), before);
     }
 
     // The write-back before New writes only rows whose tick the program changed: a stale list
