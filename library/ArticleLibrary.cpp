@@ -43,17 +43,37 @@ ArticleLibrary::TicksWritten ArticleLibrary::WriteTicks(const std::vector<Tick> 
 ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString &title) {
     ForgetUndo();
     Deleted result;
+    if (!m_store.Trashable(key)) {
+        //: %1 is the article's title
+        result.permanentQuestion =
+            tr("\u201C%1\u201D cannot be moved to the trash. Delete it permanently?").arg(title);
+        return result;
+    }
     try {
         DeletedArticle deleted = m_store.DeleteArticle(key);
         result.undoable = deleted.undoable();
         if (result.undoable)
-            m_undo = std::move(deleted);
+            m_undo = DeleteTaken{std::move(deleted), title};
     } catch (const PenwispError &e) {
         result.error = e.message();
         return result;
     }
     result.message = result.undoable ? tr("Moved \u201C%1\u201D to the trash.").arg(title)
                                      : tr("Deleted \u201C%1\u201D.").arg(title);
+    return result;
+}
+
+ArticleLibrary::Deleted ArticleLibrary::DeletePermanently(const QString &key,
+                                                          const QString &title) {
+    ForgetUndo();
+    Deleted result;
+    try {
+        m_store.DeletePermanently(key);
+    } catch (const PenwispError &e) {
+        result.error = e.message();
+        return result;
+    }
+    result.message = tr("Deleted \u201C%1\u201D.").arg(title);
     return result;
 }
 
@@ -66,10 +86,17 @@ ArticleLibrary::Restored ArticleLibrary::Undo() {
             result.key = tick->key;
             result.completed = tick->completed;
         }
-    } else if (const auto *deleted = std::get_if<DeletedArticle>(&undo)) {
+    } else if (const auto *taken = std::get_if<DeleteTaken>(&undo)) {
+        if (!m_store.InTrash(taken->deleted)) {
+            //: %1 is the article's title
+            result.error =
+                tr("\u201C%1\u201D cannot be restored: part of it is no longer in the trash.")
+                    .arg(taken->title);
+            return result;
+        }
         try {
-            m_store.RestoreArticle(*deleted);
-            result.key = deleted->key;
+            m_store.RestoreArticle(taken->deleted);
+            result.key = taken->deleted.key;
         } catch (const PenwispError &e) {
             result.error = e.message();
         }

@@ -44,13 +44,18 @@ public:
     TicksWritten WriteTicks(const std::vector<Tick> &ticks) const;
 
     struct Deleted {
-        std::optional<QString> error; // nothing went when set
+        std::optional<QString> error; // what stayed, when set
         QString message;              // which article went, and where
         bool undoable = false;        // Undo can bring it back
+        // Set when no trash takes the article and nothing went: the question to ask before
+        // DeletePermanently.
+        std::optional<QString> permanentQuestion;
     };
-    // Deletes an article (to the trash where one takes it); the last delete that went to the
-    // trash can be taken back until ForgetUndo.
+    // Moves an article to the trash; the last delete can be taken back until ForgetUndo.
+    // Where no trash takes it nothing is removed, and the result asks first.
     Deleted Delete(const QString &key, const QString &title);
+    // Removes an article for good, once the writer has agreed.
+    Deleted DeletePermanently(const QString &key, const QString &title);
     bool CanUndo() const { return !std::holds_alternative<std::monostate>(m_undo); }
     // The next command has begun: the last tick or delete stays as it is.
     void ForgetUndo() { m_undo = std::monostate(); }
@@ -75,5 +80,9 @@ private:
         QString key;
         bool completed = false; // the tick before the writer changed it
     };
-    std::variant<std::monostate, DeletedArticle, TickTaken> m_undo;
+    struct DeleteTaken {
+        DeletedArticle deleted;
+        QString title;
+    };
+    std::variant<std::monostate, DeleteTaken, TickTaken> m_undo;
 };

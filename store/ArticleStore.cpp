@@ -10,6 +10,7 @@
 #include "TextFile.h"
 #include "Trash.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -77,9 +78,10 @@ ListFields ListFieldsOf(const QString &key, const std::optional<QByteArrayView> 
 
 // Trash first, so an article deleted by a stray key press can be got back; a folder that
 // merely carries the name is left alone, like any entry that cannot be deleted.
-DeletedArticle::File RemoveFile(const QString &path) {
-    const Trashed trashed = TrashOrRemove(path);
-    return {path, trashed.inTrash, trashed.removed};
+// Only files are deleted: a name that is missing or a folder is left alone.
+bool Deletable(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
 }
 
 ArticleVersion::File VersionOf(const QString &path) {
@@ -413,10 +415,18 @@ void ArticleStore::SaveArticle(ArticleRecord &record) const {
 }
 
 void ArticleStore::WriteCompleted(const QString &key, bool completed) const {
-    ProfileFile task(TaskFilePath(key));
+    const QString path = TaskFilePath(key);
+    const QFileInfo info(path);
     // An article deleted by other means is not brought back as a ghost holding one key.
-    if (!task.exists())
+    if (!info.exists() && !info.isSymLink())
         return;
+    // Anything but a task file (a folder, a pipe, a device) takes no tick: the writer is told,
+    // so the list does not show a tick nothing holds.
+    if (!info.isFile())
+        throw PenwispError(UnableToWriteMessage(path));
+    ProfileFile task(path);
+    if (!task.exists())
+        throw PenwispError(UnableToWriteMessage(path));
     // Rewriting an unchanged tick would only cost a disk sync per row.
     const QString wanted = completed ? QStringLiteral("1") : QStringLiteral("0");
     if (task.ReadString(kTask, kCompleted, QString()) == wanted)
@@ -430,14 +440,64 @@ bool DeletedArticle::undoable() const {
            std::none_of(files.cbegin(), files.cend(), [](const File &f) { return f.removed; });
 }
 
+QStringList ArticleStore::ArticleFilePaths(const QString &key) const {
+    return {BodyFilePath(key), ResourceBoxFilePath(key), TaskFilePath(key)};
+}
+
+bool ArticleStore::Trashable(const QString &key) const {
+    const QStringList paths = ArticleFilePaths(key);
+    return std::all_of(paths.cbegin(), paths.cend(), [](const QString &path) {
+        return !Deletable(path) || !TrashFor(path).isEmpty();
+    });
+}
+
 DeletedArticle ArticleStore::DeleteArticle(const QString &key) const {
     DeletedArticle deleted{key, {}};
-    for (const QString &path : {BodyFilePath(key), ResourceBoxFilePath(key), TaskFilePath(key)})
-        deleted.files.push_back(RemoveFile(path));
+    for (const QString &path : ArticleFilePaths(key)) {
+        if (!Deletable(path)) {
+            deleted.files.push_back({path, {}, false});
+            continue;
+        }
+        try {
+            deleted.files.push_back({path, MoveToTrash(path), false});
+        } catch (const PenwispError &) {
+            // All or nothing: what went already comes back, so no half article is left.
+            try {
+                RestoreArticle(deleted);
+            } catch (const PenwispError &) {
+            }
+            throw;
+        }
+    }
     return deleted;
 }
 
+DeletedArticle ArticleStore::DeletePermanently(const QString &key) const {
+    DeletedArticle deleted{key, {}};
+    for (const QString &path : ArticleFilePaths(key)) {
+        const bool present = Deletable(path);
+        if (present)
+            RemoveForGood(path);
+        deleted.files.push_back({path, {}, present});
+    }
+    return deleted;
+}
+
+bool ArticleStore::InTrash(const DeletedArticle &deleted) const {
+    return std::all_of(deleted.files.cbegin(), deleted.files.cend(), [](const auto &file) {
+        return file.inTrash.isEmpty() || StillInTrash(file.inTrash);
+    });
+}
+
 void ArticleStore::RestoreArticle(const DeletedArticle &deleted) const {
+    // Nothing comes back unless every part can: a part missing from the trash would leave
+    // the others as files no list shows.
+    for (const DeletedArticle::File &file : deleted.files) {
+        if (!file.inTrash.isEmpty() && !StillInTrash(file.inTrash))
+            throw PenwispError(CannotCreateFileMessage(
+                file.path,
+                QCoreApplication::translate("PenwispError", "It is no longer in the trash")));
+    }
     // In the order they went, the task file last, so the article lists only when whole.
     for (const DeletedArticle::File &file : deleted.files) {
         if (file.inTrash.isEmpty())

@@ -98,18 +98,30 @@ public:
     // The key stays in the record even when a later write fails, so a retry rewrites the
     // same article.
     void SaveArticle(ArticleRecord &record) const;
+    // Throws PenwispError when the tick cannot be written, also when the name holds anything
+    // but a task file; an article gone meanwhile is left gone.
     void WriteCompleted(const QString &key, bool completed) const;
-    // Body, resource box and task file, in that order, to the user's trash where one takes
-    // them, else removed; a file already gone is skipped.
+    // Whether a trash takes every file of the article there is.
+    bool Trashable(const QString &key) const;
+    // Body, resource box and task file, in that order, to the trash; a file already gone or
+    // a folder of that name is skipped. Throws PenwispError when one cannot go, with the
+    // others put back.
     DeletedArticle DeleteArticle(const QString &key) const;
+    // The same files removed for good. Throws PenwispError at the first that stays.
+    DeletedArticle DeletePermanently(const QString &key) const;
+    // Whether every part the delete put in the trash is still there to come back.
+    bool InTrash(const DeletedArticle &deleted) const;
     // Moves a deleted article's files back from the trash under their key and drops their
-    // trash entries. Throws PenwispError when a file cannot go back; a file whose name was
-    // taken meanwhile is not replaced.
+    // trash entries; nothing moves unless every part is still in the trash. Throws
+    // PenwispError when a file cannot go back; a file whose name was taken meanwhile is not
+    // replaced.
     void RestoreArticle(const DeletedArticle &deleted) const;
     ArticleVersion Version(const QString &key) const;
     QString ReadBodyForTip(const QString &key) const;
 
 private:
+    QStringList ArticleFilePaths(const QString &key) const;
+
     QString m_dataFolder;
 };
 

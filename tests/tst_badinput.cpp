@@ -310,8 +310,9 @@ void TestBadInput::oddFilesAreNeverWaitedOn() {
         QVERIFY2(messageOf([&] { store.ReadArticle(key); }).startsWith("Cannot open file"),
                  "the editor cannot load it");
     }
-    // A tick is not written into something that is no task file.
-    store.WriteCompleted(key, false);
+    // A tick is not written into something that is no task file, and the writer is told.
+    QCOMPARE(messageOf([&] { store.WriteCompleted(key, false); }),
+             suffix.isEmpty() ? UnableToWriteMessage(odd) : QStringLiteral("<no error>"));
     QVERIFY(QFileInfo(odd).isSymLink() || !QFileInfo(odd).isFile());
 }
 

@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +57,45 @@ ArticleRecord Fields(const QString &title, const QString &body) {
     record.resourceBox = QStringLiteral("About me");
     return record;
 }
+
+// A small disk of its own, shared like /tmp (mode 1777), for the trash a disk keeps at its
+// top; gone with the object.
+class SmallDisk {
+public:
+    SmallDisk() {
+        m_ok = m_dir.isValid() && ::mount("tmpfs", Native(), "tmpfs", 0, "size=1m,mode=1777") == 0;
+    }
+    ~SmallDisk() {
+        if (m_ok)
+            ::umount2(Native(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool ok() const { return m_ok; }
+    QString path() const { return m_dir.path(); }
+    bool makeReadOnly() const {
+        return ::mount("tmpfs", Native(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+    }
+    // The shared fixture's article files, in this disk's Articles folder.
+    void putArticle(const QString &key) const {
+        QDir().mkpath(path() + QStringLiteral("/Articles"));
+        for (const QString &suffix : {QString(), QStringLiteral(".des"), QStringLiteral(".des2")}) {
+            QFile file(path() + QStringLiteral("/Articles/") + key + suffix);
+            if (!file.open(QIODevice::WriteOnly) ||
+                !file.write(suffix.isEmpty() ? TaskFile(QStringLiteral("Apple")) : "text"))
+                qFatal("cannot write to the small disk");
+        }
+    }
+
+private:
+    const char *Native() const {
+        m_native = QFile::encodeName(m_dir.path());
+        return m_native.constData();
+    }
+    QTemporaryDir m_dir;
+    mutable QByteArray m_native;
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -185,21 +226,102 @@ private slots:
         QVERIFY(again.key.isEmpty());
     }
 
-    // Where no trash takes the files they are removed, and there is nothing to undo.
+    // Where no trash takes the files nothing goes until the writer agrees; then they are
+    // removed for good, and there is nothing to undo.
+    void deleteWithoutTrash_data() {
+        QTest::addColumn<QString>("noTrash");
+        QTest::newRow("home trash is a file") << "file";
+        QTest::newRow("no home") << "home";
+    }
     void deleteWithoutTrash() {
+        QFETCH(QString, noTrash);
         Folder folder;
         folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
         QDir().mkpath(QFileInfo(TrashFolder()).path());
         QFile blocker(TrashFolder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file, not a trash
-        blocker.close();
+        const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_DATA_HOME", data);
+        });
+        if (noTrash == QLatin1String("file")) {
+            QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file, not a trash
+            blocker.close();
+        } else {
+            qunsetenv("HOME");
+            qunsetenv("XDG_DATA_HOME");
+        }
         ArticleLibrary library(folder.path());
-        const ArticleLibrary::Deleted deleted =
+        const QStringList before = library.store().ListArticleKeys();
+        const ArticleLibrary::Deleted asked =
             library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QCOMPARE(asked.permanentQuestion,
+                 QStringLiteral("\u201CApple\u201D cannot be moved to the trash. Delete it "
+                                "permanently?"));
+        QCOMPARE(asked.error, std::nullopt);
+        QCOMPARE(library.store().ListArticleKeys(), before); // answered No: nothing went
+        QCOMPARE(folder.get(QStringLiteral("a.tsk.des")), QByteArray("Body of Apple"));
+
+        const ArticleLibrary::Deleted deleted =
+            library.DeletePermanently(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
         QCOMPARE(deleted.error, std::nullopt);
         QCOMPARE(deleted.message, QStringLiteral("Deleted \u201CApple\u201D."));
         QVERIFY(!deleted.undoable);
         QVERIFY(!library.CanUndo());
+        QVERIFY(QDir(folder.articles()).isEmpty());
+    }
+
+    // A delete from a disk that cannot be written says why and leaves the article whole,
+    // whether it would go to the disk's trash or for good.
+    void deleteOnReadOnlyDisk() {
+        const SmallDisk disk;
+        if (!disk.ok())
+            QSKIP("no tmpfs can be mounted here");
+        disk.putArticle(QStringLiteral("a.tsk"));
+        QVERIFY(
+            QDir().mkdir(disk.path() + QStringLiteral("/.Trash-") + QString::number(::getuid())));
+        QVERIFY(disk.makeReadOnly());
+        ArticleLibrary library(disk.path() + QLatin1Char('/'));
+        const ArticleLibrary::Deleted asked =
+            library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QVERIFY(asked.permanentQuestion);
+        const ArticleLibrary::Deleted deleted =
+            library.DeletePermanently(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QCOMPARE(deleted.error, QStringLiteral("Cannot delete file \"%1\". %2")
+                                    .arg(library.store().BodyFilePath(QStringLiteral("a.tsk")),
+                                         qt_error_string(EROFS)));
+        QVERIFY(deleted.message.isEmpty());
+        QCOMPARE(library.store().ListArticleKeys(), QStringList{QStringLiteral("a.tsk")});
+        QVERIFY(QFileInfo::exists(library.store().BodyFilePath(QStringLiteral("a.tsk"))));
+    }
+
+    // On a shared disk an article goes only to a trash no other user can reach; one that
+    // stops being safe meanwhile gives nothing back.
+    void otherUsersTrashIsNotUsed() {
+        const SmallDisk disk;
+        if (!disk.ok())
+            QSKIP("no tmpfs can be mounted here");
+        disk.putArticle(QStringLiteral("a.tsk"));
+        const QString trash =
+            disk.path() + QStringLiteral("/.Trash-") + QString::number(::getuid());
+        const QByteArray native = QFile::encodeName(trash);
+        QVERIFY(::mkdir(native.constData(), 0700) == 0 && ::chmod(native.constData(), 0777) == 0);
+        QVERIFY(::chown(native.constData(), 65534, 65534) == 0); // another user made it
+        ArticleLibrary library(disk.path() + QLatin1Char('/'));
+        QVERIFY(library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple")).permanentQuestion);
+        QVERIFY(QDir(trash).isEmpty());
+        QCOMPARE(library.store().ListArticleKeys(), QStringList{QStringLiteral("a.tsk")});
+
+        // The user's own: the article goes there, and comes back only while it stays so.
+        QVERIFY(::chown(native.constData(), ::getuid(), ::getgid()) == 0 &&
+                ::chmod(native.constData(), 0700) == 0);
+        const ArticleLibrary::Deleted deleted =
+            library.Delete(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        QVERIFY(deleted.undoable);
+        QVERIFY(QFileInfo::exists(trash + QStringLiteral("/files/a.tsk")));
+        QVERIFY(::chmod(native.constData(), 0777) == 0);
+        QCOMPARE(library.Undo().error, QStringLiteral("\u201CApple\u201D cannot be restored: part "
+                                                      "of it is no longer in the trash."));
         QVERIFY(library.store().ListArticleKeys().isEmpty());
     }
 
@@ -208,8 +330,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder took the body's name") << "folder" << qt_error_string(EEXIST);
-        QTest::newRow("the body left the trash")
-            << "emptied" << QStringLiteral("It is no longer in the trash");
+        // The whole message differs: no file is named.
+        QTest::newRow("the body left the trash") << "emptied" << QString();
     }
     void undoRefused() {
         QFETCH(QString, refusal);
@@ -225,11 +347,19 @@ private slots:
             QVERIFY(QFile::remove(TrashFolder() + QStringLiteral("/files/a.tsk.des")));
 
         const ArticleLibrary::Restored restored = library.Undo();
-        QCOMPARE(restored.error, QStringLiteral("Cannot create file \"%1\". %2").arg(body, reason));
+        QCOMPARE(restored.error,
+                 reason.isEmpty()
+                     ? QStringLiteral("\u201CApple\u201D cannot be restored: part of it is no "
+                                      "longer in the trash.")
+                     : QStringLiteral("Cannot create file \"%1\". %2").arg(body, reason));
         QVERIFY(restored.key.isEmpty());
         QVERIFY(!library.CanUndo());
-        // Nothing lists half an article.
+        // Nothing lists half an article, and nothing came back to lie about unseen.
         QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("a.tsk"))));
+        QVERIFY(!QFileInfo::exists(folder.article(QStringLiteral("a.tsk.des2"))));
+        // What is left stays in the trash, with its entry.
+        QVERIFY(QFileInfo::exists(TrashFolder() + QStringLiteral("/files/a.tsk.des2")));
+        QVERIFY(QFileInfo::exists(TrashFolder() + QStringLiteral("/info/a.tsk.des2.trashinfo")));
     }
 
     // A draft remembers the files its editor loaded: after a restore, OK still sees a change

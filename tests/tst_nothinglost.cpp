@@ -95,22 +95,34 @@ private slots:
     }
 
     // A tick that cannot be written is shown as an error and goes back to the stored state.
+    void failedTickGoesBack_data() {
+        QTest::addColumn<bool>("folderInstead"); // else the disk is full
+        QTest::newRow("disk full") << false;
+        QTest::newRow("task file replaced by a folder") << true;
+    }
     void failedTickGoesBack() {
+        QFETCH(bool, folderInstead);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const QByteArray before = folder.get("Articles/a.tsk");
         auto w = Window(folder);
         SelectRow(*w, 0);
+        const QString task = folder.articles() + "a.tsk";
+        if (folderInstead)
+            QVERIFY(QFile::remove(task) && QDir().mkdir(task));
         const auto error = watchMessageBox();
         {
-            const FileSizeLimit full(16);
+            const FileSizeLimit full(folderInstead ? RLIM_INFINITY : 16);
             QTest::keyClick(child<QTreeView>(*w, "TodoList"), Qt::Key_Space);
         }
         QCOMPARE(error->objectName, QStringLiteral("ErrorBox"));
-        QCOMPARE(error->text, "Unable to write to " + folder.articles() + "a.tsk.");
+        QCOMPARE(error->text, "Unable to write to " + task + ".");
         QCOMPARE(listModel(*w)->rows()[0].completed, false);
         QCOMPARE(listModel(*w)->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-        QCOMPARE(folder.get("Articles/a.tsk"), before);
+        if (folderInstead)
+            QVERIFY(QFileInfo(task).isDir());
+        else
+            QCOMPARE(folder.get("Articles/a.tsk"), before);
     }
 
     // The write-back before New writes only rows whose tick the program changed: a stale list
@@ -181,8 +193,15 @@ private slots:
         QCOMPARE(Column(*w), QStringList({"Banana"}));
     }
 
-    // Where no trash takes the files they are removed, and the window says so, with no Undo.
+    // Where no trash takes the files the window asks first, No the default; Yes removes them
+    // and says so, with no Undo, and No leaves them.
+    void deleteWithoutTrashSaysSo_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
     void deleteWithoutTrashSaysSo() {
+        QFETCH(bool, yes);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -195,10 +214,17 @@ private slots:
         const auto restoreTrash = qScopeGuard([&] { QFile::remove(trash); });
         auto w = Window(folder);
         SelectRow(*w, 0);
+        const auto question = watchMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
         child<QAction>(*w, "DeleteTask1")->trigger();
-        QVERIFY(!QFileInfo::exists(folder.articles() + "a.tsk"));
-        QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
-                 QStringLiteral("Deleted \u201CApple\u201D."));
+        QCOMPARE(question->text, QStringLiteral("\u201CApple\u201D cannot be moved to the trash. "
+                                                "Delete it permanently?"));
+        QCOMPARE(question->defaultButton, QStringLiteral("&No"));
+        QCOMPARE(QFileInfo::exists(folder.articles() + "a.tsk"), !yes);
+        QCOMPARE(Column(*w), yes ? QStringList() : QStringList({"Apple"}));
+        if (yes)
+            QCOMPARE(child<QLabel>(*w, "MessageText1")->text(),
+                     QStringLiteral("Deleted \u201CApple\u201D."));
+        QCOMPARE(child<QWidget>(*w, "MessageBar1")->isVisible(), yes);
         QVERIFY(!child<QWidget>(*w, "UndoButton1")->isVisible());
         QVERIFY(!child<QAction>(*w, "Undo1")->isEnabled());
     }

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "ProfileFile.h"
 #include "TextCodec.h"
+#include "Trash.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -86,6 +87,8 @@ private slots:
     void deleteLeavesFoldersOfThatName();
     void restoreArticle_data();
     void restoreArticle();
+    void trashFolderSafety_data();
+    void trashFolderSafety();
     void readBodyForTip_data();
     void readBodyForTip();
     void readBodyForTipWithoutBody();
@@ -664,8 +667,10 @@ void TestStore::writeCompleted() {
     const QString gone = QStringLiteral("20000101000000000.tsk");
     store.WriteCompleted(gone, true);
     QVERIFY(!QFileInfo::exists(folder.articles() + gone));
+    // A folder takes no tick, and the writer is told.
     QVERIFY(QDir().mkpath(folder.articles() + "dir.tsk"));
-    store.WriteCompleted(QStringLiteral("dir.tsk"), true);
+    QCOMPARE(messageOf([&] { store.WriteCompleted(QStringLiteral("dir.tsk"), true); }),
+             UnableToWriteMessage(folder.articles() + "dir.tsk"));
     QVERIFY(QFileInfo(folder.articles() + "dir.tsk").isDir());
     QCOMPARE(store.ListArticleKeys(), (QStringList{kKey, "dir.tsk"}));
 }
@@ -756,11 +761,70 @@ void TestStore::restoreArticle() {
         QVERIFY(!QFileInfo::exists(info));
     } else {
         QCOMPARE(message, CannotCreateFileMessage(store.TaskFilePath(kKey), error));
-        // The text files went back before the task file failed; what was made meanwhile stays.
-        QCOMPARE(folder.get("Articles/" + kKey + ".des"), QByteArray(".desx"));
-        if (meanwhile == "taken")
+        if (meanwhile == "taken") {
+            // The text files went back before the task file failed; what was made meanwhile
+            // stays.
+            QCOMPARE(folder.get("Articles/" + kKey + ".des"), QByteArray(".desx"));
             QCOMPARE(folder.get("Articles/" + kKey), QByteArray("new"));
+        } else {
+            // A part gone from the trash: nothing comes back, the rest stays in the trash.
+            QVERIFY(!QFileInfo::exists(folder.articles() + kKey + ".des"));
+            QVERIFY(QFileInfo::exists(deleted.files[0].inTrash));
+        }
     }
+}
+
+void TestStore::trashFolderSafety_data() {
+    QTest::addColumn<QString>("trash");   // the trash folder, below a disk's top
+    QTest::addColumn<uint>("mode");       // of the trash folder
+    QTest::addColumn<bool>("foreign");    // owned by another user
+    QTest::addColumn<bool>("link");       // a link to such a folder
+    QTest::addColumn<uint>("sharedMode"); // of ".Trash", for "<uid>" below it
+    QTest::addColumn<bool>("safe");
+
+    const QString own = ".Trash-" + QString::number(::getuid());
+    const QString below = ".Trash/" + QString::number(::getuid());
+    QTest::newRow("own, 0700") << own << 0700u << false << false << 0u << true;
+    QTest::newRow("own, 0777") << own << 0777u << false << false << 0u << false;
+    QTest::newRow("own, 0755") << own << 0755u << false << false << 0u << false;
+    QTest::newRow("own, another user's") << own << 0700u << true << false << 0u << false;
+    QTest::newRow("own, a link") << own << 0700u << false << true << 0u << false;
+    QTest::newRow("another uid's name") << ".Trash-4242" << 0700u << false << false << 0u << false;
+    QTest::newRow("shared, sticky") << below << 0700u << false << false << 01777u << true;
+    QTest::newRow("shared, not sticky") << below << 0700u << false << false << 0777u << false;
+    QTest::newRow("shared, uid folder another user's")
+        << below << 0700u << true << false << 01777u << false;
+    QTest::newRow("shared, uid folder open to all")
+        << below << 0777u << false << false << 01777u << false;
+    QTest::newRow("shared, uid folder a link")
+        << below << 0700u << false << true << 01777u << false;
+}
+
+// Whether a disk's trash may take the user's files, as a function of its folder's state.
+void TestStore::trashFolderSafety() {
+    QFETCH(QString, trash);
+    QFETCH(uint, mode);
+    QFETCH(bool, foreign);
+    QFETCH(bool, link);
+    QFETCH(uint, sharedMode);
+    QFETCH(bool, safe);
+    if (foreign && ::getuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    const QTemporaryDir top;
+    const QString path = top.path() + "/" + trash;
+    const QString real = link ? top.path() + "/elsewhere" : path;
+    if (sharedMode) {
+        QVERIFY(QDir().mkdir(top.path() + "/.Trash"));
+        QCOMPARE(::chmod(QFile::encodeName(top.path() + "/.Trash").constData(), sharedMode), 0);
+    }
+    const QByteArray native = QFile::encodeName(real);
+    QCOMPARE(::mkdir(native.constData(), 0700), 0);
+    QCOMPARE(::chmod(native.constData(), mode), 0);
+    if (foreign)
+        QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+    if (link)
+        QVERIFY(QFile::link(real, path));
+    QCOMPARE(TrashFolderIsSafe(path), safe);
 }
 
 void TestStore::readBodyForTip_data() {

@@ -290,11 +290,17 @@ void TFrmMain::DeleteTask1Click() {
         if (row < 0)
             return;
         const ListFields gone = m_model->rows()[size_t(row)];
-        const ArticleLibrary::Deleted deleted = m_library.Delete(gone.key, gone.title);
+        ArticleLibrary::Deleted deleted = m_library.Delete(gone.key, gone.title);
+        if (deleted.permanentQuestion) {
+            if (!AskYesNo(this, *deleted.permanentQuestion, false))
+                return;
+            deleted = m_library.DeletePermanently(gone.key, gone.title);
+        }
+        // The list shows what is left, even of a delete that failed part way.
+        RefreshList();
         if (deleted.error)
             throw PenwispError(*deleted.error);
-        RefreshList();
-        // No question before a delete, so the window says which article went.
+        // No question before a delete to the trash, so the window says which article went.
         ShowMessage(deleted.message);
     });
 }
