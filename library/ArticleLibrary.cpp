@@ -5,6 +5,21 @@
 
 #include <utility>
 
+namespace {
+
+// A title as a message quotes it: a title of megabytes would freeze the line that shows it.
+QString Shown(const QString &title) {
+    constexpr qsizetype kLongest = 200;
+    if (title.size() <= kLongest)
+        return title;
+    qsizetype end = kLongest;
+    if (title[end - 1].isHighSurrogate())
+        --end;
+    return title.left(end) + QChar(0x2026);
+}
+
+} // namespace
+
 ArticleLibrary::ArticleLibrary(const QString &dataFolder)
     : m_store(dataFolder), m_drafts(dataFolder) {}
 
@@ -25,7 +40,7 @@ std::optional<QString> ArticleLibrary::TickArticle(const QString &key, bool comp
 }
 
 QString ArticleLibrary::TickedMessage(const QString &title) {
-    return tr("Marked \u201C%1\u201D as completed.").arg(title);
+    return tr("Marked \u201C%1\u201D as completed.").arg(Shown(title));
 }
 
 ArticleLibrary::TicksWritten ArticleLibrary::WriteTicks(const std::vector<Tick> &ticks) const {
@@ -46,7 +61,8 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
     if (!m_store.Trashable(key)) {
         //: %1 is the article's title
         result.permanentQuestion =
-            tr("\u201C%1\u201D cannot be moved to the trash. Delete it permanently?").arg(title);
+            tr("\u201C%1\u201D cannot be moved to the trash. Delete it permanently?")
+                .arg(Shown(title));
         return result;
     }
     try {
@@ -58,8 +74,8 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
         result.error = e.message();
         return result;
     }
-    result.message = result.undoable ? tr("Moved \u201C%1\u201D to the trash.").arg(title)
-                                     : tr("Deleted \u201C%1\u201D.").arg(title);
+    result.message = result.undoable ? tr("Moved \u201C%1\u201D to the trash.").arg(Shown(title))
+                                     : tr("Deleted \u201C%1\u201D.").arg(Shown(title));
     return result;
 }
 
@@ -73,7 +89,7 @@ ArticleLibrary::Deleted ArticleLibrary::DeletePermanently(const QString &key,
         result.error = e.message();
         return result;
     }
-    result.message = tr("Deleted \u201C%1\u201D.").arg(title);
+    result.message = tr("Deleted \u201C%1\u201D.").arg(Shown(title));
     return result;
 }
 
@@ -91,7 +107,7 @@ ArticleLibrary::Restored ArticleLibrary::Undo() {
             //: %1 is the article's title
             result.error =
                 tr("\u201C%1\u201D cannot be restored: part of it is no longer in the trash.")
-                    .arg(taken->title);
+                    .arg(Shown(taken->title));
             return result;
         }
         try {

@@ -158,6 +158,22 @@ private slots:
         QVERIFY(!StoredTick(library, QStringLiteral("d.tsk")));
     }
 
+    // A message quotes the start of a long title, never half a character, so a title of
+    // megabytes cannot freeze the line that shows it.
+    void longTitlesAreCutInMessages() {
+        const QString title = QString(199, QLatin1Char('t')) + QString::fromUtf8("\U0001F600") +
+                              QString(10000, QLatin1Char('x'));
+        QCOMPARE(ArticleLibrary::TickedMessage(title),
+                 QStringLiteral("Marked \u201C") + QString(199, QLatin1Char('t')) +
+                     QStringLiteral("\u2026\u201D as completed."));
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        ArticleLibrary library(folder.path());
+        const ArticleLibrary::Deleted deleted = library.Delete(QStringLiteral("a.tsk"), title);
+        QCOMPARE(deleted.message, QStringLiteral("Moved \u201C") + QString(199, QLatin1Char('t')) +
+                                      QStringLiteral("\u2026\u201D to the trash."));
+    }
+
     // The writer's last tick, or last delete, is what Undo takes back: a tick is written back
     // as it was, once; a tick that could not be written leaves the offer as it was.
     void lastTickOrDeleteIsUndone() {
