@@ -2,6 +2,7 @@
 #include "SingleInstance.h"
 
 #include "AtomicFile.h"
+#include "DataFolder.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -13,8 +14,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -70,8 +69,7 @@ SingleInstance::SingleInstance(const QString &dataFolder, const QString &socketF
     }
     // Nothing is written to a folder that cannot be written, so nothing needs guarding there:
     // the folder opens read-only.
-    if (::faccessat(AT_FDCWD, QFile::encodeName(dataFolder).constData(), W_OK, AT_EACCESS) != 0 &&
-        (errno == EROFS || errno == EACCES)) {
+    if (!FolderIsWritable(dataFolder)) {
         m_primary = true;
         Listen();
         return;

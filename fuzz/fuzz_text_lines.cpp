@@ -91,9 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                        "head empty though a character fits", Show(fileLines));
         }
         // The rest read on from where the start ends completes it to the whole text, wherever
-        // the start read the same as the whole does.
+        // the start read the same as the whole does: not where the start's bytes are UTF-8
+        // and the whole only reads as Windows-1252, which may still look like its start.
         const QString whole = ReadTextFile(store.BodyFilePath(key));
-        if (whole.startsWith(start.text)) {
+        const bool sameEncoding =
+            utf16 != 0 || IsAscii(bytes.first(start.bytes)) || DecodeUtf8(bytes).has_value();
+        if (sameEncoding && whole.startsWith(start.text)) {
             QString joined = start.text;
             for (TextFileRest rest(store.BodyFilePath(key), start.bytes); !rest.atEnd();)
                 joined += rest.read();

@@ -2,6 +2,7 @@
 #include "ArticleLibrary.h"
 
 #include "Errors.h"
+#include "TextCodec.h"
 
 #include <utility>
 
@@ -10,12 +11,7 @@ namespace {
 // A title as a message quotes it: a title of megabytes would freeze the line that shows it.
 QString Shown(const QString &title) {
     constexpr qsizetype kLongest = 200;
-    if (title.size() <= kLongest)
-        return title;
-    qsizetype end = kLongest;
-    if (title[end - 1].isHighSurrogate())
-        --end;
-    return title.left(end) + QChar(0x2026);
+    return title.size() <= kLongest ? title : TextStart(title, kLongest) + QChar(0x2026);
 }
 
 } // namespace

@@ -28,6 +28,14 @@ inline char32_t NextCodePoint(QStringView text, qsizetype &i) {
     return c;
 }
 
+// At most the first `most` UTF-16 units of a text, never half a surrogate pair: the start of
+// a field too long to lay out whole.
+inline QString TextStart(const QString &text, qsizetype most) {
+    if (text.size() <= most)
+        return text;
+    return text.first(most > 0 && text[most - 1].isHighSurrogate() ? most - 1 : most);
+}
+
 // The byte-order mark some editors put at the start of a UTF-8 file.
 inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 

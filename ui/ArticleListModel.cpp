@@ -4,6 +4,7 @@
 #include "ArticleSearch.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "TextCodec.h"
 
 #include <QCollator>
 #include <QColor>
@@ -26,11 +27,7 @@ const QColor kHighlightText(Qt::black);
 constexpr qsizetype kShownChars = 4096;
 
 QString Shown(const QString &text) {
-    if (text.size() <= kShownChars)
-        return text;
-    // Never half a surrogate pair.
-    const qsizetype end = text[kShownChars - 1].isHighSurrogate() ? kShownChars - 1 : kShownChars;
-    return text.first(end);
+    return TextStart(text, kShownChars);
 }
 
 // The row order that sorts by the keys, stable; descending reverses each comparison, so equal
