@@ -71,7 +71,7 @@ public:
 
     // The drafts to offer the writer, oldest first.
     std::vector<Draft> DraftsToOffer() const { return m_drafts.List(); }
-    void DiscardDraft(const QString &key) const { m_drafts.Remove(key); }
+    void DiscardDraft(const Draft &draft) const { m_drafts.Remove(draft.name); }
 
 private:
     ArticleStore m_store;

@@ -500,7 +500,8 @@ private slots:
         QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6666)));
         QVERIFY(QFile::remove(draft));
         QVERIFY(QFile::link(target, draft));
-        library.drafts().Write(Fields(QStringLiteral("Secret"), QStringLiteral("Unsaved")));
+        library.drafts().Write(files.front(),
+                               Fields(QStringLiteral("Secret"), QStringLiteral("Unsaved")));
         QCOMPARE(::lstat(QFile::encodeName(draft).constData(), &info), 0);
         QVERIFY(S_ISREG(info.st_mode));
         QCOMPARE(info.st_mode & 07777, mode_t(0600));
@@ -555,8 +556,58 @@ private slots:
         const ArticleLibrary library(folder.path());
         library.drafts().Write(Fields(QStringLiteral("Kept"), QStringLiteral("Text")));
         QCOMPARE(library.DraftsToOffer().size(), size_t(1));
-        library.DiscardDraft(QString());
+        library.DiscardDraft(library.DraftsToOffer().front());
         QVERIFY(library.DraftsToOffer().empty());
+    }
+
+    // Editors of new articles, in one program or two on the same folder, each keep a draft of
+    // their own; a draft named as older versions named every new article's is still offered,
+    // and the editor it is restored into keeps it under that name until it is saved.
+    void newArticlesKeepTheirOwnDrafts() {
+        Folder folder;
+        const ArticleLibrary one(folder.path()), other(folder.path());
+        ArticleEdit first(one.store()), second(one.store()), third(other.store());
+        first.KeepDraftsIn(&one.drafts());
+        second.KeepDraftsIn(&one.drafts());
+        third.KeepDraftsIn(&other.drafts());
+        for (ArticleEdit *edit : {&first, &second, &third})
+            QCOMPARE(edit->KeepDraft(Fields(QStringLiteral("Mine"), QStringLiteral("A"))).error,
+                     std::nullopt);
+        QCOMPARE(first.KeepDraft(Fields(QStringLiteral("First"), QStringLiteral("B"))).error,
+                 std::nullopt);
+        QCOMPARE(third.KeepDraft(Fields(QStringLiteral("Third"), QStringLiteral("C"))).error,
+                 std::nullopt);
+        const auto titles = [&] {
+            QStringList shown;
+            for (const Draft &draft : one.DraftsToOffer())
+                shown.append(draft.record.title);
+            shown.sort();
+            return shown;
+        };
+        QCOMPARE(titles(), (QStringList{"First", "Mine", "Third"}));
+        second.DiscardDraft();
+        QCOMPARE(titles(), (QStringList{"First", "Third"}));
+
+        // A draft under the older name: the folder's part of a name, then "new".
+        const QString folderPart = one.DraftsToOffer().front().name.section(QLatin1Char('-'), 0, 0);
+        const QString drafts = DraftStore::DraftsFolder() + QLatin1Char('/');
+        QVERIFY(QFile::rename(drafts + one.DraftsToOffer().front().name,
+                              drafts + folderPart + QStringLiteral("-new.draft")));
+        const std::vector<Draft> offered = one.DraftsToOffer();
+        QCOMPARE(offered.size(), size_t(2));
+        const auto old = std::find_if(offered.begin(), offered.end(), [&](const Draft &draft) {
+            return draft.name == folderPart + QStringLiteral("-new.draft");
+        });
+        QVERIFY(old != offered.end());
+        ArticleEdit restored(one.store());
+        restored.KeepDraftsIn(&one.drafts());
+        QVERIFY(!restored.RestoreDraft(*old).has_value());
+        ArticleRecord fields = old->record;
+        fields.body = QStringLiteral("Typed on");
+        QCOMPARE(restored.KeepDraft(fields).error, std::nullopt);
+        QCOMPARE(one.DraftsToOffer().size(), size_t(2));
+        QCOMPARE(int(restored.Save(fields).result), int(ArticleEdit::SaveResult::Saved));
+        QCOMPARE(one.DraftsToOffer().size(), size_t(1));
     }
 
     // A save does not silently replace an article another program wrote after it was loaded:
@@ -606,7 +657,7 @@ private slots:
         const QString key = edit.key();
         QVERIFY(!key.isEmpty());
         QVERIFY(library.store().ListArticleKeys().isEmpty());
-        QVERIFY(library.DraftsToOffer().empty()); // the draft under "new" went with the key
+        QVERIFY(library.DraftsToOffer().empty()); // the new article's draft went with the key
 
         QCOMPARE(int(edit.Save(fields).result), int(ArticleEdit::SaveResult::Saved));
         QCOMPARE(edit.key(), key);
@@ -664,7 +715,7 @@ private slots:
                                                 : places[2] + QStringLiteral("/drafts"));
         QCOMPARE(offered.size(), size_t(1));
         QCOMPARE(offered.front().record.title, QStringLiteral("Newer"));
-        library.DiscardDraft(QString());
+        library.DiscardDraft(offered.front());
         QVERIFY(library.DraftsToOffer().empty());
     }
 };

@@ -593,7 +593,7 @@ void TFrmMain::OfferDrafts() {
         if (box.clickedButton() == restore)
             RunCommand([&] { RunEditor(draft.record.key, &draft); });
         else if (box.clickedButton() == discard)
-            m_library.DiscardDraft(draft.record.key);
+            m_library.DiscardDraft(draft);
     }
 }
 
