@@ -7,6 +7,7 @@
 #include "WidgetFixture.h"
 
 #include "Drafts.h"
+#include "MemoText.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -685,8 +686,15 @@ private slots:
     }
 
     // SIGTERM ends the program as a session end without questions: the open editor's text is
-    // kept as a draft, and the window closes.
+    // kept as a draft, and the window closes. A draft still being written from the last pause
+    // in typing is finished first, and the newer text kept over it.
+    void terminationKeepsTheDraft_data() {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("typing") << false;
+        QTest::newRow("a draft being written") << true;
+    }
     void terminationKeepsTheDraft() {
+        QFETCH(bool, writing);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const TerminationSignals termination;
@@ -694,9 +702,21 @@ private slots:
         connect(&termination, &TerminationSignals::terminationRequested, w.get(),
                 &TFrmMain::EndSession);
         QSignalSpy closed(w.get(), &TFrmMain::closed);
-        whenModal([&](QWidget *editor) {
+        // Long enough that its draft is still being written when the signal comes.
+        QString body = QStringLiteral("An hour of work");
+        for (int line = 0; writing && line < 40000; ++line)
+            body += QStringLiteral("\nA line of the long article typed before the signal came");
+        whenModal([&](QWidget *dialog) {
+            auto *editor = static_cast<TFrmTask *>(dialog);
             QTest::keyClicks(child<QLineEdit>(*editor, "Edit1"), "Unsaved title");
-            QTest::keyClicks(child<QPlainTextEdit>(*editor, "Memo1"), "An hour of work");
+            auto *memo = child<QPlainTextEdit>(*editor, "Memo1");
+            QTest::keyClicks(memo, "An hour of work");
+            if (writing) {
+                SetMemoText(memo, body);
+                editor->KeepDraftAfterPause();
+                memo->moveCursor(QTextCursor::End);
+                QTest::keyClicks(memo, " and more");
+            }
             ::raise(SIGTERM);
         });
         child<QAction>(*w, "NewTask1")->trigger();
@@ -706,7 +726,7 @@ private slots:
         const std::vector<Draft> drafts = DraftStore(folder.path()).List();
         QCOMPARE(drafts.size(), size_t(1));
         QCOMPARE(drafts.front().record.title, QStringLiteral("Unsaved title"));
-        QCOMPARE(drafts.front().record.body, QStringLiteral("An hour of work"));
+        QCOMPARE(drafts.front().record.body, writing ? body + " and more" : body);
         QCOMPARE(folder.store().ListArticleKeys(), QStringList{"a.tsk"});
     }
 
