@@ -31,6 +31,8 @@ public:
     std::optional<QString> TickArticle(const QString &key, bool completed);
     // What the window says when a ticked article leaves a list that hides completed ones.
     static QString TickedMessage(const QString &title);
+    // A title as a message or a question quotes it: its first 200 characters.
+    static QString QuotedTitle(const QString &title);
 
     struct Tick {
         QString key;

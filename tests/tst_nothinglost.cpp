@@ -522,19 +522,29 @@ private slots:
     }
 
     // At start, each draft of the folder is offered: Restore opens it (OK saves over its
-    // article), Discard drops it.
+    // article), Discard drops it. The question quotes the start of a long title; the editor
+    // gets the whole.
     void draftsAreOfferedAtStart_data() {
         QTest::addColumn<bool>("restore");
-        QTest::newRow("Restore") << true;
-        QTest::newRow("Discard") << false;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("Restore") << true << "Apple pie"
+                                 << "Apple pie";
+        QTest::newRow("Discard") << false << "Apple pie"
+                                 << "Apple pie";
+        const QString start = "Apple pie " + QString(190, 'p');
+        QTest::newRow("Restore, a long title")
+            << true << start + QString(1 << 20, 'x') << start + QChar(0x2026);
     }
     void draftsAreOfferedAtStart() {
         QFETCH(bool, restore);
+        QFETCH(QString, title);
+        QFETCH(QString, quoted);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const QByteArray stored = folder.get("Articles/a.tsk.des");
         ArticleRecord record = folder.store().ReadArticle("a.tsk");
-        record.title = "Apple pie";
+        record.title = title;
         record.body = "Typed before the crash";
         DraftStore(folder.path()).Write(record);
         DraftStore(folder.path() + "other/").Write(record); // another folder's: not offered
@@ -556,18 +566,18 @@ private slots:
         });
         auto w = Window(folder);
         QTRY_VERIFY(!offer.isEmpty());
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^An unsaved draft of \u201CApple pie\u201D from "
-                                              "\\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d was "
-                                              "found\\. Restore it\\?$"))
-                .match(offer)
-                .hasMatch(),
-            qPrintable(offer));
+        QVERIFY2(QRegularExpression("^An unsaved draft of \u201C" +
+                                    QRegularExpression::escape(quoted) +
+                                    "\u201D from \\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d was "
+                                    "found\\. Restore it\\?$")
+                     .match(offer)
+                     .hasMatch(),
+                 qPrintable(offer.left(1000)));
         if (restore) {
-            QTRY_COMPARE(editorTitle, QStringLiteral("Apple pie"));
+            QTRY_COMPARE(editorTitle, title);
             QTRY_COMPARE(folder.store().ReadArticle("a.tsk").body,
                          QStringLiteral("Typed before the crash"));
-            QCOMPARE(Column(*w), QStringList{"Apple pie"});
+            QCOMPARE(Column(*w), QStringList{title});
         } else {
             QCOMPARE(folder.get("Articles/a.tsk.des"), stored);
         }
