@@ -113,13 +113,17 @@ ArticleEdit::DraftKept ArticleEdit::KeepDraft(ArticleRecord fields) {
     return Write(*m_drafts, DraftName(), fields, m_loadedVersion);
 }
 
-void ArticleEdit::KeepDraftLater(ArticleRecord fields) {
+void ArticleEdit::KeepDraftLater(ArticleRecord fields,
+                                 std::function<void(ArticleRecord &)> finish) {
     if (!m_drafts)
         return;
     fields.key = m_key;
     // Only the copy of the fields is made here; the encoding and the synced write are not.
     m_writer.Queue([this, drafts = m_drafts, name = DraftName(), fields = std::move(fields),
-                    loaded = m_loadedVersion]() -> std::function<void()> {
+                    finish = std::move(finish),
+                    loaded = m_loadedVersion]() mutable -> std::function<void()> {
+        if (finish)
+            finish(fields);
         DraftKept kept = Write(*drafts, name, fields, loaded);
         return [this, kept = std::move(kept)] {
             if (m_report)

@@ -50,9 +50,11 @@ public:
     // Keeps the fields as the article's draft now, after any draft being written.
     DraftKept KeepDraft(ArticleRecord fields);
     // Keeps the fields as the article's draft on another thread, in place of a draft waiting
-    // to be written; the answer comes to the report given to OnDraftKept, from the event
+    // to be written; `finish`, when given, completes them there first (the body from a copy
+    // of its memo, say). The answer comes to the report given to OnDraftKept, from the event
     // loop, unless a newer draft, a save or a discard came since.
-    void KeepDraftLater(ArticleRecord fields);
+    void KeepDraftLater(ArticleRecord fields,
+                        std::function<void(ArticleRecord &)> finish = nullptr);
     void OnDraftKept(std::function<void(const DraftKept &)> report) {
         m_report = std::move(report);
     }

@@ -180,13 +180,18 @@ ArticleRecord TFrmTask::SavedFields() const {
     return record;
 }
 
-ArticleRecord TFrmTask::Fields() const {
+ArticleRecord TFrmTask::LineFields() const {
     ArticleRecord record;
     record.key = m_edit.key();
     record.title = m_ui->Edit1->text();
     record.completed = m_ui->CheckBox1->isChecked();
     record.niche = m_ui->Edit2->text();
     record.keywords = m_ui->Edit3->text();
+    return record;
+}
+
+ArticleRecord TFrmTask::Fields() const {
+    ArticleRecord record = LineFields();
     record.body = MemoText(m_ui->Memo1);
     record.resourceBox = MemoText(m_ui->Memo2);
     return record;
@@ -207,8 +212,14 @@ void TFrmTask::KeepDraftAfterPause() {
         m_edit.DiscardDraft();
         return;
     }
-    // Only the copy of the fields is the typing's to wait for.
-    m_edit.KeepDraftLater(Fields());
+    // Only the copy of the fields is the typing's to wait for; the memos' texts are made from
+    // their copies with the draft.
+    m_edit.KeepDraftLater(
+        LineFields(), [body = CopyMemoText(m_ui->Memo1->document()),
+                       box = CopyMemoText(m_ui->Memo2->document())](ArticleRecord &record) mutable {
+            record.body = MemoTextOf(std::move(body));
+            record.resourceBox = MemoTextOf(std::move(box));
+        });
 }
 
 void TFrmTask::ShowDraftKept(const ArticleEdit::DraftKept &kept) {

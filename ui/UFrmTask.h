@@ -75,7 +75,9 @@ private:
     void Link3Click();
     void FormClose();
 
-    // The article as the fields hold it now; with the body's word count, as a save needs.
+    // The article as the fields hold it now: the one-line fields alone; all of them; all with
+    // the body's word count, as a save needs.
+    ArticleRecord LineFields() const;
     ArticleRecord Fields() const;
     ArticleRecord SavedFields() const;
     void ShowFields(ArticleRecord record);
