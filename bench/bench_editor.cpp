@@ -30,12 +30,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -167,7 +169,7 @@ void MeasureOpen(int rounds) {
 QByteArray Phrases(int count) {
     QByteArray phrases;
     for (int i = 0; i < count; ++i)
-        phrases += (i ? ", k" : "k") + QByteArray::number(i);
+        phrases += (i ? ", kw" : "kw") + QByteArray::number(i);
     return phrases;
 }
 
@@ -189,9 +191,18 @@ void MeasureLongKeywords(int rounds) {
             editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"))->update();
         };
     };
+    // What Qt's line edit alone costs to lay out and show that much text.
+    const QString manyText = QString::fromLatin1(many);
+    const auto bare = [&] {
+        QLineEdit edit;
+        edit.setMaxLength(std::numeric_limits<int>::max());
+        edit.setText(manyText);
+        edit.show();
+        edit.grab();
+    };
     const std::vector<Samples> samples =
         Interleave(rounds, {open(storeFloor, settingsFloor, floor.key),
-                            open(storeFull, settingsFull, full.key)});
+                            open(storeFull, settingsFull, full.key), bare});
     char line[160];
     std::snprintf(line, sizeof line,
                   "keywords: a field of %.2f MB with 115,000 phrases, the first 100 counted",
@@ -199,6 +210,7 @@ void MeasureLongKeywords(int rounds) {
     Report(line);
     report("4. open with a 1 MB Keyword/Phrases field", samples[1], samples[0],
            "vs 100 phrases; was 52 s");
+    report("   a bare line edit shown with that field", samples[2], samples[0], "for comparison");
 }
 
 // ---- Typing into a 1 MB body, spelling and panels on, against a bare memo ----
