@@ -52,8 +52,6 @@ std::optional<ArticleRecord> ArticleEdit::RestoreDraft(const Draft &draft) {
 }
 
 ArticleEdit::Saved ArticleEdit::Save(ArticleRecord fields, bool replaceChanged) {
-    // No draft lands after the save: the fields saved are newer than any.
-    m_writer.Cancel();
     Saved result;
     try {
         // Another program or a sync tool may have written the article since it was opened.
@@ -66,6 +64,8 @@ ArticleEdit::Saved ArticleEdit::Save(ArticleRecord fields, bool replaceChanged) 
         result.error = e.message();
         return result;
     }
+    // No draft lands after the save: the fields saved are newer than any.
+    m_writer.Cancel();
     // Answered: a retry after a failed save does not ask again.
     if (replaceChanged)
         m_loadedVersion.reset();
