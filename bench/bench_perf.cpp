@@ -221,8 +221,6 @@ QByteArray ShapedBody(Shape shape, int lines) {
     return body;
 }
 
-// 200 keys typed into the middle of `body`, each painted, with drafts kept, against a bare
-// memo holding the same text. Spelling is on, as a writer has it.
 // A program folder holding one article with `body`.
 struct OneArticle {
     QTemporaryDir dir;
@@ -267,6 +265,8 @@ void MeasureOpening(const char *figure, const QByteArray &body, int rounds) {
     report(figure, s[1], s[0], "for comparison");
 }
 
+// 200 keys typed into the middle of `body`, each painted, and the draft they lead to, against
+// a bare memo holding the same text. Spelling is on, as a writer has it.
 void MeasureTyping(const char *figure, const QByteArray &body, bool wrap, int rounds) {
     const OneArticle article(body, wrap);
     const QString &folder = article.folder;
@@ -297,14 +297,14 @@ void MeasureTyping(const char *figure, const QByteArray &body, bool wrap, int ro
         typed += QString::fromUtf8(kWords[random.below(16)]) + QLatin1Char(' ');
     typed.truncate(200);
 
-    const std::vector<Samples> s = Interleave(rounds, {[&] { Type(&bare, typed); },
-                                                       [&] {
-                                                           Type(memo, typed);
-                                                           // The draft the typing leads to, written
-                                                           // now rather than 2 s after the last
-                                                           // key, counts with the keys.
-                                                           editor.KeepDraftNow();
-                                                       }});
+    // The draft the typing leads to, written now rather than 2 s after the last key, counts
+    // with the keys; the keys alone are shown beside it.
+    const std::vector<Samples> s =
+        Interleave(rounds, {[&] { Type(&bare, typed); }, [&] { Type(memo, typed); },
+                            [&] { editor.KeepDraftNow(); }});
+    Samples keysAndDraft;
+    for (size_t round = 0; round < s[1].ms.size(); ++round)
+        keysAndDraft.ms.push_back(s[1].ms[round] + s[2].ms[round]);
     if (drafts.List().empty())
         std::printf("MISMATCH: no draft was written\n");
     const QString expected = QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
@@ -316,7 +316,8 @@ void MeasureTyping(const char *figure, const QByteArray &body, bool wrap, int ro
                 bare.document()->blockCount(), wrap ? "wrapped" : "not wrapped");
     char line[128];
     std::snprintf(line, sizeof line, "%s%s", figure, wrap ? ", wrapped" : "");
-    report(line, s[1], s[0], "<= 1.3x bare memo");
+    report(line, keysAndDraft, s[0], "<= 1.3x bare memo");
+    report("   the keys alone, without their draft", s[1], s[0], "for comparison");
 }
 
 void MeasureTypingShapes(int rounds) {
