@@ -26,10 +26,10 @@ constexpr int kLinesPerBlock = 64;
 // Typing lays the whole block being typed into out again on every key, so in a memo typed
 // into a line joins the block before it only while the block stays as short as a short line,
 // and a longer line keeps a block of its own, as in a plain memo: a key then costs what it
-// costs there. Only a huge text has longer blocks, so that it makes no more than some
-// kBlocksAtMost of them (a stray file of millions of lines).
+// costs there. Only a huge text has longer blocks, each up to a kTextPerBlock-th of it, so
+// that a stray file of millions of lines makes a few tens of thousands of them.
 constexpr qsizetype kTypedBlockCharacters = 64;
-constexpr qsizetype kBlocksAtMost = 32768;
+constexpr qsizetype kTextPerBlock = 32768;
 // A report is read rather than typed into: as few blocks as may be.
 constexpr qsizetype kReadBlockCharacters = 16384;
 
@@ -80,7 +80,7 @@ QString MemoForm(QString text, MemoBlocks blocks, QList<QPair<qsizetype, char16_
     if (HasMoreLinesThan(text, kLinesKeptApart)) {
         const qsizetype most = blocks == MemoBlocks::Read
                                    ? kReadBlockCharacters
-                                   : std::max(kTypedBlockCharacters, text.size() / kBlocksAtMost);
+                                   : std::max(kTypedBlockCharacters, text.size() / kTextPerBlock);
         text = GroupLines(std::move(text), most);
     }
     return text;
