@@ -26,15 +26,17 @@ constexpr int kLinesPerBlock = 64;
 // Typing lays the whole block being typed into out again on every key, so in a memo typed
 // into a line joins the block before it only while the block stays as short as a short line,
 // and a longer line keeps a block of its own, as in a plain memo: a key then costs what it
-// costs there. Only a huge text has longer blocks, each up to a kTextPerBlock-th of it, so
-// that a stray file of millions of lines makes a few tens of thousands of them.
+// costs there. An empty line, which costs nothing to lay out, joins any block, so a paragraph
+// and the blank line after it make one. Only a huge text has longer blocks, each up to a
+// kTextPerBlock-th of it, so that a stray file of millions of lines makes a few tens of
+// thousands of them.
 constexpr qsizetype kTypedBlockCharacters = 64;
 constexpr qsizetype kTextPerBlock = 32768;
 // A report is read rather than typed into: as few blocks as may be.
 constexpr qsizetype kReadBlockCharacters = 16384;
 
 // Lines gathered into blocks of up to kLinesPerBlock lines and, unless a line alone is
-// longer, `most` characters.
+// longer, `most` characters, empty lines aside.
 QString GroupLines(QString text, qsizetype most) {
     int lines = 1;
     qsizetype blockStart = 0;
@@ -44,7 +46,8 @@ QString GroupLines(QString text, qsizetype most) {
     for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0 && i < last;) {
         const qsizetype next = text.indexOf(QLatin1Char('\n'), i + 1);
         const qsizetype nextLineEnd = next < 0 ? text.size() : next;
-        if (lines < kLinesPerBlock && nextLineEnd - blockStart <= most) {
+        const bool empty = nextLineEnd == i + 1;
+        if (lines < kLinesPerBlock && (empty || nextLineEnd - blockStart <= most)) {
             begin[i] = QChar::LineSeparator;
             ++lines;
         } else {

@@ -411,12 +411,12 @@ private slots:
         QTest::addColumn<int>("mostBlocks");
         QTest::newRow("a block per line") << ShortLines(100) << 101 << 101;
         QTest::newRow("lines grouped into blocks") << ShortLines(10000) << 1 << 5000;
-        // Past the grouping point a paragraph keeps a block of its own, so a key typed into it
-        // lays out that paragraph alone.
+        // Past the grouping point a paragraph keeps a block of its own, with the empty line
+        // after it, so a key typed into it lays out that paragraph alone.
         QTest::newRow("blank-line paragraphs, 4,231 lines")
-            << BlankLineParagraphs(4231) << 4232 << 4232;
+            << BlankLineParagraphs(4231) << 2117 << 2117;
         QTest::newRow("blank-line paragraphs, 40,000 lines")
-            << BlankLineParagraphs(40000) << 40001 << 40001;
+            << BlankLineParagraphs(40000) << 20001 << 20001;
     }
     void longBodyIsKeptExactly() {
         QFETCH(QByteArray, body);
@@ -472,8 +472,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 blocks").arg(memo.blockCount())));
         for (QTextBlock block = memo.document()->begin(); longestGroup && block.isValid();
              block = block.next()) {
+            // Empty lines cost nothing to lay out and may join any block.
             const QString lines = MemoBlockText(block);
-            if (lines.contains(QLatin1Char('\n')) && lines.size() > longestGroup)
+            if (lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() > 1 &&
+                lines.size() > longestGroup)
                 QFAIL(qPrintable(QStringLiteral("a block of %1 characters at %2")
                                      .arg(lines.size())
                                      .arg(block.position())));
