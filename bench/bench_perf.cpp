@@ -194,7 +194,7 @@ QByteArray LongBody(qsizetype bytes) {
 
 // The shapes writers' bodies have, each `lines` lines long. Blank-line paragraphs: a sentence
 // or two to a paragraph and an empty line after each, as most articles are written (4,231
-// lines make a megabyte). One long pasted paragraph: the same with a paragraph of 60 KB in
+// lines make about a megabyte). One long pasted paragraph: the same with a paragraph of 60 KB in
 // the middle, where the keys go. Many short lines: lists and outlines of a few words a line.
 enum class Shape { BlankLineParagraphs, LongPastedParagraph, ShortLines };
 
