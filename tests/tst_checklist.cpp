@@ -394,7 +394,7 @@ private slots:
                 continue;
             QVERIFY2(!c.figure.isEmpty(), qPrintable(check));
             if (language != "en" && light == "grey" && check != "keyphrase-density")
-                QCOMPARE(c.figure, "Not available for this language.");
+                QCOMPARE(c.figure, "Not available for this language");
             QCOMPARE(QString::fromLatin1(LightName(c.light)), light);
             return;
         }
