@@ -218,6 +218,7 @@ private slots:
 
         row("49 characters", QString(49, u'a'), "text-presence", "red");
         row("49 characters leave the others grey", QString(49, u'a'), "text-length", "grey");
+        row("49 characters leave the title unjudged", QString(49, u'a'), "title-length", "grey");
         row("50 characters", QString(50, u'a'), "text-presence", "green");
 
         row("20 words is no long sentence", Sentence(20), "sentence-length", "green");
@@ -259,6 +260,9 @@ private slots:
         row("two in a row", same + u' ' + Sentences(2, 5), "consecutive-sentences", "green");
         row("three in a row", same + u' ' + Sentence(4, "THEN"), "consecutive-sentences", "red");
         row("three in a row across lines", same + u'\n' + Sentence(4, "Then"),
+            "consecutive-sentences", "red");
+        row("three in a row over three lines",
+            Sentence(4, "Then") + u'\n' + Sentence(4, "Then") + u'\n' + Sentence(4, "Then"),
             "consecutive-sentences", "red");
         row("a run across an empty line", Sentence(4, "Then") + "\n\n" + same,
             "consecutive-sentences", "red");
