@@ -518,11 +518,7 @@ private slots:
             TextFigures sum;
             for (const ParagraphFacts &f : kept) {
                 facts.push_back(&f);
-                sum.words += f.figures.words;
-                sum.sentences += f.figures.sentences;
-                sum.letters += f.figures.letters;
-                sum.longWords += f.figures.longWords;
-                sum.syllables += f.figures.syllables;
+                sum += f.figures;
             }
             in.focusOccurrences = focus.count(body).front();
             const QString got = Describe(assess(facts, in));

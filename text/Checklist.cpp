@@ -425,11 +425,7 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
     for (const ParagraphFacts *p : lines) {
         s.words += p->words;
         s.characters += p->characters;
-        s.figures.words += p->figures.words;
-        s.figures.sentences += p->figures.sentences;
-        s.figures.letters += p->figures.letters;
-        s.figures.longWords += p->figures.longWords;
-        s.figures.syllables += p->figures.syllables;
+        s.figures += p->figures;
         if (!p->isParagraph())
             continue;
         if (p->heading) {
