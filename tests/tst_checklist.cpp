@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("initials") << "xx"
                                   << "J. R. Smith moved to the U.S. in May. He stayed."
                                   << L{"J. R. Smith moved to the U.S. in May.", "He stayed."};
+        QTest::newRow("a numbered item")
+            << "xx"
+            << "2. Choose the grip. Step 3. Done" << L{"2. Choose the grip.", "Step 3.", "Done"};
         QTest::newRow("decimals") << "en"
                                   << "It grew 3.5 percent. Then 0.25 more."
                                   << L{"It grew 3.5 percent.", "Then 0.25 more."};
