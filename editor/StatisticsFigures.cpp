@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatisticsFigures.h"
 
+#include "DocumentFacts.h"
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
-#include "MemoText.h"
 #include "SpellDictionary.h"
 
 #include <QTextDocument>
@@ -19,8 +19,8 @@ constexpr std::chrono::milliseconds kQuiet{250};
 
 StatisticsFigures::StatisticsFigures(QTextDocument *body, const DocumentWordCount *bodyWords,
                                      QObject *parent)
-    : QObject(parent), m_body(body), m_bodyWords(bodyWords),
-      m_bodyPhrases(new DocumentPhraseCount(body)) {
+    : QObject(parent), m_bodyWords(bodyWords), m_bodyPhrases(new DocumentPhraseCount(body)),
+      m_bodyFacts(new DocumentFacts(body)) {
     m_due.setSingleShot(true);
     m_due.setInterval(kQuiet);
     connect(&m_due, &QTimer::timeout, this, &StatisticsFigures::update);
@@ -68,7 +68,7 @@ void StatisticsFigures::update() {
     }
     m_phrases = ReportKeywords(m_bodyPhrases->matcher(), m_title, m_bodyPhrases->firstParagraph(),
                                m_bodyPhrases->counts(), m_words);
-    m_text = MeasureText(MemoText(m_body));
+    m_text = m_bodyFacts->text();
     emit changed();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+class DocumentFacts;
 class DocumentPhraseCount;
 class DocumentWordCount;
 class QTextDocument;
@@ -24,8 +25,8 @@ class StatisticsFigures : public QObject {
     Q_OBJECT
 
 public:
-    // The word count and the document belong to the editor; the phrase counts are kept on the
-    // document.
+    // The word count and the document belong to the editor; the phrase counts and the
+    // readability facts are kept on the document, per block.
     StatisticsFigures(QTextDocument *body, const DocumentWordCount *bodyWords,
                       QObject *parent = nullptr);
 
@@ -60,9 +61,9 @@ signals:
 private:
     void schedule();
 
-    QTextDocument *m_body;
     const DocumentWordCount *m_bodyWords;
     DocumentPhraseCount *m_bodyPhrases; // owned by the body's document
+    DocumentFacts *m_bodyFacts;         // owned by the body's document
     QString m_title;
     QString m_keywords;
     bool m_english = false;
