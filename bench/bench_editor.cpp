@@ -4,7 +4,7 @@
 // rounds' ratios are printed.
 //
 //   bench_editor                 every figure
-//   bench_editor open|typing|density   one
+//   bench_editor open|typing|density|refresh   one
 //
 // Spelling uses the dictionary the desktop has (en_US from hunspell-en-us); without one the
 // spelling figures say so and measure the editor without it.
@@ -61,6 +61,22 @@ QByteArray Prose(qsizetype words, SplitMix &random) {
         text += random.below(5) == 0 ? ".\r\n\r\n" : ". ";
     }
     return text;
+}
+
+// A body of about `bytes` as writers have it: paragraphs of prose with a blank line between
+// them and now and then a subheading.
+QByteArray Article(qsizetype bytes, SplitMix &random) {
+    QByteArray body;
+    for (int paragraph = 0; body.size() < bytes; ++paragraph) {
+        if (paragraph % 6 == 5)
+            body += "## " + QByteArray(kWords[random.below(kWordCount)]) + " and " +
+                    kWords[random.below(kWordCount)] + "\r\n\r\n";
+        QByteArray text = Prose(40 + random.below(80), random);
+        while (text.endsWith("\r\n") || text.endsWith(' '))
+            text.chop(text.endsWith(' ') ? 1 : 2);
+        body += text + "\r\n\r\n";
+    }
+    return body;
 }
 
 // A program folder holding one article and a settings file turning spelling on or off.
@@ -312,6 +328,54 @@ void MeasureDensity(int rounds) {
     report("   every paragraph again (new keywords)", changed, floors, "for comparison");
 }
 
+// ---- The whole refresh after a pause in typing, on a 1 MB body ----
+
+void MeasureRefresh(int rounds) {
+    SplitMix random;
+    const QByteArray body = Article(1 << 20, random);
+    const QString text =
+        QString::fromUtf8(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const Folder folder(body, true, "search engine, seo tips, keyword, healthy ideas, traffic");
+    const ArticleStore store(folder.path());
+    const SettingsFile settings(folder.path());
+    TFrmTask editor(store, settings);
+    editor.LoadArticle(folder.key);
+    editor.show();
+    auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
+    WaitSettled(editor);
+    statistics->showTable();
+    QCoreApplication::processEvents();
+    MoveToMiddle(memo);
+    memo->setFocus();
+
+    constexpr int repeats = 10; // per floor, for a resolution well above the clock's
+    Samples floors, figures;
+    for (int round = 0; round < rounds; ++round) {
+        floors.ms.push_back(TimeMs([&] {
+                                for (int i = 0; i < repeats; ++i)
+                                    g_sink = CountWords(text);
+                            }) /
+                            repeats);
+        // One key, its own work done; then what the pause sets off, painted.
+        Type(memo, round % 2 ? QStringLiteral("a") : QStringLiteral(" "));
+        SpellingOf(editor)->finish();
+        Settle();
+        figures.ms.push_back(TimeMs([&] {
+            statistics->update();
+            QCoreApplication::processEvents();
+        }));
+    }
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "refresh: body of %.2f MB in %d blocks, spelling %s, the table open",
+                  body.size() / 1e6, memo->blockCount(),
+                  SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
+    Report(line);
+    report("4. whole refresh after a pause, 1 MB, one key", figures, floors,
+           "<= 2x CountWords");
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -325,5 +389,7 @@ int main(int argc, char *argv[]) {
         MeasureOpen(11);
     if (only.isEmpty() || only == "typing")
         MeasureTyping(7);
+    if (only.isEmpty() || only == "refresh")
+        MeasureRefresh(only.isEmpty() ? 21 : qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 21);
     return 0;
 }
