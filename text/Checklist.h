@@ -73,21 +73,21 @@ struct TextRange {
 
 // What a check needs of one sentence.
 struct SentenceFacts {
-    TextRange range;              // in the line, from its first word to its end mark
-    std::uint32_t words = 0;      // the word counter's words
-    QString opening;              // the first word, case-folded, its marks dropped
-    std::size_t openingHash = 0;  // qHash of opening, to compare runs quickly
-    bool passive = false;         // holds a passive construction
-    bool transition = false;      // holds a transition word or phrase
-    std::uint64_t keyphrase = 0;  // bit i: the keyphrase's content word i is in the sentence
+    TextRange range;             // in the line, from its first word to its end mark
+    std::uint32_t words = 0;     // the word counter's words
+    QString opening;             // the first word, case-folded, its marks dropped
+    std::size_t openingHash = 0; // qHash of opening, to compare runs quickly
+    bool passive = false;        // holds a passive construction
+    bool transition = false;     // holds a transition word or phrase
+    std::uint64_t keyphrase = 0; // bit i: the keyphrase's content word i is in the sentence
 };
 
 // The language's word lists and rules, and the focus keyphrase's content words: what factsOf
 // depends on besides the line. When either changes, every line's facts are made again.
 struct CheckContext {
-    const LanguageData *language = nullptr; // null: a language without lists (see LanguageFor)
+    const LanguageData *language = nullptr;     // null: a language without lists (see LanguageFor)
     std::vector<std::u32string> keyphraseWords; // content words, folded; at most 64 are looked for
-    std::uint64_t allKeyphraseWords() const;     // the mask with a bit for each of them
+    std::uint64_t allKeyphraseWords() const;    // the mask with a bit for each of them
 };
 // The context for a language code as the editor's spelling language or --language gives it
 // ("en_US", "en", "de-DE") and a Keyword/Phrases field, whose first phrase is the focus.
@@ -97,15 +97,16 @@ CheckContext MakeCheckContext(QStringView language, QStringView keywords);
 struct ParagraphFacts {
     std::uint64_t words = 0;      // CountWords(line)
     std::uint64_t characters = 0; // code points of the line
+    qsizetype length = 0;         // UTF-16 units of the line
     int heading = 0;              // 1 to 6 for a subheading, else 0
     TextFigures figures;          // the line's share of the body's readability figures
     QList<SentenceFacts> sentences;
     // Sums over the sentences (a subheading's sentences are not counted as body sentences).
-    std::uint32_t longSentences = 0;       // over 20 words
+    std::uint32_t longSentences = 0; // over 20 words
     std::uint32_t passiveSentences = 0;
     std::uint32_t transitionSentences = 0;
-    std::uint64_t keyphrase = 0;           // the content words found anywhere in the line
-    bool keyphraseInOneSentence = false;   // one sentence holds all of them
+    std::uint64_t keyphrase = 0;         // the content words found anywhere in the line
+    bool keyphraseInOneSentence = false; // one sentence holds all of them
     // Runs of sentences opening with the same word: the first and last runs of the line and
     // the longest one inside it, so runs can be joined across lines.
     struct Run {
@@ -125,7 +126,7 @@ ParagraphFacts factsOf(QStringView line, const CheckContext &ctx);
 // What the checklist needs besides the body's lines.
 struct ChecklistInput {
     QString title;
-    QString keywords;                  // the Keyword/Phrases field; its first phrase is the focus
+    QString keywords;                   // the Keyword/Phrases field; its first phrase is the focus
     std::uint64_t focusOccurrences = 0; // the focus phrase's count in the body (PhraseMatcher)
     const CheckContext *context = nullptr; // the context the facts were made with
 };
