@@ -124,6 +124,7 @@ void BlockData::leaveFacts() {
     if (m_facts)
         AddFigures(m_factsTally->text, m_facts->text, false);
     m_factsTally->stale.remove(this);
+    m_factsTally->reordered = true;
     m_factsTally.reset();
     m_facts.reset();
 }
@@ -132,6 +133,7 @@ void BlockData::markFactsStale(const std::shared_ptr<FactsTally> &tally) {
     if (m_factsTally != tally) {
         leaveFacts();
         m_factsTally = tally;
+        tally->reordered = true;
     }
     m_factsTally->stale.insert(this);
 }
@@ -141,5 +143,13 @@ void BlockData::setFacts(BlockFacts facts) {
         m_facts = std::make_unique<BlockFacts>();
     AddFigures(m_factsTally->text, m_facts->text, false);
     AddFigures(m_factsTally->text, facts.text, true);
-    *m_facts = std::move(facts);
+    m_facts->text = facts.text;
+    // In place, so the document's lines in order still point at them.
+    if (m_facts->lines.size() == facts.lines.size()) {
+        for (qsizetype i = 0; i < facts.lines.size(); ++i)
+            m_facts->lines[i] = std::move(facts.lines[i]);
+    } else {
+        m_facts->lines = std::move(facts.lines);
+        m_factsTally->reordered = true;
+    }
 }

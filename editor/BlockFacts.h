@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Checklist.h"
 #include "Readability.h"
 
+#include <QList>
 #include <QSet>
 
 class BlockData;
 
-// What one block's text gives the readability figures: MeasureText of its lines. A sentence
-// ends at every line break, so the blocks' figures add up to those of the whole text.
+// What one block's text gives the checklist and the readability figures: the facts of each of
+// its lines, and their readability figures added up. A sentence ends at every line break, so
+// the blocks' figures add up to those of the whole text.
 struct BlockFacts {
+    QList<ParagraphFacts> lines;
     TextFigures text;
 };
 
@@ -18,4 +22,7 @@ struct BlockFacts {
 struct FactsTally {
     TextFigures text;
     QSet<BlockData *> stale; // blocks changed since they were measured
+    // A block came, went or changed its number of lines since the lines were put in order;
+    // a block measured again with as many lines keeps its lines where they were.
+    bool reordered = true;
 };

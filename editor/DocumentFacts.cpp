@@ -9,31 +9,94 @@
 
 #include <utility>
 
-DocumentFacts::DocumentFacts(QTextDocument *document) : QObject(document), m_document(document) {
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
-        BlockData::of(block).markFactsStale(m_tally);
+DocumentFacts::DocumentFacts(QTextDocument *document)
+    : QObject(document), m_document(document), m_context(MakeCheckContext({}, {})) {
+    markAll();
     connect(document, &QTextDocument::contentsChange, this, &DocumentFacts::onContentsChange);
+}
+
+void DocumentFacts::markAll() {
+    for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next())
+        BlockData::of(block).markFactsStale(m_tally);
+}
+
+void DocumentFacts::setContext(const QString &language, const QString &keywords) {
+    if (language == m_language && keywords == m_keywords)
+        return;
+    m_language = language;
+    m_keywords = keywords;
+    m_context = MakeCheckContext(language, keywords);
+    markAll();
 }
 
 void DocumentFacts::onContentsChange(int position, int charsRemoved, int charsAdded) {
     Q_UNUSED(charsRemoved);
-    // Blocks that went have taken their figures with them; the blocks now covering the change
-    // are measured at the next look.
+    // Blocks that went have taken their facts with them; the blocks now covering the change
+    // are read at the next look.
     auto [block, last] = ChangedBlocks(m_document, position, charsAdded);
     for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
         BlockData::of(block).markFactsStale(m_tally);
 }
 
+void DocumentFacts::measure(BlockData &data) const {
+    const QString text = MemoBlockText(data.block());
+    BlockFacts facts;
+    for (qsizetype start = 0;;) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        ParagraphFacts line = factsOf(QStringView(text).mid(start, end - start), m_context);
+        facts.text.words += line.figures.words;
+        facts.text.sentences += line.figures.sentences;
+        facts.text.letters += line.figures.letters;
+        facts.text.longWords += line.figures.longWords;
+        facts.text.syllables += line.figures.syllables;
+        facts.lines.append(std::move(line));
+        if (end == text.size())
+            break;
+        start = end + 1;
+    }
+    data.setFacts(std::move(facts));
+}
+
 void DocumentFacts::measureStale() {
     const QSet<BlockData *> stale = std::exchange(m_tally->stale, {});
-    for (BlockData *data : stale) {
-        BlockFacts facts;
-        facts.text = MeasureText(MemoBlockText(data->block()));
-        data->setFacts(std::move(facts));
-    }
+    for (BlockData *data : stale)
+        measure(*data);
 }
 
 const TextFigures &DocumentFacts::text() {
     measureStale();
     return m_tally->text;
+}
+
+FactsSpan DocumentFacts::lines() {
+    measureStale();
+    if (m_tally->reordered) {
+        m_lines.clear();
+        m_lineBlocks.clear();
+        for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
+            const BlockData *data = BlockData::find(block);
+            int start = 0;
+            for (const ParagraphFacts &line : data->facts().lines) {
+                m_lines.push_back(&line);
+                m_lineBlocks.emplace_back(data, start);
+                start += int(line.length) + 1;
+            }
+        }
+        m_tally->reordered = false;
+    }
+    return FactsSpan(m_lines);
+}
+
+std::pair<QTextBlock, int> DocumentFacts::placeOf(qsizetype line) const {
+    const auto &[data, start] = m_lineBlocks[std::size_t(line)];
+    return {data->block(), start};
+}
+
+const QList<ParagraphFacts> &DocumentFacts::linesOf(const QTextBlock &block) {
+    BlockData &data = BlockData::of(block);
+    if (m_tally->stale.remove(&data))
+        measure(data);
+    return data.facts().lines;
 }

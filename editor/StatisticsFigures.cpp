@@ -42,9 +42,9 @@ void StatisticsFigures::setKeywords(const QString &keywords) {
 }
 
 void StatisticsFigures::setLanguage(const QString &language) {
-    const bool english = IsEnglish(language);
-    if (english != m_english) {
-        m_english = english;
+    if (language != m_language) {
+        m_language = language;
+        m_english = IsEnglish(language);
         schedule();
     }
 }
@@ -66,10 +66,24 @@ void StatisticsFigures::update() {
         m_morePhrases = split.more;
         m_bodyPhrases->setPhrases(std::move(split.phrases));
     }
+    const std::vector<std::uint64_t> counts = m_bodyPhrases->counts();
     m_phrases = ReportKeywords(m_bodyPhrases->matcher(), m_title, m_bodyPhrases->firstParagraph(),
-                               m_bodyPhrases->counts(), m_words);
+                               counts, m_words);
+    // The checklist's focus is the field's first phrase, the matcher's first too.
+    m_focusOccurrences = counts.empty() ? 0 : counts.front();
+    m_bodyFacts->setContext(m_language, m_keywords);
     m_text = m_bodyFacts->text();
+    m_checklist = assess(m_bodyFacts->lines(), checklistInput());
     emit changed();
+}
+
+ChecklistInput StatisticsFigures::checklistInput() const {
+    ChecklistInput in;
+    in.title = m_title;
+    in.keywords = m_keywords;
+    in.focusOccurrences = m_focusOccurrences;
+    in.context = &m_bodyFacts->context();
+    return in;
 }
 
 QList<PhraseMatcher::Occurrence> StatisticsFigures::find(const QString &phrase, QStringView body,

@@ -4,6 +4,7 @@
 #include "DocumentWordCount.h"
 #include "EditorStatistics.h"
 #include "KeywordReport.h"
+#include "MemoEdit.h"
 #include "MemoText.h"
 #include "Readability.h"
 #include "StatisticsFigures.h"
@@ -474,7 +475,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, leftOut);
         QWidget editor;
-        auto *body = new QPlainTextEdit(QStringLiteral("w1 w2 w2 w3"), &editor);
+        auto *body = new MemoEdit(&editor);
+        body->setPlainText(QStringLiteral("w1 w2 w2 w3"));
         auto *title = new QLineEdit(&editor);
         auto *keywords = new QLineEdit(&editor);
         keywords->setMaxLength(std::numeric_limits<int>::max());
