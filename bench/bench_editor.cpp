@@ -12,6 +12,7 @@
 
 #include "ArticleStore.h"
 
+#include "Checklist.h"
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
 #include "EditorSpelling.h"
@@ -20,6 +21,7 @@
 #include "MemoText.h"
 #include "SettingsFile.h"
 #include "SpellDictionary.h"
+#include "StatisticsFigures.h"
 #include "UFrmTask.h"
 #include "WordCounter.h"
 
@@ -30,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
@@ -349,8 +353,18 @@ void MeasureRefresh(int rounds) {
     MoveToMiddle(memo);
     memo->setFocus();
 
+    // A check chosen in the checklist, its sentences marked in the body.
+    auto *checklist = statistics->table()->findChild<QTreeWidget *>(QStringLiteral("Checklist"));
+    for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+        if ((*it)->text(1) == CheckTitle(CheckId::SentenceLength))
+            checklist->setCurrentItem(*it);
+    }
+    MoveToMiddle(memo);
+    memo->setFocus();
+    Settle();
+
     constexpr int repeats = 10; // per floor, for a resolution well above the clock's
-    Samples floors, figures;
+    Samples floors, figures, computed;
     for (int round = 0; round < rounds; ++round) {
         floors.ms.push_back(TimeMs([&] {
                                 for (int i = 0; i < repeats; ++i)
@@ -358,22 +372,32 @@ void MeasureRefresh(int rounds) {
                             }) /
                             repeats);
         // One key, its own work done; then what the pause sets off, painted.
-        Type(memo, round % 2 ? QStringLiteral("a") : QStringLiteral(" "));
-        SpellingOf(editor)->finish();
-        Settle();
+        const auto key = [&] {
+            Type(memo, round % 2 ? QStringLiteral("a") : QStringLiteral(" "));
+            SpellingOf(editor)->finish();
+            Settle();
+        };
+        key();
         figures.ms.push_back(TimeMs([&] {
             statistics->update();
             QCoreApplication::processEvents();
         }));
+        // The same work without the widgets: the figures alone.
+        key();
+        computed.ms.push_back(TimeMs([&] {
+            const QSignalBlocker quiet(statistics->figures());
+            statistics->figures()->update();
+        }));
     }
     char line[200];
     std::snprintf(line, sizeof line,
-                  "refresh: body of %.2f MB in %d blocks, spelling %s, the table open",
+                  "refresh: body of %.2f MB in %d blocks, spelling %s, the table open, a check "
+                  "chosen",
                   body.size() / 1e6, memo->blockCount(),
                   SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
     Report(line);
-    report("4. whole refresh after a pause, 1 MB, one key", figures, floors,
-           "<= 2x CountWords");
+    report("4. whole refresh after a pause, 1 MB, one key", figures, floors, "<= 2x CountWords");
+    report("   its figures and checklist, no widgets", computed, floors, "for comparison");
 }
 
 } // namespace
@@ -390,6 +414,6 @@ int main(int argc, char *argv[]) {
     if (only.isEmpty() || only == "typing")
         MeasureTyping(7);
     if (only.isEmpty() || only == "refresh")
-        MeasureRefresh(only.isEmpty() ? 21 : qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 21);
+        MeasureRefresh(21);
     return 0;
 }

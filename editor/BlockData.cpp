@@ -144,10 +144,16 @@ void BlockData::setFacts(BlockFacts facts) {
     AddFigures(m_factsTally->text, m_facts->text, false);
     AddFigures(m_factsTally->text, facts.text, true);
     m_facts->text = facts.text;
+    m_facts->hashes = std::move(facts.hashes);
+    m_facts->context = facts.context;
     // In place, so the document's lines in order still point at them.
     if (m_facts->lines.size() == facts.lines.size()) {
-        for (qsizetype i = 0; i < facts.lines.size(); ++i)
+        for (qsizetype i = 0; i < facts.lines.size(); ++i) {
+            // The document's lines in order leave out the empty ones.
+            if ((m_facts->lines[i].length > 0) != (facts.lines[i].length > 0))
+                m_factsTally->reordered = true;
             m_facts->lines[i] = std::move(facts.lines[i]);
+        }
     } else {
         m_facts->lines = std::move(facts.lines);
         m_factsTally->reordered = true;

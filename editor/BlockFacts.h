@@ -14,6 +14,9 @@ class BlockData;
 // the blocks' figures add up to those of the whole text.
 struct BlockFacts {
     QList<ParagraphFacts> lines;
+    // Each line's qHash, so a block of many lines reads again only the lines that changed.
+    QList<std::size_t> hashes;
+    std::uint64_t context = 0; // the DocumentFacts context the lines were read in
     TextFigures text;
 };
 

@@ -4,6 +4,7 @@
 #include "BlockData.h"
 #include "MemoText.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -26,6 +27,7 @@ void DocumentFacts::setContext(const QString &language, const QString &keywords)
     m_language = language;
     m_keywords = keywords;
     m_context = MakeCheckContext(language, keywords);
+    ++m_contextGeneration;
     markAll();
 }
 
@@ -40,12 +42,26 @@ void DocumentFacts::onContentsChange(int position, int charsRemoved, int charsAd
 
 void DocumentFacts::measure(BlockData &data) const {
     const QString text = MemoBlockText(data.block());
+    const BlockFacts &before = data.facts();
+    // The lines read before in this context, by their hashes.
+    QHash<std::size_t, qsizetype> known;
+    if (before.context == m_contextGeneration && before.lines.size() > 1) {
+        for (qsizetype i = 0; i < before.lines.size(); ++i)
+            known.insert(before.hashes[i], i);
+    }
     BlockFacts facts;
+    facts.context = m_contextGeneration;
     for (qsizetype start = 0;;) {
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0)
             end = text.size();
-        ParagraphFacts line = factsOf(QStringView(text).mid(start, end - start), m_context);
+        const QStringView view = QStringView(text).mid(start, end - start);
+        const std::size_t hash = qHash(view);
+        const qsizetype old = known.value(hash, -1);
+        ParagraphFacts line = old >= 0 && before.lines[old].length == view.size()
+                                  ? before.lines[old]
+                                  : factsOf(view, m_context);
+        facts.hashes.append(hash);
         facts.text.words += line.figures.words;
         facts.text.sentences += line.figures.sentences;
         facts.text.letters += line.figures.letters;
@@ -79,8 +95,10 @@ FactsSpan DocumentFacts::lines() {
             const BlockData *data = BlockData::find(block);
             int start = 0;
             for (const ParagraphFacts &line : data->facts().lines) {
-                m_lines.push_back(&line);
-                m_lineBlocks.emplace_back(data, start);
+                if (line.length > 0) {
+                    m_lines.push_back(&line);
+                    m_lineBlocks.emplace_back(data, start);
+                }
                 start += int(line.length) + 1;
             }
         }

@@ -29,7 +29,8 @@ public:
 
     // MeasureText of the document's text, as MemoText gives it.
     const TextFigures &text();
-    // The facts of every line of the text, in order, as factsOfBody gives them.
+    // The facts of every line of the text that holds a character, in order, as factsOfBody
+    // gives them less its empty lines, which add nothing to any check.
     FactsSpan lines();
     // The block holding a line of lines() and where the line starts in it.
     std::pair<QTextBlock, int> placeOf(qsizetype line) const;
@@ -44,6 +45,7 @@ private:
 
     QTextDocument *m_document;
     CheckContext m_context;
+    std::uint64_t m_contextGeneration = 1;
     QString m_language, m_keywords;
     // Shared with every block's data, which may outlive this object while the document frees
     // its blocks.
