@@ -112,6 +112,15 @@ double WaitSettled(const TFrmTask &editor) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The check's row chosen in the open checklist, as a click chooses it.
+void ChooseCheck(EditorStatistics *statistics, CheckId id) {
+    auto *checklist = statistics->table()->findChild<QTreeWidget *>(QStringLiteral("Checklist"));
+    for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+        if ((*it)->text(1) == CheckTitle(id))
+            checklist->setCurrentItem(*it);
+    }
+}
+
 void Report(const char *line) {
     std::printf("%s\n", line);
     std::fflush(stdout);
@@ -181,7 +190,7 @@ void MeasureOpen(int rounds) {
 
 // ---- Typing into a 1 MB body, spelling and panels on, against a bare memo ----
 
-void MeasureTyping(int rounds) {
+void MeasureTyping(int rounds, bool window) {
     SplitMix random;
     QByteArray body;
     while (body.size() < (1 << 20))
@@ -196,6 +205,12 @@ void MeasureTyping(int rounds) {
     auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
     WaitSettled(editor);
     statistics->update();
+    if (window) {
+        // The checklist open, its sentence length row chosen: the long sentences marked.
+        statistics->showTable();
+        ChooseCheck(statistics, CheckId::SentenceLength);
+        editor.activateWindow();
+    }
 
     QPlainTextEdit bare;
     MakeBareLike(bare, memo);
@@ -226,8 +241,12 @@ void MeasureTyping(int rounds) {
                   body.size() / 1e6, memo->blockCount(),
                   SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
     Report(line);
-    report("2. 200 keys into a 1 MB body, spelling and panels on", figures, floors,
-           "<= 1.3x bare memo");
+    if (window)
+        report("2b. the same, the checklist open, a check marked", figures, floors,
+               "<= 1.3x bare memo");
+    else
+        report("2. 200 keys into a 1 MB body, spelling and panels on", figures, floors,
+               "<= 1.3x bare memo");
 }
 
 // ---- Keyword density of ten phrases over a 1 MB body ----
@@ -354,11 +373,7 @@ void MeasureRefresh(int rounds) {
     memo->setFocus();
 
     // A check chosen in the checklist, its sentences marked in the body.
-    auto *checklist = statistics->table()->findChild<QTreeWidget *>(QStringLiteral("Checklist"));
-    for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
-        if ((*it)->text(1) == CheckTitle(CheckId::SentenceLength))
-            checklist->setCurrentItem(*it);
-    }
+    ChooseCheck(statistics, CheckId::SentenceLength);
     MoveToMiddle(memo);
     memo->setFocus();
     Settle();
@@ -412,7 +427,9 @@ int main(int argc, char *argv[]) {
     if (only.isEmpty() || only == "open")
         MeasureOpen(11);
     if (only.isEmpty() || only == "typing")
-        MeasureTyping(7);
+        MeasureTyping(7, false);
+    if (only.isEmpty() || only == "typing")
+        MeasureTyping(7, true);
     if (only.isEmpty() || only == "refresh")
         MeasureRefresh(21);
     return 0;
