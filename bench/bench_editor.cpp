@@ -367,36 +367,53 @@ void MeasureRefresh(int rounds) {
     auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
     WaitSettled(editor);
-    statistics->showTable();
-    QCoreApplication::processEvents();
-    MoveToMiddle(memo);
-    memo->setFocus();
-
-    // A check chosen in the checklist, its sentences marked in the body.
-    ChooseCheck(statistics, CheckId::SentenceLength);
+    statistics->update();
     MoveToMiddle(memo);
     memo->setFocus();
     Settle();
 
     constexpr int repeats = 10; // per floor, for a resolution well above the clock's
-    Samples floors, figures, computed;
-    for (int round = 0; round < rounds; ++round) {
-        floors.ms.push_back(TimeMs([&] {
-                                for (int i = 0; i < repeats; ++i)
-                                    g_sink = CountWords(text);
-                            }) /
-                            repeats);
-        // One key, its own work done; then what the pause sets off, painted.
-        const auto key = [&] {
-            Type(memo, round % 2 ? QStringLiteral("a") : QStringLiteral(" "));
-            SpellingOf(editor)->finish();
-            Settle();
-        };
-        key();
-        figures.ms.push_back(TimeMs([&] {
+    const auto floor = [&] {
+        return TimeMs([&] {
+                   for (int i = 0; i < repeats; ++i)
+                       g_sink = CountWords(text);
+               }) /
+               repeats;
+    };
+    // One key, its own work done.
+    int keys = 0;
+    const auto key = [&] {
+        Type(memo, ++keys % 2 ? QStringLiteral("a") : QStringLiteral(" "));
+        SpellingOf(editor)->finish();
+        Settle();
+    };
+    // What the pause after it sets off, painted.
+    const auto refresh = [&] {
+        return TimeMs([&] {
             statistics->update();
             QCoreApplication::processEvents();
-        }));
+        });
+    };
+
+    // The window closed: the status bar's panels.
+    Samples closedFloors, closed;
+    for (int round = 0; round < rounds; ++round) {
+        closedFloors.ms.push_back(floor());
+        key();
+        closed.ms.push_back(refresh());
+    }
+
+    // The window open, a check chosen in the checklist, its sentences marked in the body.
+    statistics->showTable();
+    ChooseCheck(statistics, CheckId::SentenceLength);
+    MoveToMiddle(memo);
+    memo->setFocus();
+    Settle();
+    Samples floors, figures, computed;
+    for (int round = 0; round < rounds; ++round) {
+        floors.ms.push_back(floor());
+        key();
+        figures.ms.push_back(refresh());
         // The same work without the widgets: the figures alone.
         key();
         computed.ms.push_back(TimeMs([&] {
@@ -406,12 +423,13 @@ void MeasureRefresh(int rounds) {
     }
     char line[200];
     std::snprintf(line, sizeof line,
-                  "refresh: body of %.2f MB in %d blocks, spelling %s, the table open, a check "
-                  "chosen",
+                  "refresh: what the writer waits for after a pause, one key into a body of "
+                  "%.2f MB in %d blocks, spelling %s, the window open with a check marked",
                   body.size() / 1e6, memo->blockCount(),
                   SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
     Report(line);
-    report("4. whole refresh after a pause, 1 MB, one key", figures, floors, "<= 2x CountWords");
+    report("4. whole refresh after a key, window open", figures, floors, "<= 2x CountWords");
+    report("   the same, window closed: the panels", closed, closedFloors, "for comparison");
     report("   its figures and checklist, no widgets", computed, floors, "for comparison");
 }
 

@@ -309,8 +309,10 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_checklist->setWordWrap(true);
     m_checklist->setSelectionMode(QAbstractItemView::SingleSelection);
     m_checklist->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_checklist->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_checklist->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The light and the check keep widths made for their longest texts: measured again at each
+    // changed figure, they would measure every row (fitChecklist).
+    m_checklist->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_checklist->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     m_checklist->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_checklist->header()->setStretchLastSection(true);
     //: The checklist's group of search engine checks
@@ -338,6 +340,8 @@ void EditorStatistics::buildTable(QWidget *editor) {
         }
     }
     m_checklist->expandAll();
+    m_checklist->installEventFilter(this);
+    fitChecklist();
     layout->addWidget(m_checklist, 5);
 
     m_phrases = new QTableWidget(0, 6, m_table);
@@ -444,6 +448,8 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
         fitColumns();
+    if (watched == m_checklist && event->type() == QEvent::FontChange)
+        fitChecklist();
     return QObject::eventFilter(watched, event);
 }
 
@@ -463,13 +469,10 @@ void EditorStatistics::update() {
 
 void EditorStatistics::showFigures() {
     showPanels();
-    const bool changed = showPhrases();
-    showReadability();
-    showChecklist();
+    // The window follows the figures while it is open; opening it brings it up to date.
     if (!m_table->isVisible())
         return;
-    if (changed)
-        fitColumns();
+    showTableContents();
     // New keywords or another language change what any check marks.
     const QString markedFor =
         m_keywords->text() + QLatin1Char('\n') + QString::number(m_figures->isEnglish());
@@ -486,6 +489,14 @@ void EditorStatistics::showFigures() {
             m_body->refreshMarks();
         }
     }
+}
+
+void EditorStatistics::showTableContents() {
+    const bool changed = showPhrases();
+    showReadability();
+    showChecklist();
+    if (changed)
+        fitColumns();
 }
 
 void EditorStatistics::showPanels() {
@@ -626,6 +637,7 @@ void EditorStatistics::showTable() {
     if (m_figures->isPending() || !m_figures->isCounted())
         update();
     if (!m_table->isVisible()) {
+        showTableContents();
         fitColumns();
         placeTable();
         m_table->show();
@@ -662,6 +674,19 @@ QSize EditorStatistics::frameMargins() const {
     // same window manager, stands in for it.
     const QSize own = m_table->frameGeometry().size() - m_table->size();
     return own.isNull() ? m_editor->frameGeometry().size() - m_editor->size() : own;
+}
+
+void EditorStatistics::fitChecklist() {
+    const QFontMetrics metrics(m_checklist->font());
+    int widest = 0;
+    for (const Light light : {Light::Grey, Light::Green, Light::Orange, Light::Red})
+        widest = std::max(widest, metrics.horizontalAdvance(LightWord(light)));
+    widest = std::max(widest, metrics.horizontalAdvance(m_checklist->headerItem()->text(0)));
+    const int icon =
+        m_checklist->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_checklist);
+    // The icon, the gaps beside it and the cell's margins.
+    m_checklist->setColumnWidth(0, widest + icon + 4 * metrics.averageCharWidth());
+    m_checklist->resizeColumnToContents(1);
 }
 
 void EditorStatistics::fitColumns() {

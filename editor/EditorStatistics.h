@@ -72,8 +72,10 @@ private:
     void showFigures();
     void placeTable();
     void fitColumns();
+    void fitChecklist();
     QSize frameMargins() const;
     void showPanels();
+    void showTableContents();
     bool showPhrases(); // whether a cell changed
     void showReadability();
     void showChecklist();

@@ -355,8 +355,8 @@ private slots:
     // Every row shows its light as a word and is read whole by a screen reader: the check, the
     // word, the figure and the advice.
     void rowsGiveTheirLightAsAWord() {
-        QString body = kArticle;
-        Editor editor(body, QStringLiteral("running shoes"));
+        Editor editor(kArticle, QStringLiteral("running shoes"));
+        editor.statistics->showTable();
         struct Row {
             CheckId id;
             const char *word;

@@ -488,6 +488,7 @@ private slots:
             phrases << QStringLiteral("w%1").arg(i) << QStringLiteral("W%1").arg(i);
         keywords->setText(phrases.join(u','));
         statistics->update();
+        statistics->showTable(); // the window's tables follow the figures while it is open
 
         const QList<PhraseReport> &reports = statistics->figures()->phrases();
         QCOMPARE(reports.size(), rows);
