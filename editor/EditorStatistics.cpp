@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -193,6 +194,42 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+// Checklist rows as tall as their figure and advice need at the column's width: Qt's views
+// measure a wrapped text as one line unless told its width. The heights are remembered per
+// text and width, so a changed figure measures its row alone.
+class WrappedRows : public QStyledItemDelegate {
+public:
+    explicit WrappedRows(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int width = m_view->header()->sectionSize(index.column());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (index.column() != m_view->header()->count() - 1 || width <= 0 || text.isEmpty())
+            return size;
+        const QString key = QStringLiteral("%1|%2|%3").arg(width).arg(option.font.key(), text);
+        if (const auto found = m_heights.constFind(key); found != m_heights.cend())
+            return {size.width(), *found};
+        if (m_heights.size() > 1024)
+            m_heights.clear();
+        const QStyle *style = m_view->style();
+        // The text's margins within the cell, as the style paints it.
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
+        const QRect room(0, 0, std::max(1, width - 2 * margin), 1 << 20);
+        const int height = QFontMetrics(option.font)
+                               .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text)
+                               .height() +
+                           2 * margin;
+        m_heights.insert(key, height);
+        return {size.width(), std::max(size.height(), height)};
+    }
+
+private:
+    QTreeView *m_view;
+    mutable QHash<QString, int> m_heights;
+};
+
 // The cell made or given this text; whether it changed.
 bool SetCell(QTableWidget *table, int row, int column, const QString &text,
              Qt::Alignment alignment = Qt::AlignLeft) {
@@ -306,6 +343,12 @@ void EditorStatistics::buildTable(QWidget *editor) {
          //: The checklist's column of each check's figure and advice
          tr("What to do")});
     m_checklist->setRootIsDecorated(false);
+    m_checklist->setItemDelegate(new WrappedRows(m_checklist));
+    m_checklist->setTextElideMode(Qt::ElideNone);
+    // Rows are as tall as their wrapped text at the column's width: measured again when it
+    // changes.
+    connect(m_checklist->header(), &QHeaderView::sectionResized, m_checklist,
+            [this] { m_checklist->doItemsLayout(); });
     m_checklist->setWordWrap(true);
     m_checklist->setSelectionMode(QAbstractItemView::SingleSelection);
     m_checklist->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -342,7 +385,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_checklist->expandAll();
     m_checklist->installEventFilter(this);
     fitChecklist();
-    layout->addWidget(m_checklist, 5);
+    layout->addWidget(m_checklist, 7);
 
     m_phrases = new QTableWidget(0, 6, m_table);
     m_phrases->setObjectName(QStringLiteral("KeywordTable"));

@@ -8,12 +8,15 @@
 #include "MemoEdit.h"
 #include "MemoText.h"
 #include "StatisticsFigures.h"
+#include "UFrmTask.h"
 #include "WidgetFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -90,6 +93,16 @@ QList<bool> referenceMarks(const QString &text, CheckId id, const ChecklistInput
     for (const Highlight &h : highlightsOf(id, FactsSpan(lines), in))
         std::fill_n(marked.begin() + starts[h.line] + h.range.start, h.range.length, true);
     return marked;
+}
+
+// How many pixels of the image in the box have this colour.
+int pixelsOf(const QImage &image, const QRect &box, QRgb colour) {
+    int n = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y) {
+        for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    }
+    return n;
 }
 
 QStringList checkTexts(const ChecklistResult &result) {
@@ -350,6 +363,92 @@ private slots:
         }
         QCOMPARE(child<QLabel>(editor.window, "Readability")->styleSheet(),
                  colour.isValid() ? "color: " + colour.name() : QString());
+    }
+
+    // On an article of some 800 words, in the light and in a dark palette, the long sentences
+    // chosen in the checklist are tinted in the body, the page around them left as it is, and
+    // the lights take the colours made for the palette.
+    void marksShowInEitherPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("tint");  // the mark over the page's own colour
+        QTest::addColumn<QColor>("green"); // a good light's word
+        QTest::newRow("light") << false << QColor(0xff, 0xe0, 0x66) << QColor(0x2e, 0x7d, 0x32);
+        // Screened onto a page of (30, 30, 30): 255 - (255 - 30) (255 - c) / 255.
+        QTest::newRow("dark") << true << QColor(124, 105, 30) << QColor(0x81, 0xc7, 0x84);
+    }
+    void marksShowInEitherPalette() {
+        QFETCH(bool, dark);
+        QFETCH(QColor, tint);
+        QFETCH(QColor, green);
+        const QPalette before = QApplication::palette();
+        const QString styleBefore = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setPalette(before);
+            QApplication::setStyle(QStyleFactory::create(styleBefore));
+        });
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = QApplication::palette();
+        if (dark) {
+            for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+                palette.setColor(role, QColor(45, 45, 45));
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor(230, 230, 230));
+        } else {
+            palette.setColor(QPalette::Base, Qt::white);
+        }
+        QApplication::setPalette(palette);
+
+        QFile article(QFINDTESTDATA("articles/trail-running-shoes.txt"));
+        QVERIFY(article.open(QIODevice::ReadOnly));
+        const QByteArray body = article.readAll().replace("\n", "\r\n");
+        ProgramFolder folder;
+        folder.putArticle("20240611101500000.tsk",
+                          "[Task]\r\nTitle=Trail running shoes: how to choose grip, fit and "
+                          "drop\r\nKeyWords=trail running shoes, grip\r\n",
+                          body, "About the author");
+        folder.put("Config.cfg", "[WordWrap]\r\nTaskEddit=1\r\n");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle("20240611101500000.tsk");
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *statistics = child<EditorStatistics>(editor, "Statistics");
+        statistics->showTable();
+        QWidget *table = statistics->table();
+        auto *checklist = child<QTreeWidget>(*table, "Checklist");
+        QTreeWidgetItem *longSentences = nullptr;
+        for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+            if ((*it)->text(1) == CheckTitle(CheckId::SentenceLength))
+                longSentences = *it;
+        }
+        QVERIFY(longSentences);
+        checklist->setCurrentItem(longSentences);
+        auto *memo = child<MemoEdit>(editor, "Memo1");
+        QCoreApplication::processEvents();
+
+        // The first mark is in view, the cursor at its start.
+        const QImage shot = memo->viewport()->grab().toImage();
+        const QRect line = memo->cursorRect();
+        const QRect markedLine(0, line.top(), memo->viewport()->width(), line.height());
+        QVERIFY2(pixelsOf(shot, markedLine, tint.rgb()) > 100, "the long sentence is not tinted");
+        // The subheading after the first paragraph holds no long sentence.
+        QTextCursor heading(memo->document()->findBlockByNumber(2));
+        QVERIFY(heading.block().text().startsWith("## "));
+        const QRect headingLine = memo->cursorRect(heading);
+        QCOMPARE(pixelsOf(shot, QRect(0, headingLine.top(), shot.width(), headingLine.height()),
+                          tint.rgb()),
+                 0);
+        // Every light reads as a word, in a colour of this palette's.
+        QTreeWidgetItem *textLength = nullptr;
+        for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+            if ((*it)->text(1) == CheckTitle(CheckId::TextLength))
+                textLength = *it;
+        }
+        QCOMPARE(textLength->text(0), "Good"); // some 870 words
+        QCOMPARE(textLength->foreground(0).color(), green);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        saveScreenshot(editor, QStringLiteral("checkeditor-editor-%1.png").arg(tag));
+        saveScreenshot(*table, QStringLiteral("checkeditor-checklist-%1.png").arg(tag));
     }
 
     // Every row shows its light as a word and is read whole by a screen reader: the check, the
