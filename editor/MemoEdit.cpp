@@ -344,7 +344,7 @@ void MemoEdit::refreshMarks() {
 
 const QList<SpellRange> &MemoEdit::marksOf(const QTextBlock &block) {
     static const QList<SpellRange> none;
-    if (!m_markSource)
+    if (!m_markSource || !block.isValid())
         return none;
     BlockData &data = BlockData::of(block);
     if (data.marksGeneration() != m_marksGeneration)
@@ -356,7 +356,9 @@ int MemoEdit::findMark(int position, bool forward) {
     if (!m_markSource)
         return -1;
     const QTextDocument *doc = document();
-    const QTextBlock start = doc->findBlock(position);
+    const QTextBlock start = position < 0 ? doc->firstBlock() : doc->findBlock(position);
+    if (!start.isValid())
+        return -1;
     // Once round the text from the cursor's block, that block met again at the end.
     QTextBlock block = start;
     for (int n = 0; n <= doc->blockCount(); ++n) {
