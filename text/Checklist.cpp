@@ -461,7 +461,7 @@ CheckResult Grey(CheckId id, QString figure, QString advice = QString()) {
 }
 
 QString NotForLanguage() {
-    return Tr("Not available for this language.");
+    return Tr("Not available for this language");
 }
 
 // The light of a share that should stay low: up to `green` percent green, up to `orange`
@@ -578,7 +578,7 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
 
     const Focus focus = FocusOf(in.keywords);
     const bool enough = s.characters >= kTooLittleText;
-    const QString tooLittle = Tr("Not enough text to check.");
+    const QString tooLittle = Tr("Not enough text to check");
 
     // Subheading distribution
     if (!enough) {
@@ -722,7 +722,7 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else {
         const Light light = content <= 4 ? Light::Green : content <= 8 ? Light::Orange : Light::Red;
         add({CheckId::KeyphraseLength, light,
-             Tr("The keyphrase has %n content words", int(content)),
+             Tr("Content words in the keyphrase: %n", int(content)),
              light == Light::Green
                  ? Tr("A keyphrase of this length is easy to aim for.")
                  : Tr("Shorten the keyphrase to at most four words that carry meaning.")});
@@ -839,10 +839,9 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     if (!enough) {
         // Everything but the text-presence row waits for text.
         for (CheckResult &c : result.checks) {
-            if (c.id != CheckId::TextPresence) {
+            if (c.id != CheckId::TextPresence && c.light != Light::Grey) {
                 c.light = Light::Grey;
-                if (c.advice.isEmpty())
-                    c.advice = tooLittle;
+                c.advice = Tr("Judged once there is more text.");
             }
         }
     }

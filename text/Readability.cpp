@@ -142,13 +142,15 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
         words.back().end = at;
         words.back().syllables = std::uint32_t(EstimateSyllables(syllableLetters));
     };
-    const auto endSentence = [&](qsizetype at) {
+    const auto endSentence = [&](qsizetype at) { // at: past its last mark
         if (words.size() == sentenceFirst)
             return;
         ScannedSentence s;
         s.firstWord = std::uint32_t(sentenceFirst);
         s.words = std::uint32_t(words.size() - sentenceFirst);
         s.start = words[sentenceFirst].start;
+        while (at > s.start && text[at - 1].unicode() <= 32)
+            --at;
         s.end = at;
         for (std::size_t k = sentenceFirst; k < words.size() && !s.counts; ++k)
             s.counts = words[k].opens;
@@ -171,6 +173,13 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
                 clause = false;
                 words.push_back(w);
                 syllableLetters.clear();
+                // A mark that ended the sentence and stands as a word of its own (the "!" of
+                // "?!", a closing quote after a full stop) belongs to that sentence.
+                if (at < markRunEnd && !out.sentences.empty() &&
+                    sentenceFirst + 1 == words.size() && out.sentences.back().end >= markRunEnd) {
+                    ++out.sentences.back().words;
+                    ++sentenceFirst;
+                }
             }
             ScannedWord &w = words.back();
             if (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') : QChar::isLetter(c))
@@ -208,10 +217,7 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
         }
     }
     endWord(text.size());
-    qsizetype end = text.size();
-    while (end > 0 && IsBlankOrBreak(text[end - 1].unicode()))
-        --end;
-    endSentence(end);
+    endSentence(text.size());
 }
 
 TextFigures MeasureText(QStringView text, const LanguageData *language) {
