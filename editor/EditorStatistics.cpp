@@ -669,8 +669,13 @@ void EditorStatistics::showChecklist() {
         const QString details =
             check.advice.isEmpty() ? check.figure : check.figure + QLatin1Char('\n') + check.advice;
         SetItemText(row, 2, details);
-        //: How a screen reader reads a checklist row: the check, its light, its figure and advice
-        const QString heard = tr("%1: %2. %3").arg(CheckTitle(check.id), word, details);
+        const QString heard =
+            check.advice.isEmpty()
+                //: How a screen reader reads a checklist row: the check, its light and figure
+                ? tr("%1: %2. %3").arg(CheckTitle(check.id), word, check.figure)
+                //: How a screen reader reads a checklist row: the check, its light, its figure
+                //: and its advice
+                : tr("%1: %2. %3. %4").arg(CheckTitle(check.id), word, check.figure, check.advice);
         if (row->data(0, Qt::AccessibleTextRole).toString() != heard)
             row->setData(0, Qt::AccessibleTextRole, heard);
     }

@@ -470,9 +470,10 @@ private slots:
             const QTreeWidgetItem *row = editor.row(r.id);
             QCOMPARE(row->text(0), r.word);
             const QString heard = row->data(0, Qt::AccessibleTextRole).toString();
-            QVERIFY2(heard.startsWith(CheckTitle(r.id) + ": " + r.word + ". "), qPrintable(heard));
-            QVERIFY(heard.endsWith(row->text(2)));
-            QVERIFY(!row->text(2).isEmpty());
+            // The row shows its figure and advice on two lines; it is read as one sentence each.
+            const QStringList shown = row->text(2).split(u'\n');
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(heard, CheckTitle(r.id) + ": " + r.word + ". " + shown[0] + ". " + shown[1]);
         }
         // The groups hold their checks, SEO first.
         QCOMPARE(editor.checklist()->topLevelItem(0)->text(0), "SEO");
