@@ -429,7 +429,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(m_readability, 3);
-    m_table->resize(560, 720);
+    m_table->resize(480, 720);
     m_table->installEventFilter(this);
     m_phrases->installEventFilter(this);
 
