@@ -202,32 +202,35 @@ public:
     explicit WrappedRows(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
         const int width = m_view->header()->sectionSize(index.column());
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (index.column() != m_view->header()->count() - 1 || width <= 0 || text.isEmpty())
-            return size;
-        const QString key = QStringLiteral("%1|%2|%3").arg(width).arg(option.font.key(), text);
-        if (const auto found = m_heights.constFind(key); found != m_heights.cend())
-            return {size.width(), *found};
-        if (m_heights.size() > 1024)
-            m_heights.clear();
-        const QStyle *style = m_view->style();
-        // The text's margins within the cell, as the style paints it.
-        const int margin =
-            style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
-        const QRect room(0, 0, std::max(1, width - 2 * margin), 1 << 20);
-        const int height = QFontMetrics(option.font)
-                               .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text)
-                               .height() +
-                           2 * margin;
-        m_heights.insert(key, height);
-        return {size.width(), std::max(size.height(), height)};
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(index.column())
+                                .arg(width)
+                                .arg(option.font.key(), text);
+        if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
+            return *found;
+        if (m_sizes.size() > 1024)
+            m_sizes.clear();
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() == m_view->header()->count() - 1 && width > 0 && !text.isEmpty()) {
+            // The text's margins within the cell, as the style paints it.
+            const int margin =
+                m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
+            const QRect room(0, 0, std::max(1, width - 2 * margin), 1 << 20);
+            const int height = QFontMetrics(option.font)
+                                   .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text)
+                                   .height() +
+                               2 * margin;
+            size.setHeight(std::max(size.height(), height));
+        }
+        m_sizes.insert(key, size);
+        return size;
     }
 
 private:
     QTreeView *m_view;
-    mutable QHash<QString, int> m_heights;
+    mutable QHash<QString, QSize> m_sizes;
 };
 
 // The cell made or given this text; whether it changed.
