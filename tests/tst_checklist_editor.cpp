@@ -57,17 +57,6 @@ struct Editor {
     QString panel(const char *name) const { return child<QLabel>(window, name)->text(); }
 };
 
-// What the memo marks, mark by mark.
-QStringList markedTexts(MemoEdit *memo) {
-    QStringList texts;
-    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QString text = MemoBlockText(block);
-        for (const SpellRange &r : memo->marksOf(block))
-            texts.append(text.mid(r.start, r.length));
-    }
-    return texts;
-}
-
 // Each character of the text, whether the memo marks it.
 QList<bool> markedCharacters(MemoEdit *memo) {
     QList<bool> marked(memo->document()->characterCount() - 1, false);

@@ -138,18 +138,6 @@ QString panelText(const TFrmTask &editor, const char *name) {
     return child<QLabel>(editor, name)->text();
 }
 
-// What the memo marks, mark by mark.
-QStringList MarkedTexts(QPlainTextEdit *plain) {
-    auto *memo = qobject_cast<MemoEdit *>(plain);
-    QStringList texts;
-    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QString text = MemoBlockText(block);
-        for (const SpellRange &r : memo->marksOf(block))
-            texts.append(text.mid(r.start, r.length));
-    }
-    return texts;
-}
-
 QStringList headerTexts(const QTableWidget *table) {
     QStringList texts;
     for (int c = 0; c < table->columnCount(); ++c)
@@ -1120,14 +1108,15 @@ private slots:
         QVERIFY(names.contains("Reading time (238 words a minute)=3 s"));
         QVERIFY(names.contains("LIX=5.0"));
 
+        auto *marked = child<MemoEdit>(editor, "Memo1");
         phrases->selectRow(0);
-        QCOMPARE(MarkedTexts(memo1), (QStringList{"Cat", "cat", "CAT"}));
+        QCOMPARE(markedTexts(marked), (QStringList{"Cat", "cat", "CAT"}));
         QCOMPARE(memo1->textCursor().position(), 0);
         phrases->selectRow(1);
-        QCOMPARE(MarkedTexts(memo1), QStringList{"mat"});
+        QCOMPARE(markedTexts(marked), QStringList{"mat"});
         QCOMPARE(memo1->textCursor().position(), before.indexOf("mat"));
         table->close();
-        QVERIFY(MarkedTexts(memo1).isEmpty());
+        QVERIFY(markedTexts(marked).isEmpty());
 
         // A click on a panel opens it again.
         QTest::mouseClick(child<QLabel>(editor, "Readability"), Qt::LeftButton);
