@@ -100,8 +100,6 @@ void BlockData::setCrossings(std::vector<OpenPhrase> open) {
         m_tally->open.insert(this);
 }
 
-namespace {
-
 void AddFigures(TextFigures &total, const TextFigures &f, bool add) {
     const auto apply = [add](std::uint64_t &to, std::uint64_t by) { to = add ? to + by : to - by; };
     apply(total.words, f.words);
@@ -110,8 +108,6 @@ void AddFigures(TextFigures &total, const TextFigures &f, bool add) {
     apply(total.longWords, f.longWords);
     apply(total.syllables, f.syllables);
 }
-
-} // namespace
 
 const BlockFacts &BlockData::facts() const {
     static const BlockFacts none;

@@ -20,6 +20,9 @@ struct BlockFacts {
     TextFigures text;
 };
 
+// Adds the figures to the total, or takes them away from it.
+void AddFigures(TextFigures &total, const TextFigures &figures, bool add = true);
+
 // A document's facts, the sum of its blocks', shared with every block's data, which may
 // outlive the document's counter (DocumentFacts keeps it).
 struct FactsTally {

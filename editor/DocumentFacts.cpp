@@ -62,11 +62,7 @@ void DocumentFacts::measure(BlockData &data) const {
                                   ? before.lines[old]
                                   : factsOf(view, m_context);
         facts.hashes.append(hash);
-        facts.text.words += line.figures.words;
-        facts.text.sentences += line.figures.sentences;
-        facts.text.letters += line.figures.letters;
-        facts.text.longWords += line.figures.longWords;
-        facts.text.syllables += line.figures.syllables;
+        AddFigures(facts.text, line.figures);
         facts.lines.append(std::move(line));
         if (end == text.size())
             break;
