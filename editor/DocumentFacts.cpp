@@ -89,6 +89,8 @@ FactsSpan DocumentFacts::lines() {
         m_lineBlocks.clear();
         for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
             const BlockData *data = BlockData::find(block);
+            if (!data)
+                continue; // never met: every block is marked when it comes
             int start = 0;
             for (const ParagraphFacts &line : data->facts().lines) {
                 if (line.length > 0) {

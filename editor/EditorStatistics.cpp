@@ -483,8 +483,12 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
         showTable();
         return true;
     }
-    if (watched == m_table && event->type() == QEvent::Hide)
+    // Closing the window leaves the row chosen in it.
+    if (watched == m_table && event->type() == QEvent::Hide) {
+        m_checklist->clearSelection();
+        m_phrases->clearSelection();
         clearHighlight();
+    }
     // Escape that no field of the table took closes the table alone; it never reaches the
     // editor, whose Escape closes the editor.
     if (watched == m_table && event->type() == QEvent::KeyPress &&

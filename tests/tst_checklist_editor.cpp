@@ -296,6 +296,10 @@ private slots:
         QCOMPARE(markedTexts(editor.body).size(), 2);
         editor.statistics->hideTable();
         QVERIFY(markedTexts(editor.body).isEmpty());
+        // Opened again, the window has no row chosen, and nothing is marked.
+        editor.statistics->showTable();
+        QVERIFY(editor.checklist()->selectedItems().isEmpty());
+        QVERIFY(markedTexts(editor.body).isEmpty());
     }
 
     // The readability panel keeps its scores and adds how many readability checks need work,
