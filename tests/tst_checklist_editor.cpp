@@ -326,6 +326,12 @@ private slots:
                "the mat. A dog ran to the park. My dog likes to run in the park."
             << "en_US"
             << " \u00b7 2 to improve" << red;
+        // One sentence in eight passive: 12.5 %, between 10 and 15, orange.
+        QTest::newRow("one passive sentence in eight")
+            << "The cake was eaten. My dog likes to run. She sees a cat. We walk home for lunch. "
+               "A bird sings in a tree. Then it is quiet. Kids play in the yard. Our cat naps."
+            << "en_US"
+            << " \u00b7 1 to improve" << orange;
         // A sixth of the sentences passive: over 15 %, red.
         QTest::newRow("one passive sentence in six")
             << "The cake was eaten. My dog likes to run. She sees a cat. We walk home for lunch. "
