@@ -194,6 +194,25 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+// A checklist row, read by a screen reader whole: the check, its light, its figure and its
+// advice. Made from the row's cells when asked, so a changed figure sets one cell alone.
+class CheckRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override {
+        if (column != 0 || role != Qt::AccessibleTextRole || text(0).isEmpty())
+            return QTreeWidgetItem::data(column, role);
+        const QStringList details = text(2).split(u'\n');
+        if (details.size() < 2)
+            //: How a screen reader reads a checklist row: the check, its light and figure
+            return EditorStatistics::tr("%1: %2. %3").arg(text(1), text(0), details.value(0));
+        //: How a screen reader reads a checklist row: the check, its light, its figure and
+        //: its advice
+        return EditorStatistics::tr("%1: %2. %3. %4").arg(text(1), text(0), details[0], details[1]);
+    }
+};
+
 // Checklist rows as tall as their figure and advice need at the column's width: Qt's views
 // measure a wrapped text as one line unless told its width. The heights are remembered per
 // text and width, so a changed figure measures its row alone.
@@ -378,7 +397,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
             const auto id = CheckId(k);
             if (GroupOf(id) != wanted)
                 continue;
-            auto *row = new QTreeWidgetItem(wanted == CheckGroup::Seo ? seo : readability);
+            auto *row = new CheckRow(wanted == CheckGroup::Seo ? seo : readability);
             row->setText(1, CheckTitle(id));
             row->setData(0, Qt::UserRole, k);
             row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -676,15 +695,6 @@ void EditorStatistics::showChecklist() {
         const QString details =
             check.advice.isEmpty() ? check.figure : check.figure + QLatin1Char('\n') + check.advice;
         SetItemText(row, 2, details);
-        const QString heard =
-            check.advice.isEmpty()
-                //: How a screen reader reads a checklist row: the check, its light and figure
-                ? tr("%1: %2. %3").arg(CheckTitle(check.id), word, check.figure)
-                //: How a screen reader reads a checklist row: the check, its light, its figure
-                //: and its advice
-                : tr("%1: %2. %3. %4").arg(CheckTitle(check.id), word, check.figure, check.advice);
-        if (row->data(0, Qt::AccessibleTextRole).toString() != heard)
-            row->setData(0, Qt::AccessibleTextRole, heard);
     }
 }
 
