@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("initials") << "xx"
                                   << "J. R. Smith moved to the U.S. in May. He stayed."
                                   << L{"J. R. Smith moved to the U.S. in May.", "He stayed."};
+        QTest::newRow("a numbered item")
+            << "xx"
+            << "2. Choose the grip. Step 3. Done" << L{"2. Choose the grip.", "Step 3.", "Done"};
         QTest::newRow("decimals") << "en"
                                   << "It grew 3.5 percent. Then 0.25 more."
                                   << L{"It grew 3.5 percent.", "Then 0.25 more."};
@@ -218,6 +221,7 @@ private slots:
 
         row("49 characters", QString(49, u'a'), "text-presence", "red");
         row("49 characters leave the others grey", QString(49, u'a'), "text-length", "grey");
+        row("49 characters leave the title unjudged", QString(49, u'a'), "title-length", "grey");
         row("50 characters", QString(50, u'a'), "text-presence", "green");
 
         row("20 words is no long sentence", Sentence(20), "sentence-length", "green");
@@ -259,6 +263,9 @@ private slots:
         row("two in a row", same + u' ' + Sentences(2, 5), "consecutive-sentences", "green");
         row("three in a row", same + u' ' + Sentence(4, "THEN"), "consecutive-sentences", "red");
         row("three in a row across lines", same + u'\n' + Sentence(4, "Then"),
+            "consecutive-sentences", "red");
+        row("three in a row over three lines",
+            Sentence(4, "Then") + u'\n' + Sentence(4, "Then") + u'\n' + Sentence(4, "Then"),
             "consecutive-sentences", "red");
         row("a run across an empty line", Sentence(4, "Then") + "\n\n" + same,
             "consecutive-sentences", "red");
@@ -514,11 +521,7 @@ private slots:
             TextFigures sum;
             for (const ParagraphFacts &f : kept) {
                 facts.push_back(&f);
-                sum.words += f.figures.words;
-                sum.sentences += f.figures.sentences;
-                sum.letters += f.figures.letters;
-                sum.longWords += f.figures.longWords;
-                sum.syllables += f.figures.syllables;
+                sum += f.figures;
             }
             in.focusOccurrences = focus.count(body).front();
             const QString got = Describe(assess(facts, in));
