@@ -266,6 +266,15 @@ private slots:
         editor.body->setTextCursor(inside);
         QTest::keyClick(editor.body, Qt::Key_F8, Qt::ShiftModifier);
         QCOMPARE(editor.body->textCursor().position(), at("The lace"));
+        // From the checklist's own window too.
+        QWidget *table = editor.statistics->table();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        editor.checklist()->setFocus();
+        QTest::keyClick(editor.checklist(), Qt::Key_F8);
+        QCOMPARE(editor.body->textCursor().position(), at("The tongue"));
+        QTest::keyClick(editor.checklist(), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(editor.body->textCursor().position(), at("The lace"));
         // No row chosen, no mark: F8 leaves the cursor where it is.
         editor.checklist()->clearSelection();
         QTest::keyClick(editor.body, Qt::Key_F8);
