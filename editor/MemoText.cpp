@@ -106,19 +106,23 @@ bool BreaksToNewlines(QString &text, qsizetype from) {
     return lineSeparators;
 }
 
+// The text's own separator put back in a stretch of `out` marked as holding it, where it is
+// "\n" by now.
+void PutBackOwnSeparator(QString &out, qsizetype from, qsizetype length, char16_t own) {
+    for (qsizetype i = from; i < from + length; ++i) {
+        if (out[i] == QLatin1Char('\n'))
+            out[i] = QChar(own);
+    }
+}
+
 // The line separators of a block that stand for the text's own separators, put back into its
-// text at `start` of `out`, where they are "\n" by now.
+// text at `start` of `out`.
 void PutBackOwnSeparators(QString &out, qsizetype start, const QTextBlock &block) {
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const char16_t own = OwnSeparatorOf(fragment.charFormat());
-        if (!own)
-            continue;
-        const qsizetype from = start + fragment.position() - block.position();
-        for (qsizetype i = from; i < from + fragment.length(); ++i) {
-            if (out[i] == QLatin1Char('\n'))
-                out[i] = QChar(own);
-        }
+        if (const char16_t own = OwnSeparatorOf(fragment.charFormat()))
+            PutBackOwnSeparator(out, start + fragment.position() - block.position(),
+                                fragment.length(), own);
     }
 }
 
@@ -214,6 +218,28 @@ QString MemoText(const QTextDocument *document) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         PutBackOwnSeparators(text, block.position(), block);
     return text;
+}
+
+MemoTextCopy CopyMemoText(const QTextDocument *document) {
+    MemoTextCopy copy;
+    copy.raw = document->toRawText();
+    if (!HasOwnSeparators(document))
+        return copy;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (const char16_t own = OwnSeparatorOf(fragment.charFormat()))
+                copy.own.push_back({fragment.position(), fragment.length(), own});
+        }
+    }
+    return copy;
+}
+
+QString MemoTextOf(MemoTextCopy copy) {
+    BreaksToNewlines(copy.raw, 0);
+    for (const MemoTextCopy::Own &own : copy.own)
+        PutBackOwnSeparator(copy.raw, own.from, own.length, own.separator);
+    return std::move(copy.raw);
 }
 
 QString MemoBlockText(const QTextBlock &block) {

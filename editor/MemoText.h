@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include <vector>
+
 class QPlainTextEdit;
 class QTextBlock;
 class QTextCursor;
@@ -14,6 +16,20 @@ class QTextDocument;
 QString MemoText(const QPlainTextEdit *memo);
 // The same from the memo's document.
 QString MemoText(const QTextDocument *document);
+// MemoText in two steps, for a text copied on its memo's thread and finished on another: the
+// copy of the document's text, with where the text's own separators are, is all the memo's
+// thread waits for. The copy holds QtCore types alone.
+struct MemoTextCopy {
+    QString raw; // as the document holds it, each break a separator
+    struct Own {
+        qsizetype from, length;
+        char16_t separator;
+    };
+    std::vector<Own> own; // the stretches holding the text's own separators
+};
+MemoTextCopy CopyMemoText(const QTextDocument *document);
+// The copy as MemoText gives it.
+QString MemoTextOf(MemoTextCopy copy);
 // One block's part of MemoText: the lines it holds, without the break after it.
 QString MemoBlockText(const QTextBlock &block);
 // The selection's part of MemoText, as a copy takes it.

@@ -458,6 +458,7 @@ private slots:
         QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClicks(memo, "end");
         QCOMPARE(MemoText(memo), line + "\nend");
+        QCOMPARE(MemoTextOf(CopyMemoText(memo->document())), line + "\nend"); // as a draft does
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(folder.get("Articles/" + kKey + ".des"), TextFileBytes(line + "\nend"));

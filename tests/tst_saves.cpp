@@ -326,6 +326,7 @@ private slots:
         SetMemoText(&memo, body);
         QVERIFY(memo.document()->blockCount() < 1000); // grouped
         QCOMPARE(MemoText(&memo), body);
+        QCOMPARE(MemoTextOf(CopyMemoText(memo.document())), body); // as a draft takes it
     }
 
     // Deleted articles go to the user's real trash, even on an account with no data folder and
