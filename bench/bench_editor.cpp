@@ -485,6 +485,7 @@ void MeasureRefresh(int rounds) {
     report("6. whole refresh after a key, window open", figures, floors, "<= 2x CountWords");
     report("   the same, window closed: the panels", closed, closedFloors, "for comparison");
     report("   its figures and checklist, no widgets", computed, floors, "for comparison");
+}
 
 // ---- The draft a pause in typing keeps, of a 1 MB body: the UI thread's share ----
 
