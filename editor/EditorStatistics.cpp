@@ -820,8 +820,13 @@ QList<SpellRange> EditorStatistics::marksOf(const QTextBlock &block) {
     QString phrase = m_chosen;
     if (m_chosenCheck) {
         const CheckId id = *m_chosenCheck;
-        if (MarksWholeText(id))
-            return m_wholeTextMarks.value(BlockData::find(block));
+        if (MarksWholeText(id)) {
+            // Found at the last look: a block edited since keeps those that still fit it.
+            QList<SpellRange> ranges = m_wholeTextMarks.value(BlockData::find(block));
+            const int length = block.length() - 1;
+            ranges.removeIf([length](const SpellRange &r) { return r.start + r.length > length; });
+            return ranges;
+        }
         if (PointsAtKeyphrase(id)) {
             // The focus is the field's first phrase.
             if (m_figures->phrases().isEmpty())
