@@ -91,13 +91,12 @@ FactsSpan DocumentFacts::lines() {
             const BlockData *data = BlockData::find(block);
             if (!data)
                 continue; // never met: every block is marked when it comes
-            int start = 0;
-            for (const ParagraphFacts &line : data->facts().lines) {
-                if (line.length > 0) {
-                    m_lines.push_back(&line);
-                    m_lineBlocks.emplace_back(data, start);
+            const QList<ParagraphFacts> &lines = data->facts().lines;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines[i].length > 0) {
+                    m_lines.push_back(&lines[i]);
+                    m_lineBlocks.emplace_back(data, int(i));
                 }
-                start += int(line.length) + 1;
             }
         }
         m_tally->reordered = false;
@@ -106,7 +105,13 @@ FactsSpan DocumentFacts::lines() {
 }
 
 std::pair<QTextBlock, int> DocumentFacts::placeOf(qsizetype line) const {
-    const auto &[data, start] = m_lineBlocks[std::size_t(line)];
+    // Where it starts is found now: a line before it in its block may have changed its length
+    // without putting the lines out of order.
+    const auto &[data, index] = m_lineBlocks[std::size_t(line)];
+    const QList<ParagraphFacts> &lines = data->facts().lines;
+    int start = 0;
+    for (int i = 0; i < index; ++i)
+        start += int(lines[i].length) + 1;
     return {data->block(), start};
 }
 

@@ -51,7 +51,7 @@ private:
     // its blocks.
     std::shared_ptr<FactsTally> m_tally = std::make_shared<FactsTally>();
     // The lines in order, made again only when blocks came, went or changed their number of
-    // lines; with each, its block's data and where the line starts in the block.
+    // lines; with each, its block's data and its place among the block's lines.
     std::vector<const ParagraphFacts *> m_lines;
     std::vector<std::pair<const BlockData *, int>> m_lineBlocks;
 };

@@ -128,11 +128,16 @@ private slots:
         QTest::newRow("a block per line, seed 1") << 14 << 1u;
         QTest::newRow("a block per line, seed 2") << 30 << 2u;
         QTest::newRow("a block per line, seed 3") << 60 << 3u;
+        // Memo line breaks in a block: a line's length changes and the next one moves.
+        QTest::newRow("a block per line, seed 1306756574") << 30 << 1306756574u;
         QTest::newRow("lines grouped into blocks, seed 4") << 9000 << 4u;
+        QTest::newRow("a block per line, a seed of this run's") << 30 << 0u;
     }
     void incrementalEqualsReference() {
         QFETCH(int, lines);
         QFETCH(quint32, seed);
+        if (seed == 0)
+            seed = testSeed(); // printed, to replay
         const QStringList pieces = {
             "## Running shoes\n",
             "# Grip\n",
@@ -193,11 +198,19 @@ private slots:
             const CheckId id = marked[random.bounded(int(std::size(marked)))];
             editor.choose(id);
             const ChecklistInput kept = editor.statistics->figures()->checklistInput();
-            if (markedCharacters(editor.body) != referenceMarks(text, id, kept))
-                QFAIL(qPrintable(QStringLiteral("step %1: the marks of %2 differ in \"%3\"")
+            const QList<bool> marks = markedCharacters(editor.body);
+            const QList<bool> wanted = referenceMarks(text, id, kept);
+            if (marks != wanted) {
+                const qsizetype at =
+                    std::mismatch(marks.begin(), marks.end(), wanted.begin()).first - marks.begin();
+                QFAIL(qPrintable(QStringLiteral("step %1: the marks of %2 differ at %3 (%4 there) "
+                                                "in \"%5\"")
                                      .arg(step)
-                                     .arg(QLatin1String(CheckIdName(id)),
-                                          text.size() < 600 ? text : text.left(600))));
+                                     .arg(QLatin1String(CheckIdName(id)))
+                                     .arg(at)
+                                     .arg(marks.value(at) ? "marked" : "not marked",
+                                          text.mid(std::max<qsizetype>(0, at - 80), 160))));
+            }
         }
     }
 
