@@ -461,16 +461,17 @@ private slots:
     // body's.
     void keptFactsFollowEdits() {
         const QStringList pieces = {
-            "Then ",          "then we ",     "However, ",    "so good ",  "trail shoes ",
-            "were fed. ",     "was built ",   "e.g. ",        "Dr. ",      "3.5 ",
-            "cats ",          "## ",          "Wait... ",     "ok! ",      "\u2028",
-            "is interested ", "for example ", "\r",           "é ",        "a. ",
-            "Trail ",         "shoes. ",      "TRAIL SHOES ", "x@y.com. ", "word "};
+            "Then ",      "then we ", "However, ", "so good ",       "trail shoes ", "were fed. ",
+            "was built ", "e.g. ",    "Dr. ",      "3.5 ",           "cats ",        "## ",
+            "Wait... ",   "ok! ",     "\u2028",    "is interested ", "for example ", "\r",
+            "é ",         "a. ",      "Trail ",    "shoes. ",        "TRAIL SHOES ", "x@y.com. ",
+            "word ",      "Then go. "};
         const quint32 seed = testSeed();
         QRandomGenerator random(seed);
         const auto piece = [&] {
             QString s;
-            const int n = random.bounded(1, 40);
+            // Short lines too, so runs of openings go on over whole lines.
+            const int n = random.bounded(1, random.bounded(2) ? 4 : 40);
             for (int i = 0; i < n; ++i)
                 s += pieces[random.bounded(int(pieces.size()))];
             return s;
@@ -497,7 +498,8 @@ private slots:
                 }
                 break;
             case 1: // a new line
-                lines.insert(at, piece());
+                // Now and then a line of one sentence that may go on with a run.
+                lines.insert(at, random.bounded(3) ? piece() : QStringLiteral("Then go."));
                 kept.insert(at, factsOf(lines[at], ctx));
                 break;
             case 2: // a line removed
@@ -524,13 +526,27 @@ private slots:
                 sum += f.figures;
             }
             in.focusOccurrences = focus.count(body).front();
-            const QString got = Describe(assess(facts, in));
+            const ChecklistResult kept = assess(facts, in);
+            const QString got = Describe(kept);
             const QString expected = Describe(runChecklist(body, u"en_US", in));
             if (got != expected)
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2:\n%3\ninstead of\n%4\nin \"%5\"")
                                      .arg(seed)
                                      .arg(step)
                                      .arg(got, expected, body.left(600))));
+            // Both runs join runs of openings the same way; the highlights find them sentence
+            // by sentence, so they tell whether the joining missed or made one.
+            if (kept[CheckId::TextPresence].light == Light::Green) {
+                const bool run = kept[CheckId::ConsecutiveSentences].light == Light::Red;
+                const bool marked =
+                    !highlightsOf(CheckId::ConsecutiveSentences, facts, in).isEmpty();
+                if (run != marked)
+                    QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3 but %4 in \"%5\"")
+                                         .arg(seed)
+                                         .arg(step)
+                                         .arg(kept[CheckId::ConsecutiveSentences].figure)
+                                         .arg(marked ? "marked" : "none marked", body.left(600))));
+            }
             const TextFigures whole = MeasureText(body, ctx.language);
             QCOMPARE(sum.words, whole.words);
             QCOMPARE(sum.words, CountWords(body));
@@ -564,6 +580,31 @@ private slots:
         QVERIFY(d.idOf(U"a comment") < 0);
         NormalizeWord(u"donc", word);
         QVERIFY(d.transition(d.entry(d.idOf(word)).transitions.front()).clauseStart);
+
+        // The passive rule's knobs, as a language that puts the participle last would set
+        // them.
+        const auto put = [&](const char *name, const QByteArray &text) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        put("rules.ini", "[passive]\npassive = auxiliary-participle\nparticiple-prefixes = ge\n"
+                         "participle-suffixes = t en\nparticiple-anywhere-in-clause = yes\n");
+        put("passive-auxiliaries.txt", "wird\nwurde\nwerden\n");
+        const LanguageData last = LanguageData::Read(dir.path(), "de");
+        QVERIFY(last.hasPassive());
+        CheckContext ctx;
+        ctx.language = &last;
+        const std::pair<const char *, bool> rows[] = {
+            {"Das Haus wurde im Sommer von ihm gebaut.", true},
+            {"Die Hefte werden morgen geschrieben.", true},
+            {"Er wird morgen kommen.", false},
+            {"Das Haus wurde, wie man sagt, gebaut.", false},
+            {"Sie gebaut das Haus.", false},
+        };
+        for (const auto &[sentence, passive] : rows)
+            QVERIFY2(OnlySentence(factsOf(QString::fromUtf8(sentence), ctx)).passive == passive,
+                     sentence);
 
         QCOMPARE(LanguageData::CodeOf(u"en_US"), "en");
         QCOMPARE(LanguageData::CodeOf(u"pt-BR"), "pt");
