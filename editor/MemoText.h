@@ -35,15 +35,19 @@ QString MemoBlockText(const QTextBlock &block);
 // The selection's part of MemoText, as a copy takes it.
 QString MemoSelectionText(const QTextCursor &selection);
 
+// How a memo's long text is cut into blocks: as a memo typed into needs it, where a key lays
+// its block out again, or as few as may be for a report that is read.
+enum class MemoBlocks { Typed, Read };
+
 // Sets text with "\n" between lines; one of many thousands of lines is set in a fraction of
 // the time, with MemoText giving back the same text. A line or paragraph separator (U+2028,
 // U+2029) of the text itself is shown as a line break within its paragraph and comes back as
 // itself, not as a line break. Every character keeps its place: a position in the memo is
 // the same in MemoText.
-void SetMemoText(QPlainTextEdit *memo, QString text);
+void SetMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks = MemoBlocks::Typed);
 // Adds text after the memo's last character, held as SetMemoText holds it: a text set in
 // parts that each end with a line break reads back from MemoText as the whole.
-void AppendMemoText(QPlainTextEdit *memo, QString text);
+void AppendMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks = MemoBlocks::Typed);
 // Inserts text at the cursor, as a paste does, its own separators held as SetMemoText holds
 // them; a line break is a line break of the memo.
 void InsertMemoText(QTextCursor &cursor, QStringView text);
