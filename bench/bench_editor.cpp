@@ -117,6 +117,28 @@ double WaitSettled(const TFrmTask &editor) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+// An article as the writer has it open in the editor, spelling on: shown, its spelling
+// checked and its figures made.
+struct OpenArticle {
+    Folder folder;
+    ArticleStore store;
+    SettingsFile settings;
+    TFrmTask editor;
+    QPlainTextEdit *memo;
+    EditorStatistics *statistics;
+
+    OpenArticle(const QByteArray &body, const QByteArray &keywords)
+        : folder(body, true, keywords), store(folder.path()), settings(folder.path()),
+          editor(store, settings) {
+        editor.LoadArticle(folder.key);
+        editor.show();
+        memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
+        WaitSettled(editor);
+        statistics->update();
+    }
+};
+
 // The check's row chosen in the open checklist, as a click chooses it.
 void ChooseCheck(EditorStatistics *statistics, CheckId id) {
     auto *checklist = statistics->table()->findChild<QTreeWidget *>(QStringLiteral("Checklist"));
@@ -249,16 +271,10 @@ void MeasureTyping(int rounds, bool window) {
     QByteArray body;
     while (body.size() < (1 << 20))
         body += Prose(40 + random.below(80), random);
-    const Folder folder(body, true, "seo tips, keyword, search engine, healthy ideas, traffic");
-    const ArticleStore store(folder.path());
-    const SettingsFile settings(folder.path());
-    TFrmTask editor(store, settings);
-    editor.LoadArticle(folder.key);
-    editor.show();
-    auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
-    WaitSettled(editor);
-    statistics->update();
+    OpenArticle open(body, "seo tips, keyword, search engine, healthy ideas, traffic");
+    TFrmTask &editor = open.editor;
+    QPlainTextEdit *memo = open.memo;
+    EditorStatistics *statistics = open.statistics;
     if (window) {
         // The checklist open, its sentence length row chosen: the long sentences marked.
         statistics->showTable();
@@ -412,16 +428,10 @@ void MeasureRefresh(int rounds) {
     const QByteArray body = Article(1 << 20, random);
     const QString text =
         QString::fromUtf8(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const Folder folder(body, true, "search engine, seo tips, keyword, healthy ideas, traffic");
-    const ArticleStore store(folder.path());
-    const SettingsFile settings(folder.path());
-    TFrmTask editor(store, settings);
-    editor.LoadArticle(folder.key);
-    editor.show();
-    auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
-    WaitSettled(editor);
-    statistics->update();
+    OpenArticle open(body, "search engine, seo tips, keyword, healthy ideas, traffic");
+    TFrmTask &editor = open.editor;
+    QPlainTextEdit *memo = open.memo;
+    EditorStatistics *statistics = open.statistics;
     MoveToMiddle(memo);
     memo->setFocus();
     Settle();
