@@ -297,14 +297,19 @@ void MeasureTyping(const char *figure, const QByteArray &body, bool wrap, int ro
         typed += QString::fromUtf8(kWords[random.below(16)]) + QLatin1Char(' ');
     typed.truncate(200);
 
-    // The draft the typing leads to, written now rather than 2 s after the last key, counts
-    // with the keys; the keys alone are shown beside it.
+    // The draft the typing leads to, kept now rather than 2 s after the last key, counts with
+    // the keys as the typing waits for it: its copy of the text, the rest being written on the
+    // draft's own thread meanwhile. The keys alone are shown beside it.
     const std::vector<Samples> s =
         Interleave(rounds, {[&] { Type(&bare, typed); }, [&] { Type(memo, typed); },
-                            [&] { editor.KeepDraftNow(); }});
+                            [&] { editor.KeepDraftAfterPause(); }});
     Samples keysAndDraft;
     for (size_t round = 0; round < s[1].ms.size(); ++round)
         keysAndDraft.ms.push_back(s[1].ms[round] + s[2].ms[round]);
+    QElapsedTimer written;
+    written.start();
+    while (drafts.List().empty() && written.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (drafts.List().empty())
         std::printf("MISMATCH: no draft was written\n");
     const QString expected = QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
