@@ -100,13 +100,12 @@ void BlockData::setCrossings(std::vector<OpenPhrase> open) {
         m_tally->open.insert(this);
 }
 
-void AddFigures(TextFigures &total, const TextFigures &f, bool add) {
-    const auto apply = [add](std::uint64_t &to, std::uint64_t by) { to = add ? to + by : to - by; };
-    apply(total.words, f.words);
-    apply(total.sentences, f.sentences);
-    apply(total.letters, f.letters);
-    apply(total.longWords, f.longWords);
-    apply(total.syllables, f.syllables);
+void SubtractFigures(TextFigures &total, const TextFigures &part) {
+    total.words -= part.words;
+    total.sentences -= part.sentences;
+    total.letters -= part.letters;
+    total.longWords -= part.longWords;
+    total.syllables -= part.syllables;
 }
 
 const BlockFacts &BlockData::facts() const {
@@ -118,7 +117,7 @@ void BlockData::leaveFacts() {
     if (!m_factsTally)
         return;
     if (m_facts)
-        AddFigures(m_factsTally->text, m_facts->text, false);
+        SubtractFigures(m_factsTally->text, m_facts->text);
     m_factsTally->stale.remove(this);
     m_factsTally->reordered = true;
     m_factsTally.reset();
@@ -137,8 +136,8 @@ void BlockData::markFactsStale(const std::shared_ptr<FactsTally> &tally) {
 void BlockData::setFacts(BlockFacts facts) {
     if (!m_facts)
         m_facts = std::make_unique<BlockFacts>();
-    AddFigures(m_factsTally->text, m_facts->text, false);
-    AddFigures(m_factsTally->text, facts.text, true);
+    SubtractFigures(m_factsTally->text, m_facts->text);
+    m_factsTally->text += facts.text;
     m_facts->text = facts.text;
     m_facts->hashes = std::move(facts.hashes);
     m_facts->context = facts.context;

@@ -20,8 +20,8 @@ struct BlockFacts {
     TextFigures text;
 };
 
-// Adds the figures to the total, or takes them away from it.
-void AddFigures(TextFigures &total, const TextFigures &figures, bool add = true);
+// Takes a part's figures away from a total they were added to (+=).
+void SubtractFigures(TextFigures &total, const TextFigures &part);
 
 // A document's facts, the sum of its blocks', shared with every block's data, which may
 // outlive the document's counter (DocumentFacts keeps it).

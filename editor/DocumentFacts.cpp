@@ -62,7 +62,7 @@ void DocumentFacts::measure(BlockData &data) const {
                                   ? before.lines[old]
                                   : factsOf(view, m_context);
         facts.hashes.append(hash);
-        AddFigures(facts.text, line.figures);
+        facts.text += line.figures;
         facts.lines.append(std::move(line));
         if (end == text.size())
             break;
