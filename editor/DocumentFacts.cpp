@@ -26,7 +26,14 @@ void DocumentFacts::setContext(const QString &language, const QString &keywords)
         return;
     m_language = language;
     m_keywords = keywords;
-    m_context = MakeCheckContext(language, keywords);
+    CheckContext context = MakeCheckContext(language, keywords);
+    // A line's facts depend on the language and the focus keyphrase's words alone: the
+    // field's other phrases, or the focus typed another way, change nothing in them.
+    const bool same = context.language == m_context.language &&
+                      context.keyphraseWords == m_context.keyphraseWords;
+    m_context = std::move(context);
+    if (same)
+        return;
     ++m_contextGeneration;
     markAll();
 }

@@ -23,7 +23,8 @@ class DocumentFacts : public QObject {
 public:
     explicit DocumentFacts(QTextDocument *document);
 
-    // The language and the keywords the facts depend on; a change reads every block again.
+    // The language and the keywords the facts depend on; another language or focus keyphrase
+    // reads every block again.
     void setContext(const QString &language, const QString &keywords);
     const CheckContext &context() const { return m_context; }
 

@@ -173,7 +173,10 @@ private slots:
         const int steps = lines > 1000 ? 150 : 600;
         for (int step = 0; step < steps; ++step) {
             randomMemoEdit(editor.body, random, pieces, 40);
-            // Another focus keyphrase: every line's facts are read again for it.
+            // Another phrase beside the focus, then another focus keyphrase, whose words every
+            // line's facts are read again for.
+            if (step == steps / 4)
+                editor.keywords->setText(QStringLiteral("Running  Shoes, grip, the heel"));
             if (step == steps / 2)
                 editor.keywords->setText(QStringLiteral("the sole, running shoes"));
             if (random.bounded(3) != 0)
