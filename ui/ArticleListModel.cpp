@@ -11,8 +11,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <iterator>
+#include <limits>
+#include <mutex>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -79,54 +85,145 @@ std::vector<int> OrderByWordCount(const std::vector<ListFields> &rows, Qt::SortO
 
 namespace {
 
-// The rows read before the window first shows, and then at each turn of the event loop: a few
-// milliseconds each.
+// The rows read before the window first shows when the folder lists quickly, and then at each
+// step of the reading thread.
 constexpr qsizetype kFirstPart = 2000;
-constexpr qsizetype kLaterPart = 4000;
+constexpr qsizetype kLaterPart = 8000;
+// A folder of no more entries than this (a store of some thousands of articles) is listed
+// before the window first shows, in a few milliseconds; a larger one on the reading thread,
+// while the window paints.
+constexpr qsizetype kEntriesListedAtOnce = 16384;
 
 } // namespace
 
-void ArticleListModel::setRowsInParts(std::unique_ptr<ListReader> reader, bool hideCompleted) {
-    std::vector<ListFields> rows = reader->Read(kFirstPart);
-    if (hideCompleted)
-        std::erase_if(rows, [](const ListFields &row) { return row.completed; });
+// What the reading thread hands over, and its end.
+struct ArticleListModel::Reading {
+    std::mutex mutex;
+    std::vector<ListFields> read; // rows not yet taken, in order
+    bool ended = false;
+    std::exception_ptr failure;
+    bool wakePosted = false; // a takeRead is queued that will see `read`
+    std::atomic<bool> stop{false};
+    std::unique_ptr<ListReader> reader; // the thread's alone while it runs
+    std::thread thread;
+};
+
+void ArticleListModel::setRowsInParts(const ArticleStore &store, bool hideCompleted) {
+    auto reader = std::make_unique<ListReader>(store, kEntriesListedAtOnce);
+    std::vector<ListFields> rows;
+    if (reader->listed()) {
+        rows = reader->Read(kFirstPart);
+        if (hideCompleted)
+            std::erase_if(rows, [](const ListFields &row) { return row.completed; });
+    }
     setRows(std::move(rows));
-    if (!reader->atEnd()) {
-        m_unread = std::move(reader);
-        m_hideCompleted = hideCompleted;
-        QTimer::singleShot(0, this, [this] { readPart(kLaterPart); });
+    if (reader->atEnd())
+        return;
+    m_reading = std::make_unique<Reading>();
+    m_reading->reader = std::move(reader);
+    Reading *reading = m_reading.get();
+    const auto hand = [this, reading](std::vector<ListFields> rows, bool ended,
+                                      std::exception_ptr failure) {
+        bool wake = false;
+        {
+            const std::lock_guard lock(reading->mutex);
+            std::move(rows.begin(), rows.end(), std::back_inserter(reading->read));
+            reading->ended = ended;
+            reading->failure = std::move(failure);
+            wake = !reading->wakePosted;
+            reading->wakePosted = true;
+        }
+        // One call queued for whatever piles up before the event loop takes it.
+        if (wake)
+            QMetaObject::invokeMethod(this, &ArticleListModel::takeRead, Qt::QueuedConnection);
+    };
+    try {
+        reading->thread = std::thread([reading, hand, hideCompleted] {
+            ListReader *r = reading->reader.get();
+            try {
+                r->ListRest();
+                for (qsizetype part = kFirstPart; !reading->stop && !r->atEnd();
+                     part = kLaterPart) {
+                    std::vector<ListFields> rows = r->Read(part);
+                    if (hideCompleted)
+                        std::erase_if(rows, [](const ListFields &row) { return row.completed; });
+                    hand(std::move(rows), false, {});
+                }
+                hand({}, true, {});
+            } catch (...) {
+                hand({}, true, std::current_exception());
+            }
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the rest is read here and now.
+        reader = std::move(m_reading->reader);
+        m_reading.reset();
+        std::vector<ListFields> rest = reader->Read(std::numeric_limits<qsizetype>::max());
+        if (hideCompleted)
+            std::erase_if(rest, [](const ListFields &row) { return row.completed; });
+        rows = std::move(m_rows);
+        std::move(rest.begin(), rest.end(), std::back_inserter(rows));
+        setRows(std::move(rows));
     }
 }
 
-void ArticleListModel::readPart(qsizetype count) {
-    if (!m_unread)
+void ArticleListModel::takeRead() {
+    if (!m_reading)
         return;
-    // From the event loop: a failure ends the reading with the rows so far, in the error box.
-    const bool read = Guarded([&] {
-        std::vector<ListFields> rows = m_unread->Read(count);
-        if (m_hideCompleted)
-            std::erase_if(rows, [](const ListFields &row) { return row.completed; });
-        if (!rows.empty()) {
-            beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size()) - 1);
-            for (const ListFields &row : rows)
-                m_written.push_back(row.completed);
-            std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
-            endInsertRows();
-        }
-    });
-    if (!read || m_unread->atEnd())
-        m_unread.reset();
-    else
-        QTimer::singleShot(0, this, [this] { readPart(kLaterPart); });
+    std::vector<ListFields> rows;
+    bool ended = false;
+    std::exception_ptr failure;
+    {
+        const std::lock_guard lock(m_reading->mutex);
+        rows.swap(m_reading->read);
+        ended = m_reading->ended;
+        failure = m_reading->failure;
+        m_reading->wakePosted = false;
+    }
+    if (!rows.empty()) {
+        beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size()) - 1);
+        m_written.reserve(m_rows.size() + rows.size());
+        for (const ListFields &row : rows)
+            m_written.push_back(row.completed);
+        m_rows.reserve(m_rows.size() + rows.size());
+        std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
+        endInsertRows();
+    }
+    if (!ended)
+        return;
+    if (m_reading->thread.joinable())
+        m_reading->thread.join();
+    m_reading.reset();
+    emit lastRowListed();
+    // A failure ends the reading with the rows so far, in the error box.
+    if (failure)
+        Guarded([&] { std::rethrow_exception(failure); });
 }
 
 void ArticleListModel::readRest() {
-    if (m_unread)
-        readPart(m_unread->size());
+    if (!m_reading)
+        return;
+    // Not stopped: the thread reads to the end, the work shared as it shares it.
+    m_reading->thread.join();
+    takeRead();
+}
+
+void ArticleListModel::stopReading() {
+    if (!m_reading)
+        return;
+    m_reading->stop = true;
+    m_reading->thread.join();
+    m_reading.reset();
+}
+
+ArticleListModel::ArticleListModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+ArticleListModel::~ArticleListModel() {
+    stopReading();
 }
 
 void ArticleListModel::setRows(std::vector<ListFields> rows) {
-    m_unread.reset();
+    stopReading();
     beginResetModel();
     m_rows = std::move(rows);
     m_searchText.clear();
