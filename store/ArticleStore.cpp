@@ -274,16 +274,18 @@ ListReader::ListReader(const ArticleStore &store, qsizetype entries)
         m_listing->addDecoded(std::move(key));
 }
 
-void ListReader::ListRest() {
+bool ListReader::ListMore(qsizetype entries) {
 #ifdef Q_OS_UNIX
     if (m_listed)
-        return;
-    ListTaskFiles(static_cast<DIR *>(m_dir), *m_listing);
+        return true;
+    if (!ListTaskFiles(static_cast<DIR *>(m_dir), *m_listing, entries))
+        return false;
     m_listing->sort();
     m_listed = true;
     if (atEnd())
         Close();
 #endif
+    return true;
 }
 
 void ListReader::Close() {
@@ -305,7 +307,7 @@ qsizetype ListReader::size() const {
 }
 
 std::vector<ListFields> ListReader::Read(qsizetype count) {
-    ListRest();
+    ListMore(-1);
     const qsizetype first = m_next;
     count = std::clamp<qsizetype>(count, 0, size() - first);
     std::vector<ListFields> rows(static_cast<size_t>(count));

@@ -134,7 +134,7 @@ struct TaskFileListing;
 class ListReader {
 public:
     // Lists the folder, or only its first `entries` entries (of every kind) when that many
-    // are not all: the rest is listed by ListRest or the first Read. A huge folder takes tens
+    // are not all: the rest is listed by ListMore or the first Read. A huge folder takes tens
     // of milliseconds to list and sort, which a window need not wait for.
     explicit ListReader(const ArticleStore &store, qsizetype entries = -1);
     ~ListReader();
@@ -143,7 +143,9 @@ public:
 
     // Whether the folder has been listed to its end; size() and atEnd() hold only then.
     bool listed() const { return m_listed; }
-    void ListRest();
+    // Lists up to `entries` more of the folder's entries (every one left when negative), in
+    // steps that can be stopped between; gives listed().
+    bool ListMore(qsizetype entries);
     qsizetype size() const;
     bool atEnd() const { return m_listed && m_next >= size(); }
     // The rows of the next `count` articles (fewer at the end).

@@ -141,7 +141,9 @@ void ArticleListModel::setRowsInParts(const ArticleStore &store, bool hideComple
         reading->thread = std::thread([reading, hand, hideCompleted] {
             ListReader *r = reading->reader.get();
             try {
-                r->ListRest();
+                // In steps, so a window closed meanwhile need not wait for the whole listing.
+                while (!reading->stop && !r->ListMore(4096)) {
+                }
                 for (qsizetype part = kFirstPart; !reading->stop && !r->atEnd();
                      part = kLaterPart) {
                     std::vector<ListFields> rows = r->Read(part);
