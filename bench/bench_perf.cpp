@@ -128,6 +128,9 @@ std::vector<ListFields> MadeRows(int count) {
 // A click on a column's header in a window of 100,000 rows and in one of 300,000, each sorted
 // and painted: three times the rows should cost little more than three times the time.
 void MeasureSortGrowth(int rounds) {
+    // A writer's collation, as ICU gives it, rather than the C locale's order of code points.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const Store empty(0);
     TFrmMain windows[2] = {TFrmMain(empty.programPath()), TFrmMain(empty.programPath())};
     const int counts[2] = {100000, 300000};
@@ -155,6 +158,7 @@ void MeasureSortGrowth(int rounds) {
         std::snprintf(figure, sizeof figure, "5. sort by %s, 300,000 vs 100,000 rows", names[c]);
         report(figure, s[size_t(2 * c + 1)], s[size_t(2 * c)], "<= 3.5x");
     }
+    QLocale::setDefault(before);
 }
 
 // ---- Peak memory, in a fresh process (start-up times are bench_startup's) ----
