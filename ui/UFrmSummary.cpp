@@ -69,8 +69,9 @@ void TFrmSummary::BuildSummary() {
         if (part.error)
             throw PenwispError(*part.error);
         if (part.next < keys.size()) {
-            m_keys = std::move(keys);
-            m_next = part.next;
+            // The rest is built from now on, while the start is painted.
+            m_rest = std::make_unique<SummaryPartsAhead>(m_store, std::move(keys), part.next,
+                                                         kPartCharacters);
             // Nothing typed meanwhile can land among the parts, nor be undone with one.
             m_ui->Memo1->setReadOnly(true);
             m_ui->Memo1->document()->setUndoRedoEnabled(false);
@@ -89,21 +90,22 @@ bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFrmSummary::FillSome() {
-    if (m_keys.isEmpty())
+    if (!m_rest)
         return;
     bool more = false;
     const bool filled = Guarded([&] {
-        SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
+        const std::unique_ptr<SummaryPart> part = m_rest->Take();
+        if (!part)
+            return;
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
-        AppendMemoText(m_ui->Memo1, std::move(part.text));
-        MarkCuts(base, std::move(part.cuts));
-        m_next = part.next;
-        if (part.error) {
+        AppendMemoText(m_ui->Memo1, std::move(part->text));
+        MarkCuts(base, std::move(part->cuts));
+        if (part->error) {
             // The report ends at the article that failed, as when it fails in the first part.
             FinishFilling();
-            throw PenwispError(*part.error);
+            throw PenwispError(*part->error);
         }
-        more = m_next < m_keys.size();
+        more = true;
     });
     // Any failure ends the report with what the memo holds.
     if (filled && more)
@@ -114,14 +116,13 @@ void TFrmSummary::FillSome() {
 
 void TFrmSummary::FinishFilling() {
     m_ui->Memo1->viewport()->removeEventFilter(this);
-    m_keys.clear();
-    m_next = 0;
+    m_rest.reset();
     m_ui->Memo1->document()->setUndoRedoEnabled(true);
     m_ui->Memo1->setReadOnly(false);
 }
 
 void TFrmSummary::FillAll() {
-    while (!m_keys.isEmpty())
+    while (m_rest)
         FillSome();
 }
 
