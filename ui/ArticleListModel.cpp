@@ -164,6 +164,7 @@ constexpr qsizetype kEntriesListedAtOnce = 16384;
 struct ArticleListModel::Reading {
     std::mutex mutex;
     std::vector<ListFields> read; // rows not yet taken, in order
+    qsizetype listed = -1;        // the articles the folder holds, once it is listed
     bool ended = false;
     std::exception_ptr failure;
     bool wakePosted = false; // a takeRead is queued that will see `read`
@@ -191,7 +192,12 @@ void ArticleListModel::setRowsInParts(const ArticleStore &store, bool hideComple
         bool wake = false;
         {
             const std::lock_guard lock(reading->mutex);
-            std::move(rows.begin(), rows.end(), std::back_inserter(reading->read));
+            if (reading->reader->listed())
+                reading->listed = reading->reader->size();
+            if (reading->read.empty())
+                reading->read = std::move(rows);
+            else
+                std::move(rows.begin(), rows.end(), std::back_inserter(reading->read));
             reading->ended = ended;
             reading->failure = std::move(failure);
             wake = !reading->wakePosted;
@@ -239,19 +245,25 @@ void ArticleListModel::takeRead() {
     std::vector<ListFields> rows;
     bool ended = false;
     std::exception_ptr failure;
+    qsizetype listed = -1;
     {
         const std::lock_guard lock(m_reading->mutex);
         rows.swap(m_reading->read);
+        listed = m_reading->listed;
         ended = m_reading->ended;
         failure = m_reading->failure;
         m_reading->wakePosted = false;
     }
     if (!rows.empty()) {
         beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size()) - 1);
-        m_written.reserve(m_rows.size() + rows.size());
+        // Room for every row once the folder's size is known, so the rows are never moved to
+        // a larger block while they come: that held twice the memory for a moment.
+        if (listed > 0 && m_rows.capacity() < size_t(listed)) {
+            m_rows.reserve(size_t(listed));
+            m_written.reserve(size_t(listed));
+        }
         for (const ListFields &row : rows)
             m_written.push_back(row.completed);
-        m_rows.reserve(m_rows.size() + rows.size());
         std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
         endInsertRows();
     }
