@@ -10,6 +10,7 @@
 #include "WidgetSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -52,6 +53,8 @@ namespace {
 // milliseconds, the memo read-only meanwhile. A report that fits in one part is all there
 // when the window opens.
 constexpr qsizetype kPartCharacters = qsizetype(1) << 20;
+// A screen's frame: the memo need not repaint more often while the report fills.
+constexpr qint64 kFrameMilliseconds = 16;
 
 // The character property that marks a notice's characters with its index in m_cuts. Typing
 // within a notice carries the mark along, and undoing a deletion brings it back.
@@ -83,8 +86,9 @@ void TFrmSummary::BuildSummary() {
 
 bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_ui->Memo1->viewport() && event->type() == QEvent::Paint) {
-        m_ui->Memo1->viewport()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+        if (!m_sincePaint.isValid())
+            QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+        m_sincePaint.start();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -97,9 +101,15 @@ void TFrmSummary::FillSome() {
         const std::unique_ptr<SummaryPart> part = m_rest->Take();
         if (!part)
             return;
+        // While the rest comes, the memo and its scroll bars repaint once a frame at most
+        // rather than after every part: a repaint costs a third of what a part does, and the
+        // start on the screen does not change.
+        m_ui->Memo1->setUpdatesEnabled(false);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
         AppendMemoText(m_ui->Memo1, std::move(part->text));
         MarkCuts(base, std::move(part->cuts));
+        if (m_sincePaint.elapsed() >= kFrameMilliseconds)
+            m_ui->Memo1->setUpdatesEnabled(true);
         if (part->error) {
             // The report ends at the article that failed, as when it fails in the first part.
             FinishFilling();
@@ -116,6 +126,7 @@ void TFrmSummary::FillSome() {
 
 void TFrmSummary::FinishFilling() {
     m_ui->Memo1->viewport()->removeEventFilter(this);
+    m_ui->Memo1->setUpdatesEnabled(true);
     m_rest.reset();
     m_ui->Memo1->document()->setUndoRedoEnabled(true);
     m_ui->Memo1->setReadOnly(false);
