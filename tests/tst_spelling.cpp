@@ -355,11 +355,20 @@ private slots:
     }
 
     // After any mix of typing, pastes, deletions, undo and redo, the underlines are those a
-    // check of the whole text from scratch gives (the word at the cursor aside).
+    // check of the whole text from scratch gives (the word at the cursor aside). A long body
+    // has several of its lines to a block.
+    void underlinesSurviveRandomEdits_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("a block per line") << 300 << false;
+        QTest::newRow("lines grouped into blocks") << 4500 << true;
+    }
     void underlinesSurviveRandomEdits() {
+        QFETCH(int, lines);
+        QFETCH(bool, grouped);
         ProgramFolder folder;
         QByteArray body;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < lines; ++i)
             body += i % 7 == 0 ? "teh cat wrld\r\n" : "the cat sat on the mat\r\n";
         putArticle(folder, body);
         TFrmTask editor(folder.store(), folder.settings());
@@ -367,6 +376,7 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         auto *memo1 = memo(editor, "Memo1");
+        QCOMPARE(memo1->blockCount() < lines, grouped);
         const QStringList pieces = {
             "x",   " ",   "\n",        "teh",     "\n\nwrld cat\n",
             "mat", "SEO", "\u2028sat", "wrds\nq", QString("the teh\n").repeated(700)};

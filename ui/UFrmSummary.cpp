@@ -67,7 +67,7 @@ void TFrmSummary::BuildSummary() {
         QStringList keys = m_store.ListArticleKeys();
         SummaryPart part = BuildSummaryPart(m_store, keys, 0, kPartCharacters);
         // Set at once: thousands of articles appended line by line would take minutes.
-        SetMemoText(m_ui->Memo1, std::move(part.text));
+        SetMemoText(m_ui->Memo1, std::move(part.text), MemoBlocks::Read);
         MarkCuts(0, std::move(part.cuts));
         if (part.error)
             throw PenwispError(*part.error);
@@ -106,7 +106,7 @@ void TFrmSummary::FillSome() {
         // start on the screen does not change.
         m_ui->Memo1->setUpdatesEnabled(false);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
-        AppendMemoText(m_ui->Memo1, std::move(part->text));
+        AppendMemoText(m_ui->Memo1, std::move(part->text), MemoBlocks::Read);
         MarkCuts(base, std::move(part->cuts));
         if (m_sincePaint.elapsed() >= kFrameMilliseconds)
             m_ui->Memo1->setUpdatesEnabled(true);
