@@ -193,6 +193,8 @@ private slots:
         {
             TFrmMain w(ProgramPath(folder));
             QSignalSpy ended(listModel(w), &ArticleListModel::lastRowListed);
+            // The window did not wait for the listing: its rows come from the event loop.
+            QVERIFY(listModel(w)->rows().empty());
             QVERIFY(listModel(w)->readingRows());
             QTRY_VERIFY(!listModel(w)->readingRows());
             QCOMPARE(ended.size(), 1);
