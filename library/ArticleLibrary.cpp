@@ -3,6 +3,9 @@
 
 #include "Errors.h"
 #include "TextCodec.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -16,8 +19,10 @@ QString Shown(const QString &title) {
 
 } // namespace
 
-ArticleLibrary::ArticleLibrary(const QString &dataFolder)
-    : m_store(dataFolder), m_drafts(dataFolder) {}
+ArticleLibrary::ArticleLibrary(const QString &dataFolder, const QString &indexPath)
+    : m_store(dataFolder), m_drafts(dataFolder),
+      m_index(std::make_unique<ArticleIndex>(
+          m_store, indexPath.isEmpty() ? IndexPathFor(dataFolder) : indexPath)) {}
 
 std::optional<QString> ArticleLibrary::WriteTick(const QString &key, bool completed) const {
     try {
@@ -25,6 +30,7 @@ std::optional<QString> ArticleLibrary::WriteTick(const QString &key, bool comple
     } catch (const PenwispError &e) {
         return e.message();
     }
+    m_index->Update(key);
     return std::nullopt;
 }
 
@@ -63,6 +69,7 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
     }
     try {
         DeletedArticle deleted = m_store.DeleteArticle(key);
+        m_index->Update(key);
         result.undoable = deleted.undoable();
         if (result.undoable)
             m_undo = DeleteTaken{std::move(deleted), title};
@@ -81,6 +88,7 @@ ArticleLibrary::Deleted ArticleLibrary::DeletePermanently(const QString &key,
     Deleted result;
     try {
         m_store.DeletePermanently(key);
+        m_index->Update(key);
     } catch (const PenwispError &e) {
         result.error = e.message();
         return result;
@@ -109,9 +117,24 @@ ArticleLibrary::Restored ArticleLibrary::Undo() {
         try {
             m_store.RestoreArticle(taken->deleted);
             result.key = taken->deleted.key;
+            m_index->Update(result.key);
         } catch (const PenwispError &e) {
             result.error = e.message();
         }
     }
     return result;
+}
+
+MatchExcerpt ArticleLibrary::MatchForTip(const QString &key,
+                                         const std::vector<SearchTerm> &terms) const {
+    // Enough of any real article; a hover must not wait on a body of hundreds of megabytes.
+    constexpr qsizetype kSearchedBytes = 4 << 20;
+    for (const QString &path : {m_store.BodyFilePath(key), m_store.ResourceBoxFilePath(key)}) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        MatchExcerpt excerpt = ExcerptAroundMatch(ReadTextFileStart(path, kSearchedBytes).text, terms);
+        if (excerpt.markStart >= 0)
+            return excerpt;
+    }
+    return {};
 }

@@ -252,7 +252,9 @@ private slots:
         QCOMPARE(Shown(*w), QStringList({"Garden pests", "Winter garden", "Autumn garden"}));
         child<QAction>(*w, "HideCompletedTasks1")->trigger();
         QCOMPARE(Shown(*w), QStringList({"Winter garden", "Autumn garden"}));
-        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("2 of 3"));
+        // The completed match the list hides is counted once the index has caught up.
+        QTRY_COMPARE(child<QLabel>(*w, "SearchCount1")->text(),
+                     QStringLiteral("2 of 3 \u00B7 1 completed hidden"));
         emit child<QTreeView>(*w, "TodoList")->header()->sectionClicked(1);
         QCOMPARE(Shown(*w), QStringList({"Winter garden", "Autumn garden"}));
         emit child<QTreeView>(*w, "TodoList")->header()->sectionClicked(1);
