@@ -163,7 +163,7 @@ MatchExcerpt ExcerptAroundMatch(QStringView body, const std::vector<SearchTerm> 
     QStringList before;
     qsizetype pos = first;
     for (int k = 0; k < kLinesAround && pos > 0; ++k) {
-        const qsizetype prevStart = text.lastIndexOf(QLatin1Char('\n'), pos - 2) + 1;
+        const qsizetype prevStart = pos < 2 ? 0 : text.lastIndexOf(QLatin1Char('\n'), pos - 2) + 1;
         before.prepend(cut(QStringView(text).mid(prevStart, pos - 1 - prevStart)));
         pos = prevStart;
     }
