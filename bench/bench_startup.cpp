@@ -51,6 +51,7 @@ void Run(const QString &program) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    KeepCacheInTemporaryFolder();
     QCoreApplication app(argc, argv);
     QElapsedTimer made;
     made.start();

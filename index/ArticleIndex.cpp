@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -56,7 +57,14 @@ public:
     Statement(sqlite3 *db, const char *sql) : m_db(db) {
         Check(db, sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr));
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    // One the connection keeps, reset for the next use when done with.
+    Statement(sqlite3 *db, sqlite3_stmt *kept) : m_db(db), m_stmt(kept), m_kept(true) {}
+    ~Statement() {
+        if (m_kept)
+            reset();
+        else
+            sqlite3_finalize(m_stmt);
+    }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
@@ -66,13 +74,13 @@ public:
     }
     Statement &bind(int i, const QString &text) {
         const QByteArray utf8 = text.toUtf8();
-        Check(m_db, sqlite3_bind_text(m_stmt, i, utf8.constData(), int(utf8.size()),
-                                      SQLITE_TRANSIENT));
+        Check(m_db,
+              sqlite3_bind_text(m_stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return *this;
     }
     Statement &bind(int i, const QByteArray &blob) {
-        Check(m_db, sqlite3_bind_blob(m_stmt, i, blob.constData(), int(blob.size()),
-                                      SQLITE_TRANSIENT));
+        Check(m_db,
+              sqlite3_bind_blob(m_stmt, i, blob.constData(), int(blob.size()), SQLITE_TRANSIENT));
         return *this;
     }
     // True while there is a row.
@@ -91,8 +99,9 @@ public:
     }
     qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
     QString text(int column) const {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
-                                 sqlite3_column_bytes(m_stmt, column));
+        return QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+            sqlite3_column_bytes(m_stmt, column));
     }
     QByteArray blob(int column) const {
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, column)),
@@ -102,9 +111,12 @@ public:
 private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
+    bool m_kept = false;
 };
 
-void Exec(sqlite3 *db, const char *sql) { Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+void Exec(sqlite3 *db, const char *sql) {
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
 
 // A file's part of an article's stamp: whether it is a regular file, its size and its times.
 struct FileStamp {
@@ -125,7 +137,9 @@ FileStamp StampOf(const QString &path) {
 
 struct ArticleStamp {
     FileStamp files[3]; // task file, body, resource box
-    QByteArray bytes() const { return QByteArray(reinterpret_cast<const char *>(files), sizeof files); }
+    QByteArray bytes() const {
+        return QByteArray(reinterpret_cast<const char *>(files), sizeof files);
+    }
 };
 
 ArticleStamp StampOf(const ArticleStore &store, const QString &key) {
@@ -170,10 +184,14 @@ quint64 WordHash(QStringView word) {
     return h;
 }
 
-quint64 Rotated(quint64 h, int by) { return (h << by) | (h >> (64 - by)); }
+quint64 Rotated(quint64 h, int by) {
+    return (h << by) | (h >> (64 - by));
+}
 
 // The key a sampled sequence has in the gram table: 31 bits, so SQLite keeps it in four bytes.
-qint64 GramKey(quint64 hash) { return qint64(hash >> 33); }
+qint64 GramKey(quint64 hash) {
+    return qint64(hash >> 33);
+}
 
 std::vector<quint64> Distinct(std::vector<quint64> hashes) {
     std::sort(hashes.begin(), hashes.end());
@@ -244,8 +262,8 @@ double SharedShare(const std::vector<quint64> &body, const std::vector<quint64> 
     if (mine.empty())
         return 0;
     const std::unordered_set<quint64> theirs(other.begin(), other.end());
-    const auto shared = std::count_if(mine.begin(), mine.end(),
-                                      [&](quint64 h) { return theirs.count(h) > 0; });
+    const auto shared =
+        std::count_if(mine.begin(), mine.end(), [&](quint64 h) { return theirs.count(h) > 0; });
     return double(shared) / double(mine.size());
 }
 
@@ -264,6 +282,8 @@ struct ArticleIndex::Prepared {
     bool completed = false;
     QString title, niche, keywords, focus;
     QString body, resourceBox; // folded
+    QByteArray packed;         // both, for the table
+    std::vector<qint64> grams; // the body's sampled sequences
 };
 
 ArticleIndex::ArticleIndex(const ArticleStore &store, QString path)
@@ -334,13 +354,12 @@ bool ArticleIndex::Open() {
     if (QFile file(m_path); file.open(QIODevice::ReadOnly) && file.size() >= 100 &&
                             QFileInfo(m_path + QStringLiteral("-wal")).size() == 0) {
         const QByteArray header = file.read(100);
-        const quint32 pageSize =
-            (quint32(quint8(header[16])) << 8 | quint8(header[17])) == 1
-                ? 65536
-                : (quint32(quint8(header[16])) << 8 | quint8(header[17]));
+        const quint32 pageSize = (quint32(quint8(header[16])) << 8 | quint8(header[17])) == 1
+                                     ? 65536
+                                     : (quint32(quint8(header[16])) << 8 | quint8(header[17]));
         const quint32 pages = quint32(quint8(header[28])) << 24 |
-                              quint32(quint8(header[29])) << 16 |
-                              quint32(quint8(header[30])) << 8 | quint8(header[31]);
+                              quint32(quint8(header[29])) << 16 | quint32(quint8(header[30])) << 8 |
+                              quint8(header[31]);
         if (header.startsWith("SQLite format 3") && qint64(pageSize) * pages > file.size())
             return false;
     }
@@ -400,7 +419,17 @@ bool ArticleIndex::Open() {
     }
 }
 
+sqlite3_stmt *ArticleIndex::Kept(const char *sql) const {
+    sqlite3_stmt *&kept = m_kept[sql];
+    if (!kept)
+        Check(m_db, sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr));
+    return kept;
+}
+
 void ArticleIndex::Close() {
+    for (const auto &[sql, statement] : m_kept)
+        sqlite3_finalize(statement);
+    m_kept.clear();
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -457,13 +486,14 @@ ArticleIndex::Prepared ArticleIndex::Prepare(const QString &key) const {
         return article;
     }
     article.body = SearchFolded(ReadPart(m_store.BodyFilePath(key), stamp.files[1]));
-    article.resourceBox =
-        SearchFolded(ReadPart(m_store.ResourceBoxFilePath(key), stamp.files[2]));
+    article.resourceBox = SearchFolded(ReadPart(m_store.ResourceBoxFilePath(key), stamp.files[2]));
+    article.packed = qCompress((article.body + kPartSeparator + article.resourceBox).toUtf8(), 1);
+    article.grams = SampledGrams(Distinct(FiveWordSequencesOf(article.body).hashes));
     return article;
 }
 
 void ArticleIndex::RemoveLocked(qint64 id) {
-    Statement read(m_db, "SELECT packed FROM content WHERE id = ?");
+    Statement read(m_db, Kept("SELECT packed FROM content WHERE id = ?"));
     read.bind(1, id);
     if (!read.step())
         return;
@@ -471,14 +501,15 @@ void ArticleIndex::RemoveLocked(qint64 id) {
     const qsizetype split = packed.indexOf(kPartSeparator);
     const QString body = split < 0 ? packed : packed.left(split);
     const QString resource = split < 0 ? QString() : packed.mid(split + 1);
-    Statement drop(m_db, "INSERT INTO text(text, rowid, body, resource) VALUES('delete', ?, ?, ?)");
+    Statement drop(m_db,
+                   Kept("INSERT INTO text(text, rowid, body, resource) VALUES('delete', ?, ?, ?)"));
     drop.bind(1, id).bind(2, body).bind(3, resource).run();
-    Statement gram(m_db, "DELETE FROM gram WHERE hash = ? AND article = ?");
+    Statement gram(m_db, Kept("DELETE FROM gram WHERE hash = ? AND article = ?"));
     for (const qint64 g : SampledGrams(Distinct(FiveWordSequencesOf(body).hashes)))
         gram.bind(1, g).bind(2, id).run();
-    Statement row(m_db, "DELETE FROM article WHERE id = ?");
+    Statement row(m_db, Kept("DELETE FROM article WHERE id = ?"));
     row.bind(1, id).run();
-    Statement content(m_db, "DELETE FROM content WHERE id = ?");
+    Statement content(m_db, Kept("DELETE FROM content WHERE id = ?"));
     content.bind(1, id).run();
 }
 
@@ -486,7 +517,7 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
     qint64 id = -1;
     QByteArray stored;
     {
-        Statement read(m_db, "SELECT id, stamp FROM article WHERE key = ?");
+        Statement read(m_db, Kept("SELECT id, stamp FROM article WHERE key = ?"));
         read.bind(1, article.key);
         if (read.step()) {
             id = read.integer(0);
@@ -497,8 +528,9 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
     if (expectedStamp && stored != *expectedStamp)
         return;
     if (id >= 0 && article.present && TextsUnchanged(stored, article.stamp)) {
-        Statement update(m_db, "UPDATE article SET stamp = ?, completed = ?, title = ?, niche = ?, "
-                               "keywords = ?, focus = ? WHERE id = ?");
+        Statement update(m_db,
+                         Kept("UPDATE article SET stamp = ?, completed = ?, title = ?, niche = ?, "
+                              "keywords = ?, focus = ? WHERE id = ?"));
         update.bind(1, article.stamp).bind(2, qint64(article.completed)).bind(3, article.title);
         update.bind(4, article.niche).bind(5, article.keywords).bind(6, article.focus);
         update.bind(7, id).run();
@@ -513,22 +545,20 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
             ++m_generation;
             return;
         }
-        const QByteArray packed =
-            qCompress((article.body + kPartSeparator + article.resourceBox).toUtf8(), 1);
-        Statement insert(m_db, "INSERT INTO article(id, key, stamp, completed, title, niche, "
-                               "keywords, focus) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+        Statement insert(m_db, Kept("INSERT INTO article(id, key, stamp, completed, title, niche, "
+                                    "keywords, focus) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
         if (id >= 0)
             insert.bind(1, id);
         insert.bind(2, article.key).bind(3, article.stamp).bind(4, qint64(article.completed));
         insert.bind(5, article.title).bind(6, article.niche).bind(7, article.keywords);
         insert.bind(8, article.focus).run();
         id = sqlite3_last_insert_rowid(m_db);
-        Statement content(m_db, "INSERT INTO content(id, packed) VALUES(?, ?)");
-        content.bind(1, id).bind(2, packed).run();
-        Statement text(m_db, "INSERT INTO text(rowid, body, resource) VALUES(?, ?, ?)");
+        Statement content(m_db, Kept("INSERT INTO content(id, packed) VALUES(?, ?)"));
+        content.bind(1, id).bind(2, article.packed).run();
+        Statement text(m_db, Kept("INSERT INTO text(rowid, body, resource) VALUES(?, ?, ?)"));
         text.bind(1, id).bind(2, article.body).bind(3, article.resourceBox).run();
-        Statement gram(m_db, "INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)");
-        for (const qint64 g : SampledGrams(Distinct(FiveWordSequencesOf(article.body).hashes)))
+        Statement gram(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
+        for (const qint64 g : article.grams)
             gram.bind(1, g).bind(2, id).run();
     }
     m_ids.insert(article.key, qint32(id));
@@ -561,7 +591,7 @@ void ArticleIndex::CatchUp() {
         QHash<QString, QByteArray> known;
         {
             std::lock_guard lock(m_mutex);
-            Statement read(m_db, "SELECT key, stamp FROM article");
+            Statement read(m_db, Kept("SELECT key, stamp FROM article"));
             while (read.step())
                 known.insert(read.text(0), read.blob(1));
         }
@@ -589,26 +619,42 @@ void ArticleIndex::CatchUp() {
                 changed.append(it.key());
                 expected.push_back(it.value());
             }
-        for (qsizetype begin = 0; begin < changed.size() && !m_stop; begin += kBatch) {
-            const qsizetype end = std::min(changed.size(), begin + kBatch);
-            std::vector<Prepared> prepared(size_t(end - begin));
-            InParallelChunks(end - begin, 16, [&](qsizetype from, qsizetype to) {
-                for (qsizetype i = from; i < to; ++i)
+        // An index made from nothing takes larger transactions: fewer full-text segments to
+        // merge.
+        const bool fresh = known.isEmpty() && changed.size() > kBatch;
+        const qsizetype batch = fresh ? kBatch * 8 : kBatch;
+        const auto prepare = [&](qsizetype begin) {
+            std::vector<Prepared> prepared(size_t(std::min(changed.size(), begin + batch) - begin));
+            InParallelChunks(qsizetype(prepared.size()), 16, [&](qsizetype from, qsizetype to) {
+                for (qsizetype i = from; i < to && !m_stop; ++i)
                     prepared[size_t(i)] = Prepare(changed[begin + i]);
             });
+            return prepared;
+        };
+        // The next batch is read while this one is written.
+        std::future<std::vector<Prepared>> next;
+        if (!changed.isEmpty())
+            next = std::async(std::launch::async, prepare, 0);
+        for (qsizetype begin = 0; begin < changed.size() && !m_stop; begin += batch) {
+            const std::vector<Prepared> prepared = next.get();
+            if (begin + batch < changed.size())
+                next = std::async(std::launch::async, prepare, begin + batch);
             std::lock_guard lock(m_mutex);
             if (!m_db)
                 return;
             Exec(m_db, "BEGIN");
-            for (qsizetype i = begin; i < end; ++i)
-                Write(prepared[size_t(i - begin)], &expected[size_t(i)]);
+            for (size_t i = 0; i < prepared.size(); ++i)
+                Write(prepared[i], &expected[size_t(begin) + i]);
             Exec(m_db, "COMMIT");
         }
+        if (next.valid())
+            next.wait();
         if (m_stop)
             return;
         std::set<QString> pending;
         {
             std::lock_guard lock(m_mutex);
+            std::lock_guard pendingLock(m_pendingMutex);
             pending.swap(m_pending);
             m_ready = m_db != nullptr;
         }
@@ -623,13 +669,12 @@ void ArticleIndex::CatchUp() {
 }
 
 void ArticleIndex::Update(const QString &key) {
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_ready || !m_db) {
-            // The catch-up under way takes it when it is done.
-            m_pending.insert(key);
+    if (!m_ready) {
+        // The catch-up under way takes it when it is done; nothing waits on it meanwhile.
+        std::lock_guard lock(m_pendingMutex);
+        m_pending.insert(key);
+        if (!m_ready)
             return;
-        }
     }
     const Prepared article = Prepare(key);
     std::lock_guard lock(m_mutex);
@@ -653,7 +698,7 @@ std::vector<char> ArticleIndex::Hits(const SearchTerm &term) const {
     QString query = FtsString(term.folded);
     if (term.kind == SearchTerm::Prefix)
         query += QStringLiteral(" *");
-    Statement find(m_db, "SELECT rowid FROM text WHERE text MATCH ?");
+    Statement find(m_db, Kept("SELECT rowid FROM text WHERE text MATCH ?"));
     find.bind(1, query);
     while (find.step()) {
         const qint64 id = find.integer(0);
@@ -664,6 +709,9 @@ std::vector<char> ArticleIndex::Hits(const SearchTerm &term) const {
 }
 
 std::optional<BodyMatches> ArticleIndex::Match(const std::vector<SearchTerm> &terms) const {
+    // Not before it has caught up, and without waiting for the catch-up's lock.
+    if (!m_ready)
+        return std::nullopt;
     std::lock_guard lock(m_mutex);
     if (!m_ready || !m_db)
         return std::nullopt;
@@ -685,9 +733,9 @@ std::optional<BodyMatches> ArticleIndex::Match(const std::vector<SearchTerm> &te
         for (auto it = m_completedText.cbegin(); it != m_completedText.cend(); ++it) {
             bool all = true;
             for (size_t t = 0; t < terms.size() && all; ++t)
-                all = HeldIn(terms[t], it.value()) ||
-                      (size_t(it.key()) < matches.m_hits[t]->size() &&
-                       (*matches.m_hits[t])[size_t(it.key())]);
+                all =
+                    HeldIn(terms[t], it.value()) || (size_t(it.key()) < matches.m_hits[t]->size() &&
+                                                     (*matches.m_hits[t])[size_t(it.key())]);
             matches.completedMatching += all;
         }
         return matches;
@@ -714,7 +762,7 @@ std::vector<SimilarArticle> ArticleIndex::SimilarArticles(QStringView body,
         const qint32 excluded = m_ids.value(excludeKey, -1);
         std::unordered_map<qint64, int> counts;
         {
-            Statement find(m_db, "SELECT article FROM gram WHERE hash = ?");
+            Statement find(m_db, Kept("SELECT article FROM gram WHERE hash = ?"));
             for (const qint64 g : SampledGrams(mine)) {
                 find.bind(1, g);
                 while (find.step())
@@ -734,9 +782,9 @@ std::vector<SimilarArticle> ArticleIndex::SimilarArticles(QStringView body,
             }
             phrases.removeDuplicates();
             if (!phrases.isEmpty()) {
-                Statement find(m_db, "SELECT rowid FROM text WHERE text MATCH ?");
-                find.bind(1, QStringLiteral("body : (") +
-                                 phrases.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+                Statement find(m_db, Kept("SELECT rowid FROM text WHERE text MATCH ?"));
+                find.bind(1, QStringLiteral("body : (") + phrases.join(QStringLiteral(" OR ")) +
+                                 QLatin1Char(')'));
                 while (find.step())
                     ++counts[find.integer(0)];
             }
@@ -748,8 +796,8 @@ std::vector<SimilarArticle> ArticleIndex::SimilarArticles(QStringView body,
         std::sort(ranked.begin(), ranked.end(), std::greater<>());
         if (ranked.size() > kCandidates)
             ranked.resize(kCandidates);
-        Statement read(m_db, "SELECT key, title, packed FROM article JOIN content USING(id) "
-                             "WHERE id = ?");
+        Statement read(m_db, Kept("SELECT key, title, packed FROM article JOIN content USING(id) "
+                                  "WHERE id = ?"));
         for (const auto &[count, id] : ranked) {
             read.bind(1, id);
             if (read.step()) {
@@ -765,23 +813,22 @@ std::vector<SimilarArticle> ArticleIndex::SimilarArticles(QStringView body,
     } catch (const DbFailure &) {
         return {};
     }
-    std::stable_sort(similar.begin(), similar.end(),
-                     [](const SimilarArticle &a, const SimilarArticle &b) {
-                         return a.share > b.share;
-                     });
+    std::stable_sort(
+        similar.begin(), similar.end(),
+        [](const SimilarArticle &a, const SimilarArticle &b) { return a.share > b.share; });
     return similar;
 }
 
-std::vector<SimilarArticle> ArticleIndex::ArticlesWithFocusKeyphrase(
-    QStringView phrase, const QString &excludeKey) const {
+std::vector<SimilarArticle>
+ArticleIndex::ArticlesWithFocusKeyphrase(QStringView phrase, const QString &excludeKey) const {
     std::vector<SimilarArticle> found;
     const QString focus = SearchFolded(phrase).simplified();
     std::lock_guard lock(m_mutex);
     if (focus.isEmpty() || !m_ready || !m_db)
         return found;
     try {
-        Statement find(m_db, "SELECT key, title FROM article WHERE focus = ? AND key <> ? "
-                             "ORDER BY key");
+        Statement find(m_db, Kept("SELECT key, title FROM article WHERE focus = ? AND key <> ? "
+                                  "ORDER BY key"));
         find.bind(1, focus).bind(2, excludeKey);
         while (find.step())
             found.push_back({find.text(0), find.text(1), 0});
@@ -803,13 +850,13 @@ std::optional<IndexedArticle> ArticleIndex::Indexed(const QString &key) const {
     if (!m_db)
         return std::nullopt;
     try {
-        Statement read(m_db, "SELECT title, niche, keywords, completed, packed FROM article "
-                             "JOIN content USING(id) WHERE key = ?");
+        Statement read(m_db, Kept("SELECT title, niche, keywords, completed, packed FROM article "
+                                  "JOIN content USING(id) WHERE key = ?"));
         read.bind(1, key);
         if (!read.step())
             return std::nullopt;
-        IndexedArticle article{read.text(0), read.text(1), read.text(2), read.integer(3) != 0,
-                               {}, {}};
+        IndexedArticle article{read.text(0),         read.text(1), read.text(2),
+                               read.integer(3) != 0, {},           {}};
         const QString packed = QString::fromUtf8(qUncompress(read.blob(4)));
         const qsizetype split = packed.indexOf(kPartSeparator);
         article.body = split < 0 ? packed : packed.left(split);

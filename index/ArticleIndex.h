@@ -16,9 +16,11 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Where the index of a data folder lives: the user's cache ($XDG_CACHE_HOME, else ~/.cache)
 // under penwisp/, one database per data folder, named by a hash of the folder's path.
@@ -27,7 +29,7 @@ QString IndexPathFor(const QString &dataFolder);
 // The five-word sequences of a folded text, by the word counter's words: one hash per
 // sequence, in order, and where each word starts and ends in the text.
 struct FiveWordSequences {
-    std::vector<quint64> hashes; // hashes[i] covers words i to i + 4
+    std::vector<quint64> hashes;                        // hashes[i] covers words i to i + 4
     std::vector<std::pair<qsizetype, qsizetype>> words; // start, end
 };
 FiveWordSequences FiveWordSequencesOf(QStringView folded);
@@ -121,17 +123,21 @@ private:
     void Write(const Prepared &article, const QByteArray *expectedStamp);
     void RemoveLocked(qint64 id);
     std::vector<char> Hits(const SearchTerm &term) const;
+    // A statement of the connection's, prepared at its first use and kept.
+    struct sqlite3_stmt *Kept(const char *sql) const;
 
     ArticleStore m_store;
     QString m_path;
     mutable std::mutex m_mutex; // the database and everything below
     sqlite3 *m_db = nullptr;
-    QHash<QString, qint32> m_ids;            // key to article id
-    QHash<qint32, QString> m_completedText;  // folded title, niche and keywords of completed
+    mutable std::unordered_map<const char *, struct sqlite3_stmt *> m_kept;
+    QHash<QString, qint32> m_ids;           // key to article id
+    QHash<qint32, QString> m_completedText; // folded title, niche and keywords of completed
     qint32 m_maxId = 0;
-    mutable quint64 m_generation = 0;        // steps on with every change
+    mutable quint64 m_generation = 0; // steps on with every change
     mutable quint64 m_cacheGeneration = 0;
     mutable QHash<QString, std::shared_ptr<const std::vector<char>>> m_hitCache;
+    std::mutex m_pendingMutex;
     std::set<QString> m_pending; // written by the program while a catch-up ran
     std::function<void()> m_caughtUp;
 
