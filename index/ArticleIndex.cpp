@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -267,14 +268,6 @@ double SharedShare(const std::vector<quint64> &body, const std::vector<quint64> 
     return double(shared) / double(mine.size());
 }
 
-bool BodyMatches::holds(size_t term, const QString &key) const {
-    if (term >= m_hits.size())
-        return false;
-    const qint32 id = m_ids.value(key, -1);
-    const std::vector<char> &hits = *m_hits[term];
-    return id >= 0 && size_t(id) < hits.size() && hits[size_t(id)];
-}
-
 struct ArticleIndex::Prepared {
     QString key;
     bool present = false; // a task file that is a regular file
@@ -377,6 +370,7 @@ bool ArticleIndex::Open() {
         Exec(m_db, "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value) WITHOUT ROWID");
         qint64 format = -1;
         QString folder;
+        bool unfinished = false;
         {
             Statement read(m_db, "SELECT name, value FROM meta");
             while (read.step()) {
@@ -384,10 +378,12 @@ bool ArticleIndex::Open() {
                     format = read.integer(1);
                 else if (read.text(0) == QLatin1String("folder"))
                     folder = read.text(1);
+                else if (read.text(0) == QLatin1String("unfinished"))
+                    unfinished = true;
             }
         }
         const QString ours = m_store.ArticlesFolder();
-        if (format == kFormat && folder == ours) {
+        if (format == kFormat && folder == ours && !unfinished) {
             // The tables are there: reading each one shows a damaged page at once.
             Exec(m_db, "SELECT count(*) FROM article; SELECT count(*) FROM content; "
                        "SELECT count(*) FROM gram; SELECT count(*) FROM text_data; "
@@ -558,8 +554,12 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
         Statement text(m_db, Kept("INSERT INTO text(rowid, body, resource) VALUES(?, ?, ?)"));
         text.bind(1, id).bind(2, article.body).bind(3, article.resourceBox).run();
         Statement gram(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
-        for (const qint64 g : article.grams)
-            gram.bind(1, g).bind(2, id).run();
+        if (m_deferredGrams)
+            for (const qint64 g : article.grams)
+                m_deferredGrams->emplace_back(g, id);
+        else
+            for (const qint64 g : article.grams)
+                gram.bind(1, g).bind(2, id).run();
     }
     m_ids.insert(article.key, qint32(id));
     m_maxId = std::max(m_maxId, qint32(id));
@@ -623,6 +623,20 @@ void ArticleIndex::CatchUp() {
         // merge.
         const bool fresh = known.isEmpty() && changed.size() > kBatch;
         const qsizetype batch = fresh ? kBatch * 8 : kBatch;
+        // Its sampled sequences go in at the end, in order: one at a time they would land all
+        // over the table. Until then the index is marked unfinished, and made anew if opened
+        // so.
+        std::vector<std::pair<qint64, qint64>> grams;
+        if (fresh) {
+            std::lock_guard lock(m_mutex);
+            Exec(m_db, "INSERT OR REPLACE INTO meta(name, value) VALUES('unfinished', 1); "
+                       "PRAGMA cache_size=-65536;");
+            m_deferredGrams = &grams;
+        }
+        const auto finishFresh = qScopeGuard([&] {
+            std::lock_guard lock(m_mutex);
+            m_deferredGrams = nullptr;
+        });
         const auto prepare = [&](qsizetype begin) {
             std::vector<Prepared> prepared(size_t(std::min(changed.size(), begin + batch) - begin));
             InParallelChunks(qsizetype(prepared.size()), 16, [&](qsizetype from, qsizetype to) {
@@ -651,6 +665,18 @@ void ArticleIndex::CatchUp() {
             next.wait();
         if (m_stop)
             return;
+        if (fresh) {
+            std::sort(grams.begin(), grams.end());
+            std::lock_guard lock(m_mutex);
+            if (!m_db)
+                return;
+            Exec(m_db, "BEGIN");
+            Statement insert(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
+            for (const auto &[hash, id] : grams)
+                insert.bind(1, hash).bind(2, id).run();
+            Exec(m_db, "DELETE FROM meta WHERE name = 'unfinished'; COMMIT; "
+                       "PRAGMA cache_size=-16000;");
+        }
         std::set<QString> pending;
         {
             std::lock_guard lock(m_mutex);
@@ -722,6 +748,7 @@ std::optional<BodyMatches> ArticleIndex::Match(const std::vector<SearchTerm> &te
         }
         BodyMatches matches;
         matches.m_ids = m_ids;
+        matches.m_generation = m_generation;
         for (const SearchTerm &term : terms) {
             const QString cacheKey = QString::number(int(term.kind)) + term.folded;
             auto found = m_hitCache.constFind(cacheKey);

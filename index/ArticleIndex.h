@@ -42,11 +42,19 @@ double SharedShare(const std::vector<quint64> &body, const std::vector<quint64> 
 // keywords, body or resource box.
 class BodyMatches {
 public:
-    bool holds(size_t term, const QString &key) const;
+    bool holds(size_t term, const QString &key) const { return holdsId(term, idOf(key)); }
+    // The article's id in the index, -1 for none; the same while generation() is.
+    qint32 idOf(const QString &key) const { return m_ids.value(key, -1); }
+    bool holdsId(size_t term, qint32 id) const {
+        return term < m_hits.size() && id >= 0 && size_t(id) < m_hits[term]->size() &&
+               (*m_hits[term])[size_t(id)];
+    }
+    quint64 generation() const { return m_generation; }
     int completedMatching = 0;
 
 private:
     friend class ArticleIndex;
+    quint64 m_generation = 0;
     QHash<QString, qint32> m_ids;
     std::vector<std::shared_ptr<const std::vector<char>>> m_hits; // per term, by article id
 };
@@ -131,7 +139,8 @@ private:
     mutable std::mutex m_mutex; // the database and everything below
     sqlite3 *m_db = nullptr;
     mutable std::unordered_map<const char *, struct sqlite3_stmt *> m_kept;
-    QHash<QString, qint32> m_ids;           // key to article id
+    std::vector<std::pair<qint64, qint64>> *m_deferredGrams = nullptr; // a build's, for its end
+    QHash<QString, qint32> m_ids;                                      // key to article id
     QHash<qint32, QString> m_completedText; // folded title, niche and keywords of completed
     qint32 m_maxId = 0;
     mutable quint64 m_generation = 0; // steps on with every change

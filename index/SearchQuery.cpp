@@ -39,7 +39,9 @@ SearchTerm TermOfWord(QStringView word) {
     return term;
 }
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing; }
+bool IsWordChar(QChar c) {
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
+}
 
 // Where a term starts in folded text the way the index matches it: at the start of a word and,
 // for a word, up to its end; a phrase's words with anything but letters between them. The
@@ -48,8 +50,7 @@ qsizetype FindTerm(const SearchTerm &term, QStringView folded, qsizetype &end) {
     const QStringList words = term.folded.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return -1;
-    for (qsizetype at = folded.indexOf(words[0]); at >= 0;
-         at = folded.indexOf(words[0], at + 1)) {
+    for (qsizetype at = folded.indexOf(words[0]); at >= 0; at = folded.indexOf(words[0], at + 1)) {
         if (at > 0 && IsWordChar(folded[at - 1]))
             continue;
         qsizetype i = at + words[0].size();
@@ -90,9 +91,11 @@ std::vector<SearchTerm> ParseSearch(QStringView typed) {
         } else if (folded[i] == QLatin1Char('"')) {
             const qsizetype close = folded.indexOf(QLatin1Char('"'), i + 1);
             const qsizetype end = close < 0 ? n : close;
-            const QStringList words =
-                QStringView(folded).mid(i + 1, end - i - 1).toString().simplified().split(
-                    QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList words = QStringView(folded)
+                                          .mid(i + 1, end - i - 1)
+                                          .toString()
+                                          .simplified()
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.size() == 1)
                 AddTerm(terms, TermOfWord(words[0]));
             else if (words.size() > 1)
@@ -109,7 +112,9 @@ std::vector<SearchTerm> ParseSearch(QStringView typed) {
     return terms;
 }
 
-bool HeldIn(const SearchTerm &term, QStringView folded) { return folded.contains(term.folded); }
+bool HeldIn(const SearchTerm &term, QStringView folded) {
+    return folded.contains(term.folded);
+}
 
 QStringList TermTexts(const std::vector<SearchTerm> &terms) {
     QStringList texts;

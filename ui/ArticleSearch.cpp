@@ -4,12 +4,35 @@
 #include "ArticleIndex.h"
 #include "ArticleListModel.h"
 
+#include <algorithm>
+
 ArticleFilterModel::ArticleFilterModel(ArticleListModel *articles, QObject *parent)
     : QSortFilterProxyModel(parent), m_articles(articles) {
     setSourceModel(articles);
     // A rebuild follows a change the index has been told of: its answer is asked for again
     // before the rows are compared.
-    connect(articles, &QAbstractItemModel::modelAboutToBeReset, this, &ArticleFilterModel::askIndex);
+    connect(articles, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        askIndex();
+        forgetRows();
+    });
+    // A sort moves rows: what is known per row goes with the mapping the proxy makes again.
+    connect(articles, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &ArticleFilterModel::forgetRows);
+    connect(articles, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                const auto erase = [first, last](auto &perRow) {
+                    if (size_t(first) < perRow.size())
+                        perRow.erase(perRow.begin() + first,
+                                     perRow.begin() + std::min(size_t(last) + 1, perRow.size()));
+                };
+                erase(m_rowStates);
+                erase(m_rowIds);
+            });
+}
+
+void ArticleFilterModel::forgetRows() {
+    m_rowStates.clear();
+    m_rowIds.clear();
 }
 
 ArticleFilterModel::~ArticleFilterModel() = default;
@@ -26,6 +49,7 @@ void ArticleFilterModel::setQuery(const QString &typed) {
     m_terms = std::move(terms);
     m_words = TermTexts(m_terms);
     askIndex();
+    m_rowStates.clear();
     // The whole mapping afresh in one layout change: a filter that drops rows here and there
     // would otherwise be taken out range by range, each rebuilding the mapping, which for a
     // hundred thousand rows takes minutes. The selection follows its article as in a sort.
@@ -36,6 +60,7 @@ void ArticleFilterModel::refresh() {
     if (m_terms.empty())
         return;
     askIndex();
+    m_rowStates.clear();
     invalidate();
 }
 
@@ -44,6 +69,11 @@ void ArticleFilterModel::askIndex() {
     if (m_index && !m_terms.empty())
         if (std::optional<BodyMatches> matches = m_index->Match(m_terms))
             m_matches = std::make_unique<BodyMatches>(std::move(*matches));
+    // The ids stay right while the index has not changed: the next key asks for none.
+    if (!m_matches || m_matches->generation() != m_idsGeneration)
+        m_rowIds.clear();
+    if (m_matches)
+        m_idsGeneration = m_matches->generation();
 }
 
 bool ArticleFilterModel::foundInTitles(int sourceRow) const {
@@ -55,10 +85,9 @@ bool ArticleFilterModel::foundInTitles(int sourceRow) const {
 }
 
 int ArticleFilterModel::shownInTitles() const {
-    int count = 0;
-    for (int row = 0; row < rowCount(); ++row)
-        count += foundInTitles(mapToSource(index(row, 0)).row());
-    return count;
+    // Every row compared first: the proxy makes its mapping when it is first asked.
+    rowCount();
+    return int(std::count(m_rowStates.begin(), m_rowStates.end(), char(ByTitles)));
 }
 
 int ArticleFilterModel::completedHiddenMatching() const {
@@ -69,11 +98,27 @@ bool ArticleFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     if (m_terms.empty() || sourceParent.isValid())
         return true;
     const QString &text = m_articles->searchText(sourceRow);
+    if (m_rowStates.size() <= size_t(sourceRow))
+        m_rowStates.resize(size_t(m_articles->rowCount()), Unknown);
+    char &state = m_rowStates[size_t(sourceRow)];
+    state = ByTitles;
     for (size_t t = 0; t < m_terms.size(); ++t) {
         if (HeldIn(m_terms[t], text))
             continue;
-        if (!m_matches || !m_matches->holds(t, m_articles->rows()[size_t(sourceRow)].key))
+        if (!m_matches) {
+            state = Left;
             return false;
+        }
+        if (m_rowIds.size() <= size_t(sourceRow)) {
+            const std::vector<ListFields> &rows = m_articles->rows();
+            for (size_t row = m_rowIds.size(); row < rows.size(); ++row)
+                m_rowIds.push_back(m_matches->idOf(rows[row].key));
+        }
+        if (!m_matches->holdsId(t, m_rowIds[size_t(sourceRow)])) {
+            state = Left;
+            return false;
+        }
+        state = ByText;
     }
     return true;
 }

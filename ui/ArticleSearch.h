@@ -56,11 +56,18 @@ protected:
 
 private:
     void askIndex();
+    // What filterAcceptsRow found for each model row, for the count: nothing yet, left out,
+    // found by its text, found by its title, niche or keywords.
+    enum RowState : char { Unknown, Left, ByText, ByTitles };
+    void forgetRows();
 
     ArticleListModel *m_articles;
     const ArticleIndex *m_index = nullptr;
     std::vector<SearchTerm> m_terms;
-    QStringList m_words; // folded
+    QStringList m_words;                    // folded
     std::unique_ptr<BodyMatches> m_matches; // none while the index cannot answer
     bool m_completedHidden = false;
+    mutable std::vector<char> m_rowStates; // RowState per model row
+    mutable std::vector<qint32> m_rowIds;  // the index's id of each model row's article
+    quint64 m_idsGeneration = 0;           // of the index, for m_rowIds
 };
