@@ -66,7 +66,9 @@ QStringList Holding(const ArticleIndex &index, const QString &word) {
     return keys;
 }
 
-QString Key(int i) { return QStringLiteral("2024%1.tsk").arg(i, 13, 10, QLatin1Char('0')); }
+QString Key(int i) {
+    return QStringLiteral("2024%1.tsk").arg(i, 13, 10, QLatin1Char('0'));
+}
 
 // Each article's body names it ("alpha7 ..."), so a search for that word finds it alone.
 QByteArray BodyOf(int i, int version) {
@@ -95,7 +97,7 @@ void PutNumbered(const ProgramFolder &folder, int count) {
     ArticleLibrary library(dataFolder, indexPath);
     library.index().StartCatchUp();
     library.index().WaitForCatchUp();
-    QRandomGenerator random(quint32(QCoreApplication::applicationPid()));
+    QRandomGenerator random{quint32(QCoreApplication::applicationPid())};
     for (int version = 1;; ++version) {
         const int i = int(random.bounded(count));
         ArticleEdit edit(library.store());
@@ -290,14 +292,20 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("other");
         QTest::addColumn<double>("share");
-        QTest::newRow("all of two") << "a b c d e f" << "x a b c d e f y" << 1.0;
-        QTest::newRow("one of two") << "a b c d e f" << "a b c d e" << 0.5;
-        QTest::newRow("none: same words, another order") << "a b c d e" << "e d c b a" << 0.0;
-        QTest::newRow("repeats count once") << "a b c d e a b c d e" << "a b c d e" << 0.2;
-        QTest::newRow("word counter's separators")
-            << "a, b. c; d: e" << "a b c d e" << 1.0;
-        QTest::newRow("punctuation in a word is the word's") << "a b c d e!" << "a b c d e" << 0.0;
-        QTest::newRow("fewer than five words") << "a b c d" << "a b c d" << 0.0;
+        QTest::newRow("all of two") << "a b c d e f"
+                                    << "x a b c d e f y" << 1.0;
+        QTest::newRow("one of two") << "a b c d e f"
+                                    << "a b c d e" << 0.5;
+        QTest::newRow("none: same words, another order") << "a b c d e"
+                                                         << "e d c b a" << 0.0;
+        QTest::newRow("repeats count once") << "a b c d e a b c d e"
+                                            << "a b c d e" << 0.2;
+        QTest::newRow("word counter's separators") << "a, b. c; d: e"
+                                                   << "a b c d e" << 1.0;
+        QTest::newRow("punctuation in a word is the word's") << "a b c d e!"
+                                                             << "a b c d e" << 0.0;
+        QTest::newRow("fewer than five words") << "a b c d"
+                                               << "a b c d" << 0.0;
         QTest::newRow("one of ten") << "a b c d e f g h i j k l m n"
                                     << "q a b c d e r" << 0.1;
         QTest::newRow("three of ten") << "a b c d e f g h i j k l m n"
@@ -312,7 +320,8 @@ private slots:
     }
 
     // The library's similar articles: each share exact, the most similar first, the article
-    // itself left out, case and accents aside; short and long bodies alike.
+    // itself left out, case and accents aside; short and long bodies alike, in an index built
+    // from nothing.
     void similarArticles() {
         ProgramFolder folder;
         QStringList vocabulary;
@@ -323,29 +332,33 @@ private slots:
         for (int i = 0; i < 800; ++i)
             words.append(vocabulary[int(random.bounded(5000))]);
         const QString longBody = words.join(u' ');
-        PutArticle(folder, Key(1), {.title = "Whole", .body = longBody.toUtf8()});
-        PutArticle(folder, Key(2),
+        // Enough others that the index is built as one from nothing is, sequences last.
+        PutNumbered(folder, 300);
+        PutArticle(folder, Key(1001), {.title = "Whole", .body = longBody.toUtf8()});
+        PutArticle(folder, Key(1002),
                    {.title = "First half", .body = words.mid(0, 400).join(u' ').toUtf8()});
-        PutArticle(folder, Key(3), {.title = "Short", .body = "Café au lait every morning, friend"});
-        PutArticle(folder, Key(4), {.title = "Unrelated", .body = "nothing alike in here at all"});
+        PutArticle(folder, Key(1003),
+                   {.title = "Short", .body = "Café au lait every morning, friend"});
+        PutArticle(folder, Key(1004),
+                   {.title = "Unrelated", .body = "nothing alike in here at all"});
         ArticleIndex index(folder.store(), folder.file("index.sqlite"));
         index.StartCatchUp();
         index.WaitForCatchUp();
 
-        std::vector<SimilarArticle> found = index.SimilarArticles(longBody, Key(1));
+        std::vector<SimilarArticle> found = index.SimilarArticles(longBody, Key(1001));
         QCOMPARE(found.size(), size_t(1));
-        QCOMPARE(found[0].key, Key(2));
+        QCOMPARE(found[0].key, Key(1002));
         QCOMPARE(found[0].title, QStringLiteral("First half"));
         QCOMPARE(found[0].share, 396.0 / 796.0);
         found = index.SimilarArticles(longBody, QString());
         QCOMPARE(found.size(), size_t(2));
-        QCOMPARE(found[0].key, Key(1));
+        QCOMPARE(found[0].key, Key(1001));
         QCOMPARE(found[0].share, 1.0);
 
         // Two sequences of the short body, one of them in "Short".
         found = index.SimilarArticles(QStringLiteral("CAFE AU LAIT EVERY MORNING"), QString());
         QCOMPARE(found.size(), size_t(1));
-        QCOMPARE(found[0].key, Key(3));
+        QCOMPARE(found[0].key, Key(1003));
         QCOMPARE(found[0].share, 1.0);
         found = index.SimilarArticles(QStringLiteral("cafe au lait every morning cat"), QString());
         QCOMPARE(found.size(), size_t(1));
@@ -380,18 +393,36 @@ private slots:
         QTest::addColumn<QString>("excerpt");
         QTest::addColumn<QString>("marked");
         const QString seven = "one\ntwo\nthree\nA Café crème here\nfive\nsix\nseven";
-        QTest::newRow("two lines either side")
-            << seven << "cafe" << "two\nthree\nA Café crème here\nfive\nsix" << "Café";
-        QTest::newRow("a phrase") << seven << "\"café crème\"" << "two\nthree\nA Café crème here\nfive\nsix"
+        QTest::newRow("two lines either side") << seven << "cafe"
+                                               << "two\nthree\nA Café crème here\nfive\nsix"
+                                               << "Café";
+        QTest::newRow("a phrase") << seven << "\"café crème\""
+                                  << "two\nthree\nA Café crème here\nfive\nsix"
                                   << "Café crème";
-        QTest::newRow("a prefix marks the whole word")
-            << "Espressos daily" << "espress*" << "Espressos daily" << "Espressos";
-        QTest::newRow("a whole word only")
-            << "espressos\nthen espresso" << "espresso" << "espressos\nthen espresso" << "espresso";
-        QTest::newRow("the earliest term") << "b first\na second" << "a b" << "b first\na second"
+        QTest::newRow("a prefix marks the whole word") << "Espressos daily"
+                                                       << "espress*"
+                                                       << "Espressos daily"
+                                                       << "Espressos";
+        QTest::newRow("a whole word only") << "espressos\nthen espresso"
+                                           << "espresso"
+                                           << "espressos\nthen espresso"
+                                           << "espresso";
+        QTest::newRow("the earliest term") << "b first\na second"
+                                           << "a b"
+                                           << "b first\na second"
                                            << "b";
-        QTest::newRow("CR LF") << "x\r\ny\r\nz" << "y" << "x\ny\nz" << "y";
-        QTest::newRow("none") << "nothing" << "zebra" << "" << "";
+        QTest::newRow("CR LF") << "x\r\ny\r\nz"
+                               << "y"
+                               << "x\ny\nz"
+                               << "y";
+        QTest::newRow("accents written as marks before it") << "Cafe\u0301 cre\u0300me espresso"
+                                                            << "espresso"
+                                                            << "Cafe\u0301 cre\u0300me espresso"
+                                                            << "espresso";
+        QTest::newRow("none") << "nothing"
+                              << "zebra"
+                              << ""
+                              << "";
     }
     void excerpt() {
         QFETCH(QString, body);
@@ -400,7 +431,8 @@ private slots:
         QFETCH(QString, marked);
         const MatchExcerpt found = ExcerptAroundMatch(body, ParseSearch(query));
         QCOMPARE(found.text, excerpt);
-        QCOMPARE(found.markStart < 0 ? QString() : found.text.mid(found.markStart, found.markLength),
+        QCOMPARE(found.markStart < 0 ? QString()
+                                     : found.text.mid(found.markStart, found.markLength),
                  marked);
     }
 
@@ -413,13 +445,13 @@ private slots:
         QTest::newRow("prefix") << "mark*" << QStringList{"mark"} << QList<int>{1};
         QTest::newRow("phrase") << "\"Link   Building\" tips"
                                 << QStringList{"link building", "tips"} << QList<int>{2, 0};
-        QTest::newRow("unclosed phrase") << "\"link build" << QStringList{"link build"}
-                                         << QList<int>{2};
+        QTest::newRow("unclosed phrase")
+            << "\"link build" << QStringList{"link build"} << QList<int>{2};
         QTest::newRow("one-word phrase") << "\"seo\"" << QStringList{"seo"} << QList<int>{0};
-        QTest::newRow("a word holds the prefix") << "mark* marketing" << QStringList{"marketing"}
-                                                 << QList<int>{0};
-        QTest::newRow("the word over its prefix") << "seo* seo" << QStringList{"seo"}
-                                                  << QList<int>{0};
+        QTest::newRow("a word holds the prefix")
+            << "mark* marketing" << QStringList{"marketing"} << QList<int>{0};
+        QTest::newRow("the word over its prefix")
+            << "seo* seo" << QStringList{"seo"} << QList<int>{0};
         QTest::newRow("stars alone") << "** \"\"" << QStringList{} << QList<int>{};
     }
     void terms() {
