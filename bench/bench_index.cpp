@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -44,12 +45,17 @@ struct Vocabulary {
                                          "mar", "nor", "pel", "quin", "ros", "stu", "tra", "ven",
                                          "wil", "xen", "yor", "zel",  "ing", "ent"};
         double total = 0;
+        QSet<QByteArray> taken;
         for (int i = 0; i < kVocabulary; ++i) {
             QByteArray word;
-            const int parts = 1 + int(random.below(3)) + (i > 2000);
-            for (int p = 0; p < parts; ++p)
-                word += syllables[random.below(sizeof syllables / sizeof *syllables)];
-            word += QByteArray::number(i % 7 == 0 ? i : 0).left(i % 7 == 0 ? 6 : 0);
+            // Each word once: a repeat would add its frequencies up.
+            while (word.isEmpty() || taken.contains(word)) {
+                word.clear();
+                const int parts = 1 + int(random.below(3)) + (i > 2000);
+                for (int p = 0; p < parts; ++p)
+                    word += syllables[random.below(sizeof syllables / sizeof *syllables)];
+            }
+            taken.insert(word);
             words.push_back(word);
             total += 1.0 / (i + 1);
             cumulative.push_back(total);

@@ -110,6 +110,11 @@ public:
     // each share exact. Articles sharing too little to be found by the sampled sequences the
     // index keeps are left out; they share a few percent at most.
     std::vector<SimilarArticle> SimilarArticles(QStringView body, const QString &excludeKey) const;
+    // The stretches of the body made of five-word sequences that also occur in the article
+    // (start and length in the body's characters, in order, none overlapping): what the
+    // writer repeated.
+    std::vector<std::pair<qsizetype, qsizetype>> RepeatedPassages(QStringView body,
+                                                                  const QString &key) const;
     // The articles whose focus keyphrase (the first phrase of their keywords) is the phrase,
     // case and accents aside.
     std::vector<SimilarArticle> ArticlesWithFocusKeyphrase(QStringView phrase,

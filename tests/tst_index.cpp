@@ -366,6 +366,26 @@ private slots:
         QVERIFY(index.SimilarArticles(QStringLiteral("nothing alike"), QString()).empty());
     }
 
+    // The passages of a body an article repeats, as the body has them, accents and all; a
+    // word with its punctuation ("eight!") is another word.
+    void repeatedPassages() {
+        ProgramFolder folder;
+        PutArticle(folder, Key(1),
+                   {.title = "Old", .body = "one two three four five six. Seven eight"});
+        ArticleIndex index(folder.store(), folder.file("index.sqlite"));
+        index.StartCatchUp();
+        index.WaitForCatchUp();
+        const QString body = QStringLiteral("New start: ONE two thre\u0301e four five and "
+                                            "then two three four five six, seven eight!");
+        const auto passages = index.RepeatedPassages(body, Key(1));
+        QStringList found;
+        for (const auto &[start, length] : passages)
+            found.append(body.mid(start, length));
+        QCOMPARE(found,
+                 QStringList({"ONE two thre\u0301e four five", "two three four five six, seven"}));
+        QVERIFY(index.RepeatedPassages(body, Key(9)).empty());
+    }
+
     // Another article with the same focus keyphrase, the first phrase of its keywords.
     void focusKeyphrase() {
         ProgramFolder folder;
