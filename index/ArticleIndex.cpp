@@ -846,6 +846,33 @@ std::vector<SimilarArticle> ArticleIndex::SimilarArticles(QStringView body,
     return similar;
 }
 
+std::vector<std::pair<qsizetype, qsizetype>>
+ArticleIndex::RepeatedPassages(QStringView body, const QString &key) const {
+    std::vector<std::pair<qsizetype, qsizetype>> passages;
+    const std::optional<IndexedArticle> other = Indexed(key);
+    if (!other)
+        return passages;
+    const std::vector<quint64> theirs = FiveWordSequencesOf(other->body).hashes;
+    const std::unordered_set<quint64> shared(theirs.begin(), theirs.end());
+    std::vector<qsizetype> origins;
+    const QString folded = SearchFolded(body, origins);
+    const FiveWordSequences mine = FiveWordSequencesOf(folded);
+    const auto original = [&](qsizetype at) {
+        return at < qsizetype(origins.size()) ? origins[size_t(at)] : body.size();
+    };
+    for (size_t i = 0; i < mine.hashes.size(); ++i) {
+        if (!shared.count(mine.hashes[i]))
+            continue;
+        const qsizetype start = original(mine.words[i].first);
+        const qsizetype end = original(mine.words[i + 4].second);
+        if (!passages.empty() && start <= passages.back().first + passages.back().second)
+            passages.back().second = std::max(passages.back().second, end - passages.back().first);
+        else
+            passages.emplace_back(start, end - start);
+    }
+    return passages;
+}
+
 std::vector<SimilarArticle>
 ArticleIndex::ArticlesWithFocusKeyphrase(QStringView phrase, const QString &excludeKey) const {
     std::vector<SimilarArticle> found;
