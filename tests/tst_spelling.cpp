@@ -3,6 +3,8 @@
 #include "DictionaryCache.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
+#include "MemoEdit.h"
+#include "MemoText.h"
 #include "ProfileFile.h"
 #include "ScreenReader.h"
 #include "SpellDictionary.h"
@@ -26,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTranslator>
+#include <QTreeWidget>
 
 namespace {
 
@@ -133,6 +136,18 @@ bool settled(const TFrmTask &editor) {
 
 QString panelText(const TFrmTask &editor, const char *name) {
     return child<QLabel>(editor, name)->text();
+}
+
+// What the memo marks, mark by mark.
+QStringList MarkedTexts(QPlainTextEdit *plain) {
+    auto *memo = qobject_cast<MemoEdit *>(plain);
+    QStringList texts;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = MemoBlockText(block);
+        for (const SpellRange &r : memo->marksOf(block))
+            texts.append(text.mid(r.start, r.length));
+    }
+    return texts;
 }
 
 QStringList headerTexts(const QTableWidget *table) {
@@ -737,12 +752,17 @@ private slots:
         QTest::newRow("no keywords") << QByteArray() << body(3, 0) << QString() << QColor();
         QTest::newRow("one phrase in range")
             << QByteArray("seo tips") << body(2, 0) << "seo tips 2.0 %" << QColor(0x2e, 0x7d, 0x32);
-        QTest::newRow("one phrase stuffed") << QByteArray("\"SEO tips\"") << body(5, 0)
-                                            << "SEO tips 5.0 %" << QColor(0xc6, 0x28, 0x28);
+        // Two words weigh 0.7 + 2/3: 5 times in 200 words is 3.4, over.
+        QTest::newRow("one phrase over") << QByteArray("\"SEO tips\"") << body(5, 0)
+                                         << "SEO tips 5.0 %" << QColor(0xa8, 0x5d, 0x00);
+        // Stuffing is judged on the density weighted by the phrase's length: 6.0 % of a
+        // two-word phrase weighs 6.0 / 2 x (0.7 + 2 / 3) = 4.1.
+        QTest::newRow("one phrase stuffed") << QByteArray("\"SEO tips\"") << body(6, 0)
+                                            << "SEO tips 6.0 %" << QColor(0xc6, 0x28, 0x28);
         QTest::newRow("one phrase too rare") << QByteArray("link building") << body(0, 0)
                                              << "link building 0.0 %" << QColor(0xa8, 0x5d, 0x00);
         QTest::newRow("several") << QByteArray("seo tips, link building; word, absent")
-                                 << body(2, 1) << "Keywords: 2 of 4 in range"
+                                 << body(2, 2) << "Keywords: 2 of 4 in range"
                                  << QColor(0xc6, 0x28, 0x28); // "word" is stuffed
         QTest::newRow("short body not judged")
             << QByteArray("seo tips, absent") << QByteArray("SEO tips for you.")
@@ -801,7 +821,8 @@ private slots:
         QCOMPARE(labels[2]->objectName(), "Readability");
         // 10 words, 2 sentences, no long words: LIX 10/2 = 5; syllables 9 + wri-ter 2 = 11:
         // Flesch 206.835 - 1.015*5 - 84.6*11/10 = 206.835 - 5.075 - 93.06 = 108.7
-        QCOMPARE(labels[2]->text(), "Flesch 109 \u00b7 LIX 5");
+        // Under 50 characters the text is too short: one readability check to improve.
+        QCOMPARE(labels[2]->text(), "Flesch 109 \u00b7 LIX 5 \u00b7 1 to improve");
         for (QLabel *label : labels)
             QVERIFY(label->geometry().right() <= bar->width());
         const std::pair<const char *, const char *> names[] = {
@@ -858,7 +879,8 @@ private slots:
         QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 16.7 %");
         QCOMPARE(HeardWith(&editor, "Keyword density"), QStringList{"cat 16.7 %"});
         // 6 words, 2 sentences: LIX 3; syllables 6: Flesch 206.835 - 1.015*3 - 84.6 = 119
-        QCOMPARE(HeardWith(&editor, "Readability"), QStringList{"Flesch 119 \u00b7 LIX 3"});
+        QCOMPARE(HeardWith(&editor, "Readability"),
+                 QStringList{"Flesch 119 \u00b7 LIX 3 \u00b7 1 to improve"});
 
         auto *memo1 = memo(editor, "Memo1");
         memo1->moveCursor(QTextCursor::End);
@@ -994,7 +1016,8 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&marking));
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
         ProgramFolder folder;
-        QByteArray body = "Teh cat sat. ";
+        // A single occurrence is never in range: "cat" twice.
+        QByteArray body = "Teh cat sat. The cat ran. ";
         for (int i = 0; i < 100; ++i)
             body += "word ";
         putArticle(folder, body, "Bio", "cat, mat");
@@ -1008,13 +1031,17 @@ private slots:
         QCOMPARE(panel->accessibleName(), "<Keyword density>");
         QCOMPARE(panel->accessibleDescription(), "<Keywords: 1 of 2 in range>");
         QCOMPARE(panel->toolTip(), "<<Keyword density>: click or press Ctrl+K for details>");
-        QVERIFY(panelText(editor, "Readability").startsWith("<Flesch "));
+        // The scores inside the count of checks to improve, each translated.
+        const QString readability = panelText(editor, "Readability");
+        QVERIFY2(readability.startsWith("<<Flesch ") && readability.endsWith(" to improve>"),
+                 qPrintable(readability));
+        statistics(editor)->showTable(); // its tables follow the figures while it is open
         QWidget *table = statistics(editor)->table();
         QCOMPARE(table->windowTitle(), "<Keywords and Readability>");
         auto *phrases = child<QTableWidget>(*table, "KeywordTable");
         QCOMPARE(headerTexts(phrases), (QStringList{"<Phrase>", "<Count>", "<Density>", "<Band>",
                                                     "<In title>", "<In first paragraph>"}));
-        QCOMPARE(phrases->item(0, 2)->text(), "<1.0 %>"); // 1 of 103 words
+        QCOMPARE(phrases->item(0, 2)->text(), "<1.9 %>"); // 2 of 106 words
         QCOMPARE(phrases->item(0, 3)->text(), "<good>");
         QCOMPARE(phrases->item(1, 3)->text(), "<low>");
         QCOMPARE(phrases->item(0, 4)->text(), "<no>");
@@ -1022,6 +1049,12 @@ private slots:
         auto *figures = child<QTableWidget>(*table, "ReadabilityTable");
         QCOMPARE(headerTexts(figures), (QStringList{"<Readability>", ""}));
         QCOMPARE(figures->item(0, 0)->text(), "<Words>");
+        auto *checklist = child<QTreeWidget>(*table, "Checklist");
+        const QTreeWidgetItem *header = checklist->headerItem();
+        QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2)}),
+                 (QStringList{"<Light>", "<Check>", "<What to do>"}));
+        QCOMPARE(checklist->topLevelItem(0)->text(0), "<SEO>");
+        QCOMPARE(checklist->topLevelItem(1)->text(0), "<Readability>");
 
         std::unique_ptr<QMenu> menu(spelling(editor)->createContextMenu(
             memo(editor, "Memo1"), pointOf(memo(editor, "Memo1"), "Teh")));
@@ -1042,6 +1075,7 @@ private slots:
         editor.LoadArticle(kKey);
         statistics(editor)->update();
         QCOMPARE(panelText(editor, "KeywordDensity"), "cat 33,3 %");
+        statistics(editor)->showTable();
         auto *figures = child<QTableWidget>(*statistics(editor)->table(), "ReadabilityTable");
         QStringList rows;
         for (int r = 0; r < figures->rowCount(); ++r)
@@ -1087,16 +1121,13 @@ private slots:
         QVERIFY(names.contains("LIX=5.0"));
 
         phrases->selectRow(0);
-        const QList<QTextEdit::ExtraSelection> marks = memo1->extraSelections();
-        QCOMPARE(marks.size(), 3);
-        QCOMPARE(marks[1].cursor.selectedText(), "cat");
-        QCOMPARE(marks[2].cursor.selectedText(), "CAT");
+        QCOMPARE(MarkedTexts(memo1), (QStringList{"Cat", "cat", "CAT"}));
         QCOMPARE(memo1->textCursor().position(), 0);
         phrases->selectRow(1);
-        QCOMPARE(memo1->extraSelections().size(), 1);
+        QCOMPARE(MarkedTexts(memo1), QStringList{"mat"});
         QCOMPARE(memo1->textCursor().position(), before.indexOf("mat"));
         table->close();
-        QVERIFY(memo1->extraSelections().isEmpty());
+        QVERIFY(MarkedTexts(memo1).isEmpty());
 
         // A click on a panel opens it again.
         QTest::mouseClick(child<QLabel>(editor, "Readability"), Qt::LeftButton);
