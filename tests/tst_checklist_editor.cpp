@@ -477,7 +477,7 @@ private slots:
         }
         // The groups hold their checks, SEO first.
         QCOMPARE(editor.checklist()->topLevelItem(0)->text(0), "SEO");
-        QCOMPARE(editor.checklist()->topLevelItem(0)->childCount(), 7);
+        QCOMPARE(editor.checklist()->topLevelItem(0)->childCount(), 9);
         QCOMPARE(editor.checklist()->topLevelItem(1)->text(0), "Readability");
         QCOMPARE(editor.checklist()->topLevelItem(1)->childCount(), 8);
     }
