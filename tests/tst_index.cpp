@@ -5,6 +5,7 @@
 #include "ArticleFixture.h"
 #include "ArticleIndex.h"
 #include "ArticleLibrary.h"
+#include "Checklist.h"
 #include "SearchFold.h"
 #include "TextFile.h"
 
@@ -64,6 +65,14 @@ QStringList Holding(const ArticleIndex &index, const QString &word) {
         if (matches->holds(0, key))
             keys.append(key);
     return keys;
+}
+
+// "w0 w1 …": that many distinct words, whose sequences a text of fewer of them shares.
+QString Words(int count) {
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words.append(QStringLiteral("w%1").arg(i));
+    return words.join(u' ');
 }
 
 QString Key(int i) {
@@ -317,6 +326,42 @@ private slots:
         QFETCH(double, share);
         QCOMPARE(SharedShare(FiveWordSequencesOf(body).hashes, FiveWordSequencesOf(other).hashes),
                  share);
+    }
+
+    // The similar-articles row's light at its edges: orange from a tenth, red from 30 %, on
+    // the shares as the index works them out (whole counts of sequences); the most similar is
+    // named first.
+    void similarLight_data() {
+        QTest::addColumn<int>("shared");
+        QTest::addColumn<int>("of");
+        QTest::addColumn<int>("light");
+        QTest::newRow("none") << 0 << 10 << int(Light::Green);
+        QTest::newRow("just under a tenth") << 99 << 1000 << int(Light::Green);
+        QTest::newRow("a tenth") << 1 << 10 << int(Light::Orange);
+        QTest::newRow("just under 30 %") << 299 << 1000 << int(Light::Orange);
+        QTest::newRow("30 %") << 3 << 10 << int(Light::Red);
+        QTest::newRow("all") << 7 << 7 << int(Light::Red);
+    }
+    void similarLight() {
+        QFETCH(int, shared);
+        QFETCH(int, of);
+        QFETCH(int, light);
+        const double share =
+            SharedShare(FiveWordSequencesOf(Words(of + 4)).hashes,
+                        FiveWordSequencesOf(Words(shared ? shared + 4 : 0)).hashes);
+        const CheckResult result = similarArticlesCheck({{"First", share}, {"Second", 0.05}});
+        QCOMPARE(int(result.light), light);
+        QCOMPARE(result.figure.contains("First"), light != int(Light::Green));
+        QVERIFY(!result.figure.contains("Second"));
+    }
+
+    // Another article with the same focus keyphrase turns its row orange, naming it.
+    void keyphraseUsedBeforeLight() {
+        QCOMPARE(keyphraseUsedBeforeCheck(u"seo tips", {}).light, Light::Green);
+        const CheckResult used = keyphraseUsedBeforeCheck(u"seo tips", {{"Ten tips", 0}});
+        QCOMPARE(used.light, Light::Orange);
+        QVERIFY(used.figure.contains("\u201CTen tips\u201D"));
+        QCOMPARE(keyphraseUsedBeforeCheck(u"", {{"Ten tips", 0}}).light, Light::Grey);
     }
 
     // The library's similar articles: each share exact, the most similar first, the article

@@ -40,7 +40,8 @@ public:
     // or the writer discards them. The opener lends the store; without one nothing is kept.
     void KeepDrafts(const DraftStore &drafts);
     // Saves go to the full-text index at once.
-    void KeepIndex(ArticleIndex &index) { m_edit.KeepIndexIn(&index); }
+    // The checklist compares the article with the others in it.
+    void KeepIndex(ArticleIndex &index);
     // Writes the draft now, when anything changed, for a session that may end.
     void KeepDraftNow();
     // Writes the draft now and closes without a question, for a session that ends.
