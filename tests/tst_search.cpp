@@ -239,6 +239,26 @@ private slots:
         QToolTip::hideText();
     }
 
+    // An index that is no database is made again behind the window, which says nothing about
+    // it; the search finds bodies once it has.
+    void damagedIndexSaysNothing() {
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", {.title = "Morning", .body = "An espresso first"});
+        PutArticle(folder, "2.tsk", {.title = "Evening", .body = "Tea later"});
+        const QString index = IndexPathFor(folder.path());
+        QVERIFY(QDir().mkpath(QFileInfo(index).path()));
+        QFile file(index);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(50000, '\x5a'));
+        file.close();
+        auto w = Window(folder);
+        Search(*w, "espresso");
+        QTRY_COMPARE(Shown(*w), QStringList{"Morning"});
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (const auto *box = qobject_cast<QMessageBox *>(top))
+                QVERIFY2(!box->isVisible(), qPrintable(box->text()));
+    }
+
     // The words a query is compared on: repeats and words another word holds narrow nothing,
     // and a long paste compares its first 32 words left, the rows shown being the same.
     void queryWords_data() {
