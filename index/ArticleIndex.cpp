@@ -756,6 +756,8 @@ std::optional<BodyMatches> ArticleIndex::Match(const std::vector<SearchTerm> &te
                 found = m_hitCache.insert(cacheKey,
                                           std::make_shared<const std::vector<char>>(Hits(term)));
             matches.m_hits.push_back(*found);
+            matches.m_any.push_back(std::find((*found)->begin(), (*found)->end(), char(1)) !=
+                                    (*found)->end());
         }
         for (auto it = m_completedText.cbegin(); it != m_completedText.cend(); ++it) {
             bool all = true;

@@ -49,6 +49,8 @@ public:
         return term < m_hits.size() && id >= 0 && size_t(id) < m_hits[term]->size() &&
                (*m_hits[term])[size_t(id)];
     }
+    // Whether any article holds the term: when none does, no row needs its id looked up.
+    bool anyHolds(size_t term) const { return term < m_any.size() && m_any[term]; }
     quint64 generation() const { return m_generation; }
     int completedMatching = 0;
 
@@ -57,6 +59,7 @@ private:
     quint64 m_generation = 0;
     QHash<QString, qint32> m_ids;
     std::vector<std::shared_ptr<const std::vector<char>>> m_hits; // per term, by article id
+    std::vector<char> m_any;                                      // per term
 };
 
 struct SimilarArticle {

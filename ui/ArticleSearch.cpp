@@ -105,7 +105,7 @@ bool ArticleFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     for (size_t t = 0; t < m_terms.size(); ++t) {
         if (HeldIn(m_terms[t], text))
             continue;
-        if (!m_matches) {
+        if (!m_matches || !m_matches->anyHolds(t)) {
             state = Left;
             return false;
         }
