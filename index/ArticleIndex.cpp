@@ -115,6 +115,21 @@ private:
     bool m_kept = false;
 };
 
+// Whether a failure says the file is damaged or unreadable, rather than that one statement
+// could not run.
+bool Damaged(int code) {
+    switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+        return true;
+    }
+    return false;
+}
+
 void Exec(sqlite3 *db, const char *sql) {
     Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
 }
@@ -768,10 +783,14 @@ std::optional<BodyMatches> ArticleIndex::Match(const std::vector<SearchTerm> &te
             matches.completedMatching += all;
         }
         return matches;
-    } catch (const DbFailure &) {
-        auto *self = const_cast<ArticleIndex *>(this);
-        self->Broken();
-        self->StartCatchUp();
+    } catch (const DbFailure &failure) {
+        // A damaged file is made again; anything else (a query FTS5 would not take) only
+        // leaves the search to the list's fields this time.
+        if (Damaged(failure.code)) {
+            auto *self = const_cast<ArticleIndex *>(this);
+            self->Broken();
+            self->StartCatchUp();
+        }
         return std::nullopt;
     }
 }
