@@ -21,8 +21,8 @@ QString Shown(const QString &title) {
 
 ArticleLibrary::ArticleLibrary(const QString &dataFolder, const QString &indexPath)
     : m_store(dataFolder), m_drafts(dataFolder),
-      m_index(std::make_unique<ArticleIndex>(
-          m_store, indexPath.isEmpty() ? IndexPathFor(dataFolder) : indexPath)) {}
+      m_index(std::make_unique<ArticleIndex>(m_store, indexPath.isEmpty() ? IndexPathFor(dataFolder)
+                                                                          : indexPath)) {}
 
 std::optional<QString> ArticleLibrary::WriteTick(const QString &key, bool completed) const {
     try {
@@ -132,7 +132,8 @@ MatchExcerpt ArticleLibrary::MatchForTip(const QString &key,
     for (const QString &path : {m_store.BodyFilePath(key), m_store.ResourceBoxFilePath(key)}) {
         if (!QFileInfo(path).isFile())
             continue;
-        MatchExcerpt excerpt = ExcerptAroundMatch(ReadTextFileStart(path, kSearchedBytes).text, terms);
+        MatchExcerpt excerpt =
+            ExcerptAroundMatch(ReadTextFileStart(path, kSearchedBytes).text, terms);
         if (excerpt.markStart >= 0)
             return excerpt;
     }

@@ -98,8 +98,8 @@ void ShowRowTip(QAbstractItemView *list, const QModelIndex &index, const QString
     const QScreen *screen = QGuiApplication::screenAt(globalPos);
     if (!screen)
         screen = list->screen();
-    QToolTip::showText(globalPos,
-                       FittedTipHtml(text, maxWidth, screen->geometry().height() / 3, markStart,
-                                     markLength),
-                       list->viewport(), row);
+    QToolTip::showText(
+        globalPos,
+        FittedTipHtml(text, maxWidth, screen->geometry().height() / 3, markStart, markLength),
+        list->viewport(), row);
 }

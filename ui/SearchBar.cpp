@@ -109,8 +109,8 @@ void SearchBar::showCount() {
                    .arg(locale.toString(shown), total, locale.toString(inTitles));
     if (const int hidden = m_filter->completedHiddenMatching(); hidden > 0)
         //: %1 is the count above; %2 how many completed articles also match but are hidden.
-        text = tr("%1 \u00B7 %2 completed hidden", nullptr, hidden)
-                   .arg(text, locale.toString(hidden));
+        text =
+            tr("%1 \u00B7 %2 completed hidden", nullptr, hidden).arg(text, locale.toString(hidden));
     m_count->setText(text);
 }
 

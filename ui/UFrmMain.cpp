@@ -72,7 +72,8 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     m_filter->setIndex(&m_library.index());
     // The index tells of a catch-up from its own thread; the search asks it again here.
     m_library.index().setCaughtUp([this] {
-        QMetaObject::invokeMethod(this, [this] { m_filter->refresh(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_filter->refresh(); }, Qt::QueuedConnection);
     });
 
     auto *viewGroup = new QActionGroup(this);
