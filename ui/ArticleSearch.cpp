@@ -5,6 +5,7 @@
 #include "ArticleListModel.h"
 
 #include <algorithm>
+#include <future>
 
 ArticleFilterModel::ArticleFilterModel(ArticleListModel *articles, QObject *parent)
     : QSortFilterProxyModel(parent), m_articles(articles) {
@@ -12,7 +13,7 @@ ArticleFilterModel::ArticleFilterModel(ArticleListModel *articles, QObject *pare
     // A rebuild follows a change the index has been told of: its answer is asked for again
     // before the rows are compared.
     connect(articles, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        askIndex();
+        askIndex(false);
         forgetRows();
     });
     // A sort moves rows: what is known per row goes with the mapping the proxy makes again.
@@ -48,7 +49,7 @@ void ArticleFilterModel::setQuery(const QString &typed) {
         return;
     m_terms = std::move(terms);
     m_words = TermTexts(m_terms);
-    askIndex();
+    askIndex(true);
     m_rowStates.clear();
     // The whole mapping afresh in one layout change: a filter that drops rows here and there
     // would otherwise be taken out range by range, each rebuilding the mapping, which for a
@@ -59,16 +60,23 @@ void ArticleFilterModel::setQuery(const QString &typed) {
 void ArticleFilterModel::refresh() {
     if (m_terms.empty())
         return;
-    askIndex();
+    askIndex(true);
     m_rowStates.clear();
     invalidate();
 }
 
-void ArticleFilterModel::askIndex() {
+void ArticleFilterModel::askIndex(bool foldRows) {
     m_matches.reset();
-    if (m_index && !m_terms.empty())
-        if (std::optional<BodyMatches> matches = m_index->Match(m_terms))
+    if (m_index && !m_terms.empty()) {
+        // The index answers on another thread while this one folds the rows' fields, which the
+        // first search after a rebuild does anyway.
+        std::future<std::optional<BodyMatches>> asked =
+            std::async(std::launch::async, [this] { return m_index->Match(m_terms); });
+        if (foldRows && m_articles->rowCount() > 0)
+            m_articles->searchText(0);
+        if (std::optional<BodyMatches> matches = asked.get())
             m_matches = std::make_unique<BodyMatches>(std::move(*matches));
+    }
     // The ids stay right while the index has not changed: the next key asks for none.
     if (!m_matches || m_matches->generation() != m_idsGeneration)
         m_rowIds.clear();

@@ -55,7 +55,8 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    void askIndex();
+    // foldRows: the rows' fields are folded meanwhile, for a search about to compare them.
+    void askIndex(bool foldRows);
     // What filterAcceptsRow found for each model row, for the count: nothing yet, left out,
     // found by its text, found by its title, niche or keywords.
     enum RowState : char { Unknown, Left, ByText, ByTitles };
