@@ -725,10 +725,21 @@ void ArticleIndex::Update(const QString &key) {
         Exec(m_db, "BEGIN");
         Write(article, nullptr);
         Exec(m_db, "COMMIT");
-    } catch (const DbFailure &) {
-        // Rebuilt from the files on the index's thread.
-        Broken();
-        StartCatchUp();
+    } catch (const DbFailure &failure) {
+        if (Damaged(failure.code)) {
+            // Made again from the files on the index's thread.
+            Broken();
+            StartCatchUp();
+            return;
+        }
+        // Busy or full: the article keeps its old stamp, so the next catch-up takes it.
+        try {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            LoadMemory();
+        } catch (const DbFailure &) {
+            Broken();
+            StartCatchUp();
+        }
     }
 }
 
