@@ -467,7 +467,7 @@
     </message>
     <message>
       <source>S&amp;chedule</source>
-      <translation>A&amp;visos</translation>
+      <translation>Avi&amp;sos</translation>
     </message>
     <message>
       <source>&amp;Undo Delete</source>
