@@ -5,7 +5,8 @@ obsolete one; lupdate over the sources, run on a copy, would add or drop nothing
 added to the sources without its translation fails here; no translation is its English source
 unless every word of it is the same in that language; every placeholder of a source is in each
 of its translations (each plural form), and none comes in that it lacks; a text with an
-accelerator keeps exactly one. Usage: check_translations.py LUPDATE LRELEASE
+accelerator keeps exactly one. The desktop entry and the metainfo speak each language too: every
+key the desktop shows, the summary, and each paragraph and item of the description. Usage: check_translations.py LUPDATE LRELEASE
 """
 import importlib.machinery
 import importlib.util
@@ -88,9 +89,32 @@ def main():
                     if form == text and words and context not in NAMES_CONTEXTS and \
                             not words <= allowed:
                         problems.append(f"{name}: [{context}] {text!r} is left in English")
+    problems += desktop_problems()
     for problem in problems:
         print(problem)
     return 1 if problems else 0
+
+
+def desktop_problems():
+    problems = []
+    desktop = os.path.join(ROOT, "desktop", "org.penwisp.Penwisp.desktop")
+    with open(desktop, encoding="utf-8") as lines:
+        keys = {line.split("=", 1)[0] for line in lines if "=" in line}
+    for key in ("Name", "GenericName", "Comment", "Keywords"):
+        for language in update.LANGUAGES:
+            if f"{key}[{language}]" not in keys:
+                problems.append(f"{os.path.basename(desktop)}: no {key}[{language}]")
+    metainfo = os.path.join(ROOT, "desktop", "org.penwisp.Penwisp.metainfo.xml.in")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    root = ET.parse(metainfo).getroot()
+    for tag in ("summary", "description/p", "description/ul/li"):
+        english = [e for e in root.findall(tag) if lang not in e.attrib]
+        for language in update.LANGUAGES:
+            translated = [e for e in root.findall(tag) if e.get(lang) == language]
+            if len(translated) != len(english):
+                problems.append(f"{os.path.basename(metainfo)}: {len(english)} {tag} in "
+                                f"English, {len(translated)} in {language}")
+    return problems
 
 
 def entries(path):
