@@ -262,11 +262,11 @@
     </message>
     <message>
       <source>Average sentence length</source>
-      <extracomment>%1 is a number with one decimal, such as 12.5</extracomment>
       <translation>Durchschnittliche Satzlänge</translation>
     </message>
     <message>
       <source>%1 words</source>
+      <extracomment>The average sentence length; %1 is a number with one decimal, such as 12.5</extracomment>
       <translation>%1 Wörter</translation>
     </message>
     <message>
@@ -415,6 +415,7 @@
     <name>TFrmMain</name>
     <message>
       <source>Will be changed by master app</source>
+      <extracomment>The window title's stand-in until the branding of the program file puts its own title here</extracomment>
       <translation>Wird von der Hauptanwendung gesetzt</translation>
     </message>
     <message>
@@ -423,10 +424,12 @@
     </message>
     <message>
       <source>Link One, Font, Color, Position will be set by master app</source>
+      <extracomment>A link's stand-in until the branding of the program file puts its own text, font, colour and place here</extracomment>
       <translation>Erster Link: Schrift, Farbe und Position setzt die Hauptanwendung</translation>
     </message>
     <message>
       <source>Link Two, Font, Color, Position will be set by master app</source>
+      <extracomment>A link's stand-in until the branding of the program file puts its own text, font, colour and place here</extracomment>
       <translation>Zweiter Link: Schrift, Farbe und Position setzt die Hauptanwendung</translation>
     </message>
     <message>
@@ -628,6 +631,7 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     </message>
     <message>
       <source>Completed</source>
+      <extracomment>The check box that marks the article as finished</extracomment>
       <translation>Erledigt</translation>
     </message>
     <message>
@@ -652,6 +656,7 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     </message>
     <message>
       <source>WordWrap</source>
+      <extracomment>Wraps the long lines of the article's memos to their width</extracomment>
       <translation>Zeilenumbruch</translation>
     </message>
     <message>
@@ -668,6 +673,7 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     </message>
     <message>
       <source>Link One, Font, Color, Position will be set by master app</source>
+      <extracomment>A link's stand-in until the branding of the program file puts its own text, font, colour and place here</extracomment>
       <translation>Erster Link: Schrift, Farbe und Position setzt die Hauptanwendung</translation>
     </message>
     <message>
@@ -680,6 +686,7 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     </message>
     <message>
       <source>Draft</source>
+      <extracomment>What screen readers call the status bar's note on whether unsaved changes are kept as a draft</extracomment>
       <translation>Entwurf</translation>
     </message>
     <message>
@@ -701,6 +708,7 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     </message>
     <message>
       <source>Information</source>
+      <extracomment>Caption of the box that refuses an article without a title</extracomment>
       <translation>Hinweis</translation>
     </message>
     <message>
