@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// penwisp-check [--title T] [--keywords K] [--language L] [--json] FILE...
+// The editor's checklist over text files: a report per file, or one JSON object a line.
+// Exits 0 when every file was read, 1 when one could not be (the others are still checked),
+// 2 when the command line is wrong.
+#include "Checklist.h"
+#include "Errors.h"
+#include "TextFile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QString Tr(const char *text, int n = -1) {
+    return QCoreApplication::translate("penwisp-check", text, nullptr, n);
+}
+
+// A JSON string: QJsonDocument's escaping, without the array around it.
+QString Quoted(const QString &text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// The keys in the order scripts read them: file, words, then each check's id, light, figure
+// and advice (QJsonObject would sort them).
+QString Json(const QString &file, const ChecklistResult &result) {
+    QString out = QStringLiteral("{\"file\":%1,\"words\":%2,\"checks\":[")
+                      .arg(Quoted(file))
+                      .arg(result.words);
+    for (qsizetype k = 0; k < result.checks.size(); ++k) {
+        const CheckResult &c = result.checks[k];
+        out += QStringLiteral("%1{\"id\":\"%2\",\"light\":\"%3\",\"figure\":%4,\"advice\":%5}")
+                   .arg(k ? QStringLiteral(",") : QString(), QLatin1String(CheckIdName(c.id)),
+                        QLatin1String(LightName(c.light)), Quoted(c.figure), Quoted(c.advice));
+    }
+    return out + QStringLiteral("]}");
+}
+
+QString Report(const QString &file, const ChecklistResult &result) {
+    QString out = Tr("%1: %n words", int(result.words)).arg(file) + u'\n';
+    for (const CheckGroup group : {CheckGroup::Seo, CheckGroup::Readability}) {
+        out += QStringLiteral("  ") + (group == CheckGroup::Seo ? Tr("SEO") : Tr("Readability")) +
+               u'\n';
+        for (const CheckResult &c : result.checks) {
+            if (GroupOf(c.id) != group)
+                continue;
+            out += QStringLiteral("    %1  %2: %3")
+                       .arg(LightWord(c.light), -11)
+                       .arg(CheckTitle(c.id), c.figure);
+            if (!c.advice.isEmpty())
+                out += QStringLiteral(". ") + c.advice;
+            out += u'\n';
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("penwisp-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PENWISP_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Tr("Runs the writing checklist (SEO and readability) over article bodies."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption title(QStringLiteral("title"), Tr("The article's title."),
+                                   Tr("title"));
+    const QCommandLineOption keywords(QStringLiteral("keywords"),
+                                      Tr("The keyword phrases; the first is the focus."),
+                                      Tr("phrases"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      Tr("The text's language (default: en)."), Tr("code"),
+                                      QStringLiteral("en"));
+    const QCommandLineOption json(QStringLiteral("json"), Tr("One JSON object per file."));
+    parser.addOptions({title, keywords, language, json});
+    parser.addPositionalArgument(QStringLiteral("FILE"), Tr("Text files to check."),
+                                 QStringLiteral("FILE..."));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(Tr("No file to check.")),
+                     qPrintable(parser.helpText()));
+        return 2;
+    }
+
+    ChecklistInput input;
+    input.title = parser.value(title);
+    input.keywords = parser.value(keywords);
+    const QString lang = parser.value(language);
+    int status = 0;
+    QTextStream out(stdout);
+    for (const QString &file : files) {
+        QString body;
+        try {
+            body = ReadTextFile(file);
+        } catch (const PenwispError &e) {
+            out.flush();
+            std::fprintf(stderr, "penwisp-check: %s\n", qPrintable(ErrorBoxText(e.message())));
+            status = 1;
+            continue;
+        }
+        const ChecklistResult result = runChecklist(body, lang, input);
+        if (parser.isSet(json))
+            out << Json(file, result) << '\n';
+        else
+            out << Report(file, result) << '\n';
+    }
+    return status;
+}

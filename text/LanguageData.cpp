@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LanguageData.h"
+
+#include "TextCodec.h"
+
+#include <QChar>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// The entries of a list file: a line each, blanks around it dropped, blank lines and lines
+// starting with '#' left out. A missing file is an empty list.
+QStringList ListOf(const QString &path, bool *found = nullptr) {
+    QFile file(path);
+    if (found)
+        *found = file.exists();
+    QStringList entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            entries.append(line.toString());
+    }
+    return entries;
+}
+
+// rules.ini: "key = value" lines; '#' and ';' start comments, [sections] are ignored.
+std::map<QString, QString> RulesOf(const QString &path) {
+    std::map<QString, QString> rules;
+    for (const QString &line : ListOf(path)) {
+        if (line.startsWith(u';') || line.startsWith(u'['))
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0)
+            rules[line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
+    }
+    return rules;
+}
+
+std::vector<std::u32string> WordsOf(QStringView text) {
+    std::vector<std::u32string> words;
+    std::u32string word;
+    for (QStringView part : text.split(u' ', Qt::SkipEmptyParts)) {
+        NormalizeWord(part, word);
+        if (!word.empty())
+            words.push_back(word);
+    }
+    return words;
+}
+
+bool EndsWith(const std::u32string &s, const std::u32string &tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsWordCharacter(char32_t c) {
+    return c < 128 ? (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                   : QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Mark_NonSpacing;
+}
+
+} // namespace
+
+void NormalizeWord(QStringView word, std::u32string &out) {
+    out.clear();
+    qsizetype kept = 0; // length of out up to its last letter or digit
+    for (qsizetype i = 0; i < word.size();) {
+        char32_t c = word[i].unicode();
+        if (c < 128) {
+            ++i;
+            if (c >= 'A' && c <= 'Z')
+                c += 32;
+        } else {
+            c = QChar::toCaseFolded(NextCodePoint(word, i));
+            if (c == 0x2019)
+                c = '\'';
+        }
+        const bool wordCharacter = IsWordCharacter(c);
+        if (out.empty() && !wordCharacter)
+            continue;
+        out.push_back(c);
+        if (wordCharacter)
+            kept = qsizetype(out.size());
+    }
+    out.resize(std::size_t(kept));
+}
+
+std::int32_t LanguageData::add(const std::u32string &word, std::uint16_t flags) {
+    const auto [at, added] = m_ids.try_emplace(word, std::int32_t(m_entries.size()));
+    if (added)
+        m_entries.emplace_back();
+    m_entries[std::size_t(at->second)].flags |= flags;
+    return at->second;
+}
+
+std::int32_t LanguageData::idOf(const std::u32string &word) const {
+    const auto at = m_ids.find(word);
+    return at == m_ids.end() ? -1 : at->second;
+}
+
+LanguageData LanguageData::Read(const QString &folder, const QString &code) {
+    LanguageData d;
+    d.m_code = code;
+    const auto path = [&](const char *name) { return folder + u'/' + QLatin1String(name); };
+    std::u32string word;
+    const auto addAll = [&](const char *name, std::uint16_t flag, bool *found = nullptr) {
+        for (const QString &entry : ListOf(path(name), found)) {
+            NormalizeWord(entry, word);
+            if (!word.empty())
+                d.add(word, flag);
+        }
+    };
+    addAll("function-words.txt", FunctionWord, &d.m_hasFunctionWords);
+    addAll("abbreviations.txt", Abbreviation);
+
+    for (QString entry : ListOf(path("transition-words.txt"))) {
+        Transition t;
+        if (entry.startsWith(u'^')) {
+            t.clauseStart = true;
+            entry.remove(0, 1);
+        }
+        for (const std::u32string &w : WordsOf(entry))
+            t.words.push_back(d.add(w, 0));
+        if (t.words.empty())
+            continue;
+        d.m_entries[std::size_t(t.words.front())].transitions.push_back(
+            std::uint32_t(d.m_transitions.size()));
+        d.m_transitions.push_back(std::move(t));
+    }
+
+    const std::map<QString, QString> rules = RulesOf(path("rules.ini"));
+    const auto rule = [&](const char *key) {
+        const auto at = rules.find(QLatin1String(key));
+        return at == rules.end() ? QString() : at->second;
+    };
+    d.m_flesch = rule("flesch") == u"english";
+    if (rule("passive") == u"auxiliary-participle") {
+        d.m_passive = PassiveRule::AuxiliaryParticiple;
+        addAll("passive-auxiliaries.txt", Auxiliary);
+        addAll("irregular-participles.txt", IrregularParticiple);
+        addAll("not-participles.txt", NotParticiple);
+        addAll("passive-between.txt", BetweenWord);
+        d.m_participleSuffixes = WordsOf(rule("participle-suffixes"));
+        d.m_participlePrefixes = WordsOf(rule("participle-prefixes"));
+        d.m_adverbSuffixes = WordsOf(rule("adverb-suffixes"));
+        d.m_participleMinLetters = std::size_t(rule("participle-min-letters").toUInt());
+        d.m_participleAnywhere = rule("participle-anywhere-in-clause") == u"yes";
+    }
+    return d;
+}
+
+bool LanguageData::isParticiple(const std::u32string &word, std::int32_t id) const {
+    const std::uint16_t flags = id >= 0 ? m_entries[std::size_t(id)].flags : 0;
+    if (flags & IrregularParticiple)
+        return true;
+    if (flags & NotParticiple || word.size() < m_participleMinLetters)
+        return false;
+    bool prefixed = m_participlePrefixes.empty();
+    for (const std::u32string &prefix : m_participlePrefixes)
+        prefixed = prefixed || word.compare(0, prefix.size(), prefix) == 0;
+    if (!prefixed)
+        return false;
+    for (const std::u32string &suffix : m_participleSuffixes) {
+        if (word.size() > suffix.size() && EndsWith(word, suffix))
+            return true;
+    }
+    return false;
+}
+
+bool LanguageData::isBetweenWord(const std::u32string &word, std::int32_t id) const {
+    if (id >= 0 && m_entries[std::size_t(id)].flags & BetweenWord)
+        return true;
+    for (const std::u32string &suffix : m_adverbSuffixes) {
+        // "only" and "fly" are short: an adverb ending needs a stem before it.
+        if (word.size() > suffix.size() + 2 && EndsWith(word, suffix))
+            return true;
+    }
+    return false;
+}
+
+QString LanguageData::CodeOf(QStringView language) {
+    qsizetype end = 0;
+    while (end < language.size() && language[end] != u'_' && language[end] != u'-' &&
+           language[end] != u'.')
+        ++end;
+    return language.left(end).toString().toLower();
+}
+
+const LanguageData *LanguageData::For(QStringView language) {
+    static QMutex mutex;
+    static std::map<QString, std::unique_ptr<LanguageData>> loaded;
+    const QString code = CodeOf(language);
+    if (code.isEmpty())
+        return nullptr;
+    QMutexLocker lock(&mutex);
+    auto at = loaded.find(code);
+    if (at == loaded.end()) {
+        const QString folder = QStringLiteral(":/languages/") + code;
+        std::unique_ptr<LanguageData> data;
+        if (QDir(folder).exists())
+            data = std::make_unique<LanguageData>(Read(folder, code));
+        at = loaded.emplace(code, std::move(data)).first;
+    }
+    return at->second.get();
+}
