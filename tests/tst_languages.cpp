@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The readability of each language the program speaks: the syllables its adaptation of Flesch
-// counts, and the score of short texts, every figure worked out by hand.
+// The checklist in each language the program speaks: the syllables its adaptation of Flesch
+// counts, the score of short texts, and which sentences are passive or linked to the last,
+// every figure and answer worked out by hand.
 
+#include "Checklist.h"
+#include "LanguageData.h"
 #include "LanguageReadability.h"
+#include "Readability.h"
 
 #include <QtTest>
 
@@ -64,38 +68,179 @@ private slots:
         QCOMPARE(Syllables(word, SyllableRule(rule)), syllables);
     }
 
-    // Each adaptation on figures counted by hand from a short text of its language.
-    void adaptedFlesch_data() {
-        QTest::addColumn<int>("adaptation");
+    // Each language's Flesch on a short text of it, words, sentences, syllables and score
+    // counted by hand.
+    void flesch_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("words");
         QTest::addColumn<int>("sentences");
         QTest::addColumn<int>("syllables");
         QTest::addColumn<double>("score");
-        using A = FleschAdaptation;
-        // "Der Hund läuft schnell. Die Katze schläft.": 180 - 3.5 - 58.5 * 8/7
-        QTest::newRow("German, short") << int(A::Amstad) << 7 << 2 << 8 << 109.642857;
-        // "Die Bundesregierung veröffentlicht regelmäßig umfangreiche Informationen.":
-        // 180 - 6 - 58.5 * 4
-        QTest::newRow("German, long words") << int(A::Amstad) << 6 << 1 << 24 << -60.0;
-        // "Le chat dort. Les enfants lisent une histoire facile.":
-        // 207 - 1.015 * 4.5 - 73.6 * 13/9
-        QTest::newRow("French") << int(A::KandelMoles) << 9 << 2 << 13 << 96.121389;
-        // "El perro come. La ciudad tiene un aeropuerto nuevo.":
-        // 206.84 - 0.60 * 200 - 1.02 * 4.5
-        QTest::newRow("Spanish") << int(A::FernandezHuerta) << 9 << 2 << 18 << 82.25;
-        // "O gato dorme. A leitura não é difícil.": 206.835 - 1.015 * 4 - 84.6 * 1.75 + 42
-        QTest::newRow("Portuguese") << int(A::Martins) << 8 << 2 << 14 << 96.725;
-        QTest::newRow("no sentence") << int(A::Amstad) << 0 << 0 << 0 << 0.0;
+        const auto row = [](const char *name, const char *language, const char *text, int words,
+                            int sentences, int syllables, double score) {
+            QTest::newRow(name) << QString::fromLatin1(language) << QString::fromUtf8(text) << words
+                                << sentences << syllables << score;
+        };
+        // 1+1+1+1, 1+2+1: 180 - 3.5 - 58.5 * 8/7
+        row("German, short", "de", "Der Hund läuft schnell. Die Katze schläft.", 7, 2, 8,
+            109.642857);
+        // 1+5+4+4+4+6: 180 - 6 - 58.5 * 4
+        row("German, long words", "de",
+            "Die Bundesregierung veröffentlicht regelmäßig umfangreiche Informationen.", 6, 1, 24,
+            -60.0);
+        // 1+1+1, 1+2+2+1+2+2: 207 - 1.015 * 4.5 - 73.6 * 13/9
+        row("French", "fr", "Le chat dort. Les enfants lisent une histoire facile.", 9, 2, 13,
+            96.121389);
+        // 1+2+2, 1+2+2+1+5+2, P = 200: 206.84 - 0.60 * 200 - 1.02 * 4.5
+        row("Spanish", "es", "El perro come. La ciudad tiene un aeropuerto nuevo.", 9, 2, 18,
+            82.25);
+        // 1+2+2, 1+3+1+1+3: 206.835 - 1.015 * 4 - 84.6 * 1.75 + 42
+        row("Portuguese", "pt_BR", "O gato dorme. A leitura não é difícil.", 8, 2, 14, 96.725);
+        row("no sentence", "de", "", 0, 0, 0, 0.0);
     }
-    void adaptedFlesch() {
-        QFETCH(int, adaptation);
+    void flesch() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
         QFETCH(int, words);
         QFETCH(int, sentences);
         QFETCH(int, syllables);
         QFETCH(double, score);
-        QVERIFY(qAbs(AdaptedFlesch(FleschAdaptation(adaptation), std::uint64_t(words),
-                                   std::uint64_t(sentences), std::uint64_t(syllables)) -
-                     score) < 1e-4);
+        const LanguageData *data = LanguageData::For(language);
+        QVERIFY(data && data->hasFlesch());
+        const TextFigures f = MeasureText(text, data);
+        QCOMPARE(f.words, std::uint64_t(words));
+        QCOMPARE(f.sentences, std::uint64_t(sentences));
+        QCOMPARE(f.syllables, std::uint64_t(syllables));
+        QVERIFY2(qAbs(AdaptedFlesch(data->fleschAdaptation(), f.words, f.sentences, f.syllables) -
+                      score) < 1e-4,
+                 qPrintable(QString::number(
+                     AdaptedFlesch(data->fleschAdaptation(), f.words, f.sentences, f.syllables))));
+    }
+
+    // Sentences of each language, passive or not and linked to the last one or not, judged by
+    // hand.
+    void sentences_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("passive");
+        QTest::addColumn<bool>("transition");
+        struct Row {
+            const char *sentence;
+            bool passive;
+            bool transition;
+        };
+        const auto rows = [](const char *language, std::initializer_list<Row> list) {
+            for (const Row &r : list)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
+                    QLatin1String(language), QString::fromUtf8(r.sentence))))
+                    << QString::fromLatin1(language) << QString::fromUtf8(r.sentence) << r.passive
+                    << r.transition;
+        };
+        rows("de", {
+                       {"Der Bericht wird vom Team geschrieben.", true, false},
+                       {"Das Team schreibt den Bericht.", false, false},
+                       {"Die Bohnen wurden gestern geröstet.", true, false},
+                       {"Der Text wird optimiert.", true, false},
+                       {"Die Ware wird heute verkauft.", true, false},
+                       {"Das Angebot wird morgen angeboten.", true, false},
+                       {"Der Kaffee muss kühl gelagert werden.", true, false},
+                       {"Wir wissen, dass der Text gelesen wird.", true, false},
+                       {"Er wird morgen gehen.", false, false},
+                       {"Sie werden bestimmt kommen.", false, false},
+                       {"Das Wetter wird besser.", false, false},
+                       {"Es wird ein großes Geschäft.", false, false},
+                       {"Die gekauften Bohnen werden schnell alt.", false, false},
+                       {"Wir haben den Bericht gelesen.", false, false},
+                       {"Der Preis ist gestiegen.", false, false},
+                       {"Deshalb lohnt sich ein Blick.", false, true},
+                       {"Der Kaffee ist außerdem frisch.", false, true},
+                       {"Dann gingen wir nach Hause.", false, true},
+                       {"Wenn es dann regnet, bleiben wir.", false, false},
+                       {"Zum Beispiel hilft eine Liste.", false, true},
+                       {"Das Beispiel hilft.", false, false},
+                       {"Das heißt, wir warten.", false, true},
+                       {"Er heißt Max.", false, false},
+                       {"Im Gegensatz dazu ist Tee mild.", false, true},
+                       {"Aber der Preis stieg.", false, true},
+                       {"Das ist aber schön.", false, false},
+                   });
+        rows("fr", {
+                       {"Le rapport est écrit par l'équipe.", true, false},
+                       {"L'équipe écrit le rapport.", false, false},
+                       {"Le café est souvent mal conservé.", true, false},
+                       {"Le site a été mis à jour.", true, false},
+                       {"Les fichiers ne sont pas supprimés.", true, false},
+                       {"Le produit n'est jamais vendu.", true, false},
+                       {"Elle est partie hier.", false, false},
+                       {"Ils sont venus ensemble.", false, false},
+                       {"Elle est arrivée tard.", false, false},
+                       {"Le café est bon.", false, false},
+                       {"La réunion est lundi.", false, false},
+                       {"Nous avons fini le travail.", false, false},
+                       {"Cependant, le prix augmente.", false, true},
+                       {"Le prix augmente, cependant.", false, true},
+                       {"Alors nous sommes partis.", false, true},
+                       {"Il était alors jeune.", false, false},
+                       {"Par exemple, utilisez une liste.", false, true},
+                       {"C'est pourquoi il faut choisir.", false, true},
+                       {"De plus, le café est frais.", false, true},
+                       {"Il y a plus de café.", false, false},
+                   });
+        rows("es", {
+                       {"El informe fue escrito por el equipo.", true, false},
+                       {"El equipo escribió el informe.", false, false},
+                       {"La casa fue construida en 1990.", true, false},
+                       {"El producto es vendido en todo el país.", true, false},
+                       {"Los datos han sido analizados.", true, false},
+                       {"El libro no fue leído.", true, false},
+                       {"Se venden casas.", true, false},
+                       {"Se publicó el informe.", true, false},
+                       {"Se llama Ana.", false, false},
+                       {"Se lo dije ayer.", false, false},
+                       {"El café es rápido.", false, false},
+                       {"Es un buen mercado.", false, false},
+                       {"Ella está cansada.", false, false},
+                       {"El proyecto es importante.", false, false},
+                       {"Sin embargo, el precio subió.", false, true},
+                       {"Por ejemplo, use una lista.", false, true},
+                       {"Luego nos fuimos.", false, true},
+                       {"Hasta luego amigo.", false, false},
+                       {"Además, el café es fresco.", false, true},
+                       {"Es decir, esperamos.", false, true},
+                       {"Me gusta decir la verdad.", false, false},
+                   });
+        rows("pt_BR", {
+                          {"O relatório foi escrito pela equipe.", true, false},
+                          {"A equipe escreveu o relatório.", false, false},
+                          {"O produto é vendido em todo o país.", true, false},
+                          {"Os dados foram analisados ontem.", true, false},
+                          {"A casa foi construída em 1990.", true, false},
+                          {"O texto não foi revisado.", true, false},
+                          {"A conta foi paga.", true, false},
+                          {"O café é rápido.", false, false},
+                          {"É um bom mercado.", false, false},
+                          {"Ela está cansada.", false, false},
+                          {"O projeto é importante.", false, false},
+                          {"Eles têm comprado muito.", false, false},
+                          {"No entanto, o preço subiu.", false, true},
+                          {"Por exemplo, use uma lista.", false, true},
+                          {"Então saímos.", false, true},
+                          {"Até então nada mudou.", false, false},
+                          {"Além disso, o café é fresco.", false, true},
+                          {"Ou seja, esperamos.", false, true},
+                          {"O café está fresco.", false, false},
+                      });
+    }
+    void sentences() {
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        QFETCH(bool, passive);
+        QFETCH(bool, transition);
+        const ParagraphFacts f = factsOf(sentence, MakeCheckContext(language, u""));
+        QCOMPARE(f.sentences.size(), 1);
+        QCOMPARE(f.sentences.front().passive, passive);
+        QCOMPARE(f.sentences.front().transition, transition);
     }
 };
 
