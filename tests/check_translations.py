@@ -58,12 +58,10 @@ def main():
 
             copy = os.path.join(temp, name)
             shutil.copy(ts, copy)
-            run = subprocess.run([lupdate, "-locations", "none", "-source-language", "en",
-                                  "-target-language", language, "-recursive",
-                                  *update.SOURCE_FOLDERS, "-ts", copy],
-                                 cwd=ROOT, capture_output=True, text=True)
-            if run.returncode != 0:
-                problems.append(f"{name}: lupdate failed:\n{run.stdout}{run.stderr}")
+            try:
+                update.run_lupdate(lupdate, copy, language, temp)
+            except subprocess.CalledProcessError as error:
+                problems.append(f"{name}: lupdate failed: {error}")
             for context, message, kind in entries(copy):
                 if kind in ("unfinished", "obsolete", "vanished"):
                     problems.append(f"{name}: the sources' [{context}] {source(message)!r} is "

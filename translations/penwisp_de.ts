@@ -70,10 +70,437 @@
     </message>
   </context>
   <context>
+    <name>Checklist</name>
+    <message>
+      <source>Subheading distribution</source>
+      <translation>Verteilung der Zwischenüberschriften</translation>
+    </message>
+    <message>
+      <source>Paragraph length</source>
+      <translation>Absatzlänge</translation>
+    </message>
+    <message>
+      <source>Sentence length</source>
+      <translation>Satzlänge</translation>
+    </message>
+    <message>
+      <source>Consecutive sentences</source>
+      <translation>Aufeinanderfolgende Sätze</translation>
+    </message>
+    <message>
+      <source>Passive voice</source>
+      <translation>Passiv</translation>
+    </message>
+    <message>
+      <source>Transition words</source>
+      <translation>Übergangswörter</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease</source>
+      <translation>Flesch-Lesbarkeitsindex</translation>
+    </message>
+    <message>
+      <source>Enough text</source>
+      <translation>Genug Text</translation>
+    </message>
+    <message>
+      <source>Keyphrase length</source>
+      <translation>Länge der Schlüsselphrase</translation>
+    </message>
+    <message>
+      <source>Keyphrase density</source>
+      <translation>Dichte der Schlüsselphrase</translation>
+    </message>
+    <message>
+      <source>Keyphrase in introduction</source>
+      <translation>Schlüsselphrase in der Einleitung</translation>
+    </message>
+    <message>
+      <source>Keyphrase in title</source>
+      <translation>Schlüsselphrase im Titel</translation>
+    </message>
+    <message>
+      <source>Title length</source>
+      <translation>Titellänge</translation>
+    </message>
+    <message>
+      <source>Text length</source>
+      <translation>Textlänge</translation>
+    </message>
+    <message>
+      <source>Keyphrase in subheadings</source>
+      <translation>Schlüsselphrase in Zwischenüberschriften</translation>
+    </message>
+    <message>
+      <source>Good</source>
+      <extracomment>A checklist row's light as a word: nothing to change</extracomment>
+      <translation>Gut</translation>
+    </message>
+    <message>
+      <source>Improve</source>
+      <extracomment>A checklist row's light as a word: worth changing</extracomment>
+      <translation>Verbessern</translation>
+    </message>
+    <message>
+      <source>Problem</source>
+      <extracomment>A checklist row's light as a word: needs changing</extracomment>
+      <translation>Kritisch</translation>
+    </message>
+    <message>
+      <source>Not checked</source>
+      <extracomment>A checklist row's light as a word: the check does not apply to this text</extracomment>
+      <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+      <source>Not available for this language</source>
+      <translation>Für diese Sprache nicht verfügbar</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n words</source>
+      <translation>
+        <numerusform>%n Wort</numerusform>
+        <numerusform>%n Wörter</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The density is judged from 100 words on.</source>
+      <translation>Die Dichte wird ab 100 Wörtern bewertet.</translation>
+    </message>
+    <message>
+      <source>Keyphrase density %1 %</source>
+      <translation>Dichte der Schlüsselphrase %1 %</translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; for %1 words, %2 to %3 is good</source>
+      <translation>
+        <numerusform>%n-mal gefunden; bei %1 Wörtern sind %2 bis %3 gut</numerusform>
+        <numerusform>%n-mal gefunden; bei %1 Wörtern sind %2 bis %3 gut</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; this text is too short for the phrase to be judged well</source>
+      <translation>
+        <numerusform>%n-mal gefunden; der Text ist zu kurz, um die Phrase gut zu bewerten</numerusform>
+        <numerusform>%n-mal gefunden; der Text ist zu kurz, um die Phrase gut zu bewerten</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Use the keyphrase more often: %1.</source>
+      <translation>Verwenden Sie die Schlüsselphrase öfter: %1.</translation>
+    </message>
+    <message>
+      <source>Well used: %1.</source>
+      <translation>Gut eingesetzt: %1.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase a little less: %1.</source>
+      <translation>Verwenden Sie die Schlüsselphrase etwas seltener: %1.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is used so often it reads as stuffing: %1.</source>
+      <translation>Die Schlüsselphrase kommt so oft vor, dass sie überladen wirkt: %1.</translation>
+    </message>
+    <message>
+      <source>Not enough text to check</source>
+      <translation>Zu wenig Text für eine Prüfung</translation>
+    </message>
+    <message numerus="yes">
+      <source>No subheadings in %n words</source>
+      <translation>
+        <numerusform>Keine Zwischenüberschriften in %n Wort</numerusform>
+        <numerusform>Keine Zwischenüberschriften in %n Wörtern</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Break the text up with subheadings: a line starting with ## and a blank.</source>
+      <translation>Gliedern Sie den Text mit Zwischenüberschriften: eine Zeile, die mit ## und einem Leerzeichen beginnt.</translation>
+    </message>
+    <message>
+      <source>No subheadings needed</source>
+      <translation>Keine Zwischenüberschriften nötig</translation>
+    </message>
+    <message>
+      <source>The text is short enough to go without subheadings.</source>
+      <translation>Der Text ist kurz genug für keine Zwischenüberschriften.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sections are longer than 300 words</source>
+      <translation>
+        <numerusform>%1 von %n Abschnitt ist länger als 300 Wörter</numerusform>
+        <numerusform>%1 von %n Abschnitten sind länger als 300 Wörter</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings are well spread.</source>
+      <translation>Die Zwischenüberschriften sind gut verteilt.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Add a subheading to each section of more than 300 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Geben Sie jedem Abschnitt über 300 Wörter eine Zwischenüberschrift (der längste hat %n Wort).</numerusform>
+        <numerusform>Geben Sie jedem Abschnitt über 300 Wörter eine Zwischenüberschrift (der längste hat %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n paragraphs are longer than 150 words</source>
+      <translation>
+        <numerusform>%1 von %n Absatz ist länger als 150 Wörter</numerusform>
+        <numerusform>%1 von %n Absätzen sind länger als 150 Wörter</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The paragraphs are short enough.</source>
+      <translation>Die Absätze sind kurz genug.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Split the paragraphs of more than 150 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Teilen Sie die Absätze über 150 Wörter (der längste hat %n Wort).</numerusform>
+        <numerusform>Teilen Sie die Absätze über 150 Wörter (der längste hat %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are longer than 20 words</source>
+      <translation>
+        <numerusform>%1 von %n Satz ist länger als 20 Wörter</numerusform>
+        <numerusform>%1 von %n Sätzen sind länger als 20 Wörter</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are short enough.</source>
+      <translation>Die Sätze sind kurz genug.</translation>
+    </message>
+    <message>
+      <source>Shorten or split sentences: no more than a quarter should pass 20 words.</source>
+      <translation>Kürzen oder teilen Sie Sätze: höchstens ein Viertel sollte länger als 20 Wörter sein.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n sentences in a row start with “%1”</source>
+      <translation>
+        <numerusform>%n Satz in Folge beginnt mit „%1“</numerusform>
+        <numerusform>%n Sätze in Folge beginnen mit „%1“</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Vary how the sentences open: no three in a row should start with the same word.</source>
+      <translation>Beginnen Sie die Sätze abwechslungsreicher: keine drei in Folge sollten mit demselben Wort anfangen.</translation>
+    </message>
+    <message>
+      <source>No three sentences in a row start alike</source>
+      <translation>Keine drei Sätze in Folge beginnen gleich</translation>
+    </message>
+    <message>
+      <source>The sentences open with enough variety.</source>
+      <translation>Die Sätze beginnen abwechslungsreich genug.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are in the passive voice</source>
+      <translation>
+        <numerusform>%1 von %n Satz steht im Passiv</numerusform>
+        <numerusform>%1 von %n Sätzen stehen im Passiv</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Most sentences say who does what.</source>
+      <translation>Die meisten Sätze sagen, wer was tut.</translation>
+    </message>
+    <message>
+      <source>Rewrite some passive sentences to say who does what: no more than one in ten.</source>
+      <translation>Formulieren Sie einige Passivsätze so um, dass sie sagen, wer was tut: höchstens einer von zehn.</translation>
+    </message>
+    <message>
+      <source>Transition words are judged from 200 words on.</source>
+      <translation>Übergangswörter werden ab 200 Wörtern bewertet.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences hold a transition word</source>
+      <translation>
+        <numerusform>%1 von %n Satz enthält ein Übergangswort</numerusform>
+        <numerusform>%1 von %n Sätzen enthalten ein Übergangswort</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are well linked.</source>
+      <translation>Die Sätze sind gut verbunden.</translation>
+    </message>
+    <message>
+      <source>Link more sentences with words such as “however”, “so” or “for example”: at least three in ten.</source>
+      <translation>Verbinden Sie mehr Sätze mit Wörtern wie „jedoch“, „deshalb“ oder „zum Beispiel“: mindestens drei von zehn.</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease %1</source>
+      <translation>Flesch-Lesbarkeitsindex %1</translation>
+    </message>
+    <message>
+      <source>The text is easy enough to read.</source>
+      <translation>Der Text ist leicht genug zu lesen.</translation>
+    </message>
+    <message>
+      <source>Make the text easier to read: shorter sentences and shorter words.</source>
+      <translation>Machen Sie den Text leichter lesbar: kürzere Sätze und kürzere Wörter.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n characters</source>
+      <translation>
+        <numerusform>%n Zeichen</numerusform>
+        <numerusform>%n Zeichen</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>There is text to check.</source>
+      <translation>Es gibt Text zu prüfen.</translation>
+    </message>
+    <message>
+      <source>Write at least 50 characters: until then the other checks wait.</source>
+      <translation>Schreiben Sie mindestens 50 Zeichen: bis dahin warten die anderen Prüfungen.</translation>
+    </message>
+    <message>
+      <source>No focus keyphrase</source>
+      <translation>Keine Fokus-Schlüsselphrase</translation>
+    </message>
+    <message>
+      <source>Put the phrase the article should be found for first in Keyword/Phrases.</source>
+      <translation>Tragen Sie die Phrase, unter der der Artikel gefunden werden soll, als erste unter Schlüsselwörter/Phrasen ein.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Content words in the keyphrase: %n</source>
+      <translation>
+        <numerusform>Inhaltswörter in der Schlüsselphrase: %n</numerusform>
+        <numerusform>Inhaltswörter in der Schlüsselphrase: %n</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>A keyphrase of this length is easy to aim for.</source>
+      <translation>Eine Schlüsselphrase dieser Länge lässt sich gut verfolgen.</translation>
+    </message>
+    <message>
+      <source>Shorten the keyphrase to at most four words that carry meaning.</source>
+      <translation>Kürzen Sie die Schlüsselphrase auf höchstens vier Wörter mit Inhalt.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the first paragraph</source>
+      <translation>Die Schlüsselphrase steht im ersten Absatz</translation>
+    </message>
+    <message>
+      <source>The opening says at once what the text is about.</source>
+      <translation>Der Anfang sagt gleich, worum es im Text geht.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are spread over the first paragraph</source>
+      <translation>Die Wörter der Schlüsselphrase sind über den ersten Absatz verteilt</translation>
+    </message>
+    <message>
+      <source>Bring the keyphrase's words together in one sentence of the first paragraph.</source>
+      <translation>Bringen Sie die Wörter der Schlüsselphrase im ersten Absatz in einem Satz zusammen.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the first paragraph</source>
+      <translation>Die Schlüsselphrase steht nicht im ersten Absatz</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase in the first paragraph, in one sentence.</source>
+      <translation>Verwenden Sie die Schlüsselphrase im ersten Absatz, in einem Satz.</translation>
+    </message>
+    <message>
+      <source>The title starts with the keyphrase</source>
+      <translation>Der Titel beginnt mit der Schlüsselphrase</translation>
+    </message>
+    <message>
+      <source>The title says first what the text is about.</source>
+      <translation>Der Titel sagt zuerst, worum es im Text geht.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the title</source>
+      <translation>Die Schlüsselphrase steht im Titel</translation>
+    </message>
+    <message>
+      <source>Move the keyphrase to the start of the title.</source>
+      <translation>Stellen Sie die Schlüsselphrase an den Anfang des Titels.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are in the title</source>
+      <translation>Die Wörter der Schlüsselphrase stehen im Titel</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase as it is, at the start of the title.</source>
+      <translation>Verwenden Sie die Schlüsselphrase unverändert am Anfang des Titels.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the title</source>
+      <translation>Die Schlüsselphrase steht nicht im Titel</translation>
+    </message>
+    <message>
+      <source>Put the keyphrase at the start of the title.</source>
+      <translation>Setzen Sie die Schlüsselphrase an den Anfang des Titels.</translation>
+    </message>
+    <message>
+      <source>No title</source>
+      <translation>Kein Titel</translation>
+    </message>
+    <message>
+      <source>Give the article a title of 40 to 60 characters.</source>
+      <translation>Geben Sie dem Artikel einen Titel mit 40 bis 60 Zeichen.</translation>
+    </message>
+    <message numerus="yes">
+      <source>The title has %n characters</source>
+      <translation>
+        <numerusform>Der Titel hat %n Zeichen</numerusform>
+        <numerusform>Der Titel hat %n Zeichen</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Lengthen the title to 40 to 60 characters to use the space a search result gives it.</source>
+      <translation>Verlängern Sie den Titel auf 40 bis 60 Zeichen, um den Platz in einem Suchergebnis zu nutzen.</translation>
+    </message>
+    <message>
+      <source>The title fits a search result.</source>
+      <translation>Der Titel passt in ein Suchergebnis.</translation>
+    </message>
+    <message>
+      <source>Shorten the title to at most 60 characters, or a search result cuts it.</source>
+      <translation>Kürzen Sie den Titel auf höchstens 60 Zeichen, sonst schneidet ein Suchergebnis ihn ab.</translation>
+    </message>
+    <message>
+      <source>The text is long enough.</source>
+      <translation>Der Text ist lang genug.</translation>
+    </message>
+    <message>
+      <source>Write at least 300 words.</source>
+      <translation>Schreiben Sie mindestens 300 Wörter.</translation>
+    </message>
+    <message>
+      <source>No subheadings</source>
+      <translation>Keine Zwischenüberschriften</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n subheadings hold the keyphrase</source>
+      <translation>
+        <numerusform>%1 von %n Zwischenüberschrift enthält die Schlüsselphrase</numerusform>
+        <numerusform>%1 von %n Zwischenüberschriften enthalten die Schlüsselphrase</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings keep to the topic.</source>
+      <translation>Die Zwischenüberschriften bleiben beim Thema.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in more subheadings: three in ten or more.</source>
+      <translation>Verwenden Sie die Wörter der Schlüsselphrase in mehr Zwischenüberschriften: drei von zehn oder mehr.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in fewer subheadings: no more than three in four.</source>
+      <translation>Verwenden Sie die Wörter der Schlüsselphrase in weniger Zwischenüberschriften: höchstens drei von vier.</translation>
+    </message>
+    <message>
+      <source>Judged once there is more text.</source>
+      <translation>Wird bewertet, sobald mehr Text da ist.</translation>
+    </message>
+  </context>
+  <context>
     <name>DensityBand</name>
     <message>
       <source>low</source>
-      <extracomment>A keyword phrase's density band: under 0.5 % of the body</extracomment>
+      <extracomment>A keyword phrase's density band: used too rarely for the length of the body</extracomment>
       <translation>niedrig</translation>
     </message>
     <message>
@@ -86,7 +513,7 @@
     </message>
     <message>
       <source>stuffing</source>
-      <extracomment>A keyword phrase's density band: over 4 % of the body, read as keyword stuffing</extracomment>
+      <extracomment>A keyword phrase's density band: used so often it reads as keyword stuffing</extracomment>
       <translation>überladen</translation>
     </message>
   </context>
@@ -889,6 +1316,64 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     <message>
       <source>Netherlands</source>
       <translation>Niederlande</translation>
+    </message>
+  </context>
+  <context>
+    <name>penwisp-check</name>
+    <message numerus="yes">
+      <source>%1: %n words</source>
+      <translation>
+        <numerusform>%1: %n Wort</numerusform>
+        <numerusform>%1: %n Wörter</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <translation>SEO</translation>
+    </message>
+    <message>
+      <source>Readability</source>
+      <translation>Lesbarkeit</translation>
+    </message>
+    <message>
+      <source>Runs the writing checklist (SEO and readability) over article bodies.</source>
+      <translation>Prüft Artikeltexte mit der Schreib-Checkliste (SEO und Lesbarkeit).</translation>
+    </message>
+    <message>
+      <source>The article's title.</source>
+      <translation>Der Titel des Artikels.</translation>
+    </message>
+    <message>
+      <source>title</source>
+      <translation>Titel</translation>
+    </message>
+    <message>
+      <source>The keyword phrases; the first is the focus.</source>
+      <translation>Die Schlüsselphrasen; die erste ist die Fokus-Phrase.</translation>
+    </message>
+    <message>
+      <source>phrases</source>
+      <translation>Phrasen</translation>
+    </message>
+    <message>
+      <source>The text's language (default: en).</source>
+      <translation>Die Sprache des Textes (Vorgabe: en).</translation>
+    </message>
+    <message>
+      <source>code</source>
+      <translation>Code</translation>
+    </message>
+    <message>
+      <source>One JSON object per file.</source>
+      <translation>Ein JSON-Objekt je Datei.</translation>
+    </message>
+    <message>
+      <source>Text files to check.</source>
+      <translation>Zu prüfende Textdateien.</translation>
+    </message>
+    <message>
+      <source>No file to check.</source>
+      <translation>Keine Datei zu prüfen.</translation>
     </message>
   </context>
 </TS>

@@ -70,10 +70,437 @@
     </message>
   </context>
   <context>
+    <name>Checklist</name>
+    <message>
+      <source>Subheading distribution</source>
+      <translation>Distribución de los subtítulos</translation>
+    </message>
+    <message>
+      <source>Paragraph length</source>
+      <translation>Longitud de los párrafos</translation>
+    </message>
+    <message>
+      <source>Sentence length</source>
+      <translation>Longitud de las oraciones</translation>
+    </message>
+    <message>
+      <source>Consecutive sentences</source>
+      <translation>Oraciones consecutivas</translation>
+    </message>
+    <message>
+      <source>Passive voice</source>
+      <translation>Voz pasiva</translation>
+    </message>
+    <message>
+      <source>Transition words</source>
+      <translation>Conectores</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease</source>
+      <translation>Facilidad de lectura de Flesch</translation>
+    </message>
+    <message>
+      <source>Enough text</source>
+      <translation>Texto suficiente</translation>
+    </message>
+    <message>
+      <source>Keyphrase length</source>
+      <translation>Longitud de la frase clave</translation>
+    </message>
+    <message>
+      <source>Keyphrase density</source>
+      <translation>Densidad de la frase clave</translation>
+    </message>
+    <message>
+      <source>Keyphrase in introduction</source>
+      <translation>Frase clave en la introducción</translation>
+    </message>
+    <message>
+      <source>Keyphrase in title</source>
+      <translation>Frase clave en el título</translation>
+    </message>
+    <message>
+      <source>Title length</source>
+      <translation>Longitud del título</translation>
+    </message>
+    <message>
+      <source>Text length</source>
+      <translation>Longitud del texto</translation>
+    </message>
+    <message>
+      <source>Keyphrase in subheadings</source>
+      <translation>Frase clave en los subtítulos</translation>
+    </message>
+    <message>
+      <source>Good</source>
+      <extracomment>A checklist row's light as a word: nothing to change</extracomment>
+      <translation>Bien</translation>
+    </message>
+    <message>
+      <source>Improve</source>
+      <extracomment>A checklist row's light as a word: worth changing</extracomment>
+      <translation>Mejorable</translation>
+    </message>
+    <message>
+      <source>Problem</source>
+      <extracomment>A checklist row's light as a word: needs changing</extracomment>
+      <translation>Problema</translation>
+    </message>
+    <message>
+      <source>Not checked</source>
+      <extracomment>A checklist row's light as a word: the check does not apply to this text</extracomment>
+      <translation>Sin comprobar</translation>
+    </message>
+    <message>
+      <source>Not available for this language</source>
+      <translation>No disponible para este idioma</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n words</source>
+      <translation>
+        <numerusform>%n palabra</numerusform>
+        <numerusform>%n palabras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The density is judged from 100 words on.</source>
+      <translation>La densidad se evalúa a partir de 100 palabras.</translation>
+    </message>
+    <message>
+      <source>Keyphrase density %1 %</source>
+      <translation>Densidad de la frase clave %1 %</translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; for %1 words, %2 to %3 is good</source>
+      <translation>
+        <numerusform>encontrada %n vez; para %1 palabras, de %2 a %3 está bien</numerusform>
+        <numerusform>encontrada %n veces; para %1 palabras, de %2 a %3 está bien</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; this text is too short for the phrase to be judged well</source>
+      <translation>
+        <numerusform>encontrada %n vez; el texto es demasiado corto para juzgar bien la frase</numerusform>
+        <numerusform>encontrada %n veces; el texto es demasiado corto para juzgar bien la frase</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Use the keyphrase more often: %1.</source>
+      <translation>Use la frase clave más a menudo: %1.</translation>
+    </message>
+    <message>
+      <source>Well used: %1.</source>
+      <translation>Bien usada: %1.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase a little less: %1.</source>
+      <translation>Use la frase clave un poco menos: %1.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is used so often it reads as stuffing: %1.</source>
+      <translation>La frase clave se usa tanto que parece relleno: %1.</translation>
+    </message>
+    <message>
+      <source>Not enough text to check</source>
+      <translation>No hay texto suficiente para comprobar</translation>
+    </message>
+    <message numerus="yes">
+      <source>No subheadings in %n words</source>
+      <translation>
+        <numerusform>Sin subtítulos en %n palabra</numerusform>
+        <numerusform>Sin subtítulos en %n palabras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Break the text up with subheadings: a line starting with ## and a blank.</source>
+      <translation>Divida el texto con subtítulos: una línea que empiece por ## y un espacio.</translation>
+    </message>
+    <message>
+      <source>No subheadings needed</source>
+      <translation>No hacen falta subtítulos</translation>
+    </message>
+    <message>
+      <source>The text is short enough to go without subheadings.</source>
+      <translation>El texto es lo bastante corto para prescindir de subtítulos.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sections are longer than 300 words</source>
+      <translation>
+        <numerusform>%1 de %n sección tiene más de 300 palabras</numerusform>
+        <numerusform>%1 de %n secciones tienen más de 300 palabras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings are well spread.</source>
+      <translation>Los subtítulos están bien repartidos.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Add a subheading to each section of more than 300 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Añada un subtítulo a cada sección de más de 300 palabras (la más larga tiene %n).</numerusform>
+        <numerusform>Añada un subtítulo a cada sección de más de 300 palabras (la más larga tiene %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n paragraphs are longer than 150 words</source>
+      <translation>
+        <numerusform>%1 de %n párrafo tiene más de 150 palabras</numerusform>
+        <numerusform>%1 de %n párrafos tienen más de 150 palabras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The paragraphs are short enough.</source>
+      <translation>Los párrafos son lo bastante cortos.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Split the paragraphs of more than 150 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Divida los párrafos de más de 150 palabras (el más largo tiene %n).</numerusform>
+        <numerusform>Divida los párrafos de más de 150 palabras (el más largo tiene %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are longer than 20 words</source>
+      <translation>
+        <numerusform>%1 de %n oración tiene más de 20 palabras</numerusform>
+        <numerusform>%1 de %n oraciones tienen más de 20 palabras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are short enough.</source>
+      <translation>Las oraciones son lo bastante cortas.</translation>
+    </message>
+    <message>
+      <source>Shorten or split sentences: no more than a quarter should pass 20 words.</source>
+      <translation>Acorte o divida oraciones: no más de una cuarta parte debería pasar de 20 palabras.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n sentences in a row start with “%1”</source>
+      <translation>
+        <numerusform>%n oración seguida empieza por «%1»</numerusform>
+        <numerusform>%n oraciones seguidas empiezan por «%1»</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Vary how the sentences open: no three in a row should start with the same word.</source>
+      <translation>Varíe el comienzo de las oraciones: no deberían empezar tres seguidas por la misma palabra.</translation>
+    </message>
+    <message>
+      <source>No three sentences in a row start alike</source>
+      <translation>No hay tres oraciones seguidas que empiecen igual</translation>
+    </message>
+    <message>
+      <source>The sentences open with enough variety.</source>
+      <translation>Las oraciones empiezan con bastante variedad.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are in the passive voice</source>
+      <translation>
+        <numerusform>%1 de %n oración está en voz pasiva</numerusform>
+        <numerusform>%1 de %n oraciones están en voz pasiva</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Most sentences say who does what.</source>
+      <translation>La mayoría de las oraciones dicen quién hace qué.</translation>
+    </message>
+    <message>
+      <source>Rewrite some passive sentences to say who does what: no more than one in ten.</source>
+      <translation>Reescriba algunas oraciones pasivas para decir quién hace qué: no más de una de cada diez.</translation>
+    </message>
+    <message>
+      <source>Transition words are judged from 200 words on.</source>
+      <translation>Los conectores se evalúan a partir de 200 palabras.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences hold a transition word</source>
+      <translation>
+        <numerusform>%1 de %n oración tiene un conector</numerusform>
+        <numerusform>%1 de %n oraciones tienen un conector</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are well linked.</source>
+      <translation>Las oraciones están bien enlazadas.</translation>
+    </message>
+    <message>
+      <source>Link more sentences with words such as “however”, “so” or “for example”: at least three in ten.</source>
+      <translation>Enlace más oraciones con palabras como «sin embargo», «por eso» o «por ejemplo»: al menos tres de cada diez.</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease %1</source>
+      <translation>Facilidad de lectura de Flesch %1</translation>
+    </message>
+    <message>
+      <source>The text is easy enough to read.</source>
+      <translation>El texto es lo bastante fácil de leer.</translation>
+    </message>
+    <message>
+      <source>Make the text easier to read: shorter sentences and shorter words.</source>
+      <translation>Haga el texto más fácil de leer: oraciones y palabras más cortas.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n characters</source>
+      <translation>
+        <numerusform>%n carácter</numerusform>
+        <numerusform>%n caracteres</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>There is text to check.</source>
+      <translation>Hay texto que comprobar.</translation>
+    </message>
+    <message>
+      <source>Write at least 50 characters: until then the other checks wait.</source>
+      <translation>Escriba al menos 50 caracteres: hasta entonces las demás comprobaciones esperan.</translation>
+    </message>
+    <message>
+      <source>No focus keyphrase</source>
+      <translation>Sin frase clave principal</translation>
+    </message>
+    <message>
+      <source>Put the phrase the article should be found for first in Keyword/Phrases.</source>
+      <translation>Escriba primero en Palabras clave/frases la frase por la que debe encontrarse el artículo.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Content words in the keyphrase: %n</source>
+      <translation>
+        <numerusform>Palabras con contenido en la frase clave: %n</numerusform>
+        <numerusform>Palabras con contenido en la frase clave: %n</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>A keyphrase of this length is easy to aim for.</source>
+      <translation>Una frase clave de esta longitud es fácil de trabajar.</translation>
+    </message>
+    <message>
+      <source>Shorten the keyphrase to at most four words that carry meaning.</source>
+      <translation>Acorte la frase clave a cuatro palabras con contenido como máximo.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the first paragraph</source>
+      <translation>La frase clave está en el primer párrafo</translation>
+    </message>
+    <message>
+      <source>The opening says at once what the text is about.</source>
+      <translation>El comienzo dice enseguida de qué trata el texto.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are spread over the first paragraph</source>
+      <translation>Las palabras de la frase clave están repartidas por el primer párrafo</translation>
+    </message>
+    <message>
+      <source>Bring the keyphrase's words together in one sentence of the first paragraph.</source>
+      <translation>Reúna las palabras de la frase clave en una sola oración del primer párrafo.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the first paragraph</source>
+      <translation>La frase clave no está en el primer párrafo</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase in the first paragraph, in one sentence.</source>
+      <translation>Use la frase clave en el primer párrafo, en una sola oración.</translation>
+    </message>
+    <message>
+      <source>The title starts with the keyphrase</source>
+      <translation>El título empieza por la frase clave</translation>
+    </message>
+    <message>
+      <source>The title says first what the text is about.</source>
+      <translation>El título dice primero de qué trata el texto.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the title</source>
+      <translation>La frase clave está en el título</translation>
+    </message>
+    <message>
+      <source>Move the keyphrase to the start of the title.</source>
+      <translation>Lleve la frase clave al principio del título.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are in the title</source>
+      <translation>Las palabras de la frase clave están en el título</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase as it is, at the start of the title.</source>
+      <translation>Use la frase clave tal cual, al principio del título.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the title</source>
+      <translation>La frase clave no está en el título</translation>
+    </message>
+    <message>
+      <source>Put the keyphrase at the start of the title.</source>
+      <translation>Ponga la frase clave al principio del título.</translation>
+    </message>
+    <message>
+      <source>No title</source>
+      <translation>Sin título</translation>
+    </message>
+    <message>
+      <source>Give the article a title of 40 to 60 characters.</source>
+      <translation>Dé al artículo un título de 40 a 60 caracteres.</translation>
+    </message>
+    <message numerus="yes">
+      <source>The title has %n characters</source>
+      <translation>
+        <numerusform>El título tiene %n carácter</numerusform>
+        <numerusform>El título tiene %n caracteres</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Lengthen the title to 40 to 60 characters to use the space a search result gives it.</source>
+      <translation>Alargue el título a entre 40 y 60 caracteres para aprovechar el espacio que le da un resultado de búsqueda.</translation>
+    </message>
+    <message>
+      <source>The title fits a search result.</source>
+      <translation>El título cabe en un resultado de búsqueda.</translation>
+    </message>
+    <message>
+      <source>Shorten the title to at most 60 characters, or a search result cuts it.</source>
+      <translation>Acorte el título a 60 caracteres como máximo, o un resultado de búsqueda lo cortará.</translation>
+    </message>
+    <message>
+      <source>The text is long enough.</source>
+      <translation>El texto es lo bastante largo.</translation>
+    </message>
+    <message>
+      <source>Write at least 300 words.</source>
+      <translation>Escriba al menos 300 palabras.</translation>
+    </message>
+    <message>
+      <source>No subheadings</source>
+      <translation>Sin subtítulos</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n subheadings hold the keyphrase</source>
+      <translation>
+        <numerusform>%1 de %n subtítulo contiene la frase clave</numerusform>
+        <numerusform>%1 de %n subtítulos contienen la frase clave</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings keep to the topic.</source>
+      <translation>Los subtítulos se ciñen al tema.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in more subheadings: three in ten or more.</source>
+      <translation>Use las palabras de la frase clave en más subtítulos: tres de cada diez o más.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in fewer subheadings: no more than three in four.</source>
+      <translation>Use las palabras de la frase clave en menos subtítulos: no más de tres de cada cuatro.</translation>
+    </message>
+    <message>
+      <source>Judged once there is more text.</source>
+      <translation>Se evalúa cuando haya más texto.</translation>
+    </message>
+  </context>
+  <context>
     <name>DensityBand</name>
     <message>
       <source>low</source>
-      <extracomment>A keyword phrase's density band: under 0.5 % of the body</extracomment>
+      <extracomment>A keyword phrase's density band: used too rarely for the length of the body</extracomment>
       <translation>baja</translation>
     </message>
     <message>
@@ -86,7 +513,7 @@
     </message>
     <message>
       <source>stuffing</source>
-      <extracomment>A keyword phrase's density band: over 4 % of the body, read as keyword stuffing</extracomment>
+      <extracomment>A keyword phrase's density band: used so often it reads as keyword stuffing</extracomment>
       <translation>relleno</translation>
     </message>
   </context>
@@ -889,6 +1316,64 @@ Are you sure you want to quit?</source>
     <message>
       <source>Netherlands</source>
       <translation>Países Bajos</translation>
+    </message>
+  </context>
+  <context>
+    <name>penwisp-check</name>
+    <message numerus="yes">
+      <source>%1: %n words</source>
+      <translation>
+        <numerusform>%1: %n palabra</numerusform>
+        <numerusform>%1: %n palabras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <translation>SEO</translation>
+    </message>
+    <message>
+      <source>Readability</source>
+      <translation>Legibilidad</translation>
+    </message>
+    <message>
+      <source>Runs the writing checklist (SEO and readability) over article bodies.</source>
+      <translation>Aplica la lista de comprobación de redacción (SEO y legibilidad) a los cuerpos de los artículos.</translation>
+    </message>
+    <message>
+      <source>The article's title.</source>
+      <translation>El título del artículo.</translation>
+    </message>
+    <message>
+      <source>title</source>
+      <translation>título</translation>
+    </message>
+    <message>
+      <source>The keyword phrases; the first is the focus.</source>
+      <translation>Las frases clave; la primera es la principal.</translation>
+    </message>
+    <message>
+      <source>phrases</source>
+      <translation>frases</translation>
+    </message>
+    <message>
+      <source>The text's language (default: en).</source>
+      <translation>El idioma del texto (predeterminado: en).</translation>
+    </message>
+    <message>
+      <source>code</source>
+      <translation>código</translation>
+    </message>
+    <message>
+      <source>One JSON object per file.</source>
+      <translation>Un objeto JSON por archivo.</translation>
+    </message>
+    <message>
+      <source>Text files to check.</source>
+      <translation>Archivos de texto que comprobar.</translation>
+    </message>
+    <message>
+      <source>No file to check.</source>
+      <translation>No hay ningún archivo que comprobar.</translation>
     </message>
   </context>
 </TS>

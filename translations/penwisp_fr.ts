@@ -70,10 +70,437 @@
     </message>
   </context>
   <context>
+    <name>Checklist</name>
+    <message>
+      <source>Subheading distribution</source>
+      <translation>Répartition des intertitres</translation>
+    </message>
+    <message>
+      <source>Paragraph length</source>
+      <translation>Longueur des paragraphes</translation>
+    </message>
+    <message>
+      <source>Sentence length</source>
+      <translation>Longueur des phrases</translation>
+    </message>
+    <message>
+      <source>Consecutive sentences</source>
+      <translation>Phrases consécutives</translation>
+    </message>
+    <message>
+      <source>Passive voice</source>
+      <translation>Voix passive</translation>
+    </message>
+    <message>
+      <source>Transition words</source>
+      <translation>Mots de liaison</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease</source>
+      <translation>Facilité de lecture de Flesch</translation>
+    </message>
+    <message>
+      <source>Enough text</source>
+      <translation>Assez de texte</translation>
+    </message>
+    <message>
+      <source>Keyphrase length</source>
+      <translation>Longueur de l’expression clé</translation>
+    </message>
+    <message>
+      <source>Keyphrase density</source>
+      <translation>Densité de l’expression clé</translation>
+    </message>
+    <message>
+      <source>Keyphrase in introduction</source>
+      <translation>Expression clé dans l’introduction</translation>
+    </message>
+    <message>
+      <source>Keyphrase in title</source>
+      <translation>Expression clé dans le titre</translation>
+    </message>
+    <message>
+      <source>Title length</source>
+      <translation>Longueur du titre</translation>
+    </message>
+    <message>
+      <source>Text length</source>
+      <translation>Longueur du texte</translation>
+    </message>
+    <message>
+      <source>Keyphrase in subheadings</source>
+      <translation>Expression clé dans les intertitres</translation>
+    </message>
+    <message>
+      <source>Good</source>
+      <extracomment>A checklist row's light as a word: nothing to change</extracomment>
+      <translation>Bien</translation>
+    </message>
+    <message>
+      <source>Improve</source>
+      <extracomment>A checklist row's light as a word: worth changing</extracomment>
+      <translation>À améliorer</translation>
+    </message>
+    <message>
+      <source>Problem</source>
+      <extracomment>A checklist row's light as a word: needs changing</extracomment>
+      <translation>Problème</translation>
+    </message>
+    <message>
+      <source>Not checked</source>
+      <extracomment>A checklist row's light as a word: the check does not apply to this text</extracomment>
+      <translation>Non vérifié</translation>
+    </message>
+    <message>
+      <source>Not available for this language</source>
+      <translation>Non disponible pour cette langue</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n words</source>
+      <translation>
+        <numerusform>%n mot</numerusform>
+        <numerusform>%n mots</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The density is judged from 100 words on.</source>
+      <translation>La densité est évaluée à partir de 100 mots.</translation>
+    </message>
+    <message>
+      <source>Keyphrase density %1 %</source>
+      <translation>Densité de l’expression clé %1 %</translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; for %1 words, %2 to %3 is good</source>
+      <translation>
+        <numerusform>trouvée %n fois ; pour %1 mots, de %2 à %3 est bien</numerusform>
+        <numerusform>trouvée %n fois ; pour %1 mots, de %2 à %3 est bien</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; this text is too short for the phrase to be judged well</source>
+      <translation>
+        <numerusform>trouvée %n fois ; ce texte est trop court pour bien juger l’expression</numerusform>
+        <numerusform>trouvée %n fois ; ce texte est trop court pour bien juger l’expression</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Use the keyphrase more often: %1.</source>
+      <translation>Employez l’expression clé plus souvent : %1.</translation>
+    </message>
+    <message>
+      <source>Well used: %1.</source>
+      <translation>Bien employée : %1.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase a little less: %1.</source>
+      <translation>Employez l’expression clé un peu moins : %1.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is used so often it reads as stuffing: %1.</source>
+      <translation>L’expression clé revient si souvent qu’elle ressemble à du bourrage : %1.</translation>
+    </message>
+    <message>
+      <source>Not enough text to check</source>
+      <translation>Pas assez de texte à vérifier</translation>
+    </message>
+    <message numerus="yes">
+      <source>No subheadings in %n words</source>
+      <translation>
+        <numerusform>Aucun intertitre en %n mot</numerusform>
+        <numerusform>Aucun intertitre en %n mots</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Break the text up with subheadings: a line starting with ## and a blank.</source>
+      <translation>Découpez le texte avec des intertitres : une ligne commençant par ## et une espace.</translation>
+    </message>
+    <message>
+      <source>No subheadings needed</source>
+      <translation>Aucun intertitre nécessaire</translation>
+    </message>
+    <message>
+      <source>The text is short enough to go without subheadings.</source>
+      <translation>Le texte est assez court pour se passer d’intertitres.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sections are longer than 300 words</source>
+      <translation>
+        <numerusform>%1 section sur %n dépasse 300 mots</numerusform>
+        <numerusform>%1 sections sur %n dépassent 300 mots</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings are well spread.</source>
+      <translation>Les intertitres sont bien répartis.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Add a subheading to each section of more than 300 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Ajoutez un intertitre à chaque section de plus de 300 mots (la plus longue en compte %n).</numerusform>
+        <numerusform>Ajoutez un intertitre à chaque section de plus de 300 mots (la plus longue en compte %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n paragraphs are longer than 150 words</source>
+      <translation>
+        <numerusform>%1 paragraphe sur %n dépasse 150 mots</numerusform>
+        <numerusform>%1 paragraphes sur %n dépassent 150 mots</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The paragraphs are short enough.</source>
+      <translation>Les paragraphes sont assez courts.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Split the paragraphs of more than 150 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Coupez les paragraphes de plus de 150 mots (le plus long en compte %n).</numerusform>
+        <numerusform>Coupez les paragraphes de plus de 150 mots (le plus long en compte %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are longer than 20 words</source>
+      <translation>
+        <numerusform>%1 phrase sur %n dépasse 20 mots</numerusform>
+        <numerusform>%1 phrases sur %n dépassent 20 mots</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are short enough.</source>
+      <translation>Les phrases sont assez courtes.</translation>
+    </message>
+    <message>
+      <source>Shorten or split sentences: no more than a quarter should pass 20 words.</source>
+      <translation>Raccourcissez ou coupez des phrases : pas plus d’un quart ne devrait dépasser 20 mots.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n sentences in a row start with “%1”</source>
+      <translation>
+        <numerusform>%n phrase de suite commence par « %1 »</numerusform>
+        <numerusform>%n phrases de suite commencent par « %1 »</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Vary how the sentences open: no three in a row should start with the same word.</source>
+      <translation>Variez le début des phrases : trois phrases de suite ne devraient pas commencer par le même mot.</translation>
+    </message>
+    <message>
+      <source>No three sentences in a row start alike</source>
+      <translation>Aucune suite de trois phrases ne commence pareil</translation>
+    </message>
+    <message>
+      <source>The sentences open with enough variety.</source>
+      <translation>Les phrases commencent de façon assez variée.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are in the passive voice</source>
+      <translation>
+        <numerusform>%1 phrase sur %n est à la voix passive</numerusform>
+        <numerusform>%1 phrases sur %n sont à la voix passive</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Most sentences say who does what.</source>
+      <translation>La plupart des phrases disent qui fait quoi.</translation>
+    </message>
+    <message>
+      <source>Rewrite some passive sentences to say who does what: no more than one in ten.</source>
+      <translation>Réécrivez quelques phrases passives pour dire qui fait quoi : pas plus d’une sur dix.</translation>
+    </message>
+    <message>
+      <source>Transition words are judged from 200 words on.</source>
+      <translation>Les mots de liaison sont évalués à partir de 200 mots.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences hold a transition word</source>
+      <translation>
+        <numerusform>%1 phrase sur %n contient un mot de liaison</numerusform>
+        <numerusform>%1 phrases sur %n contiennent un mot de liaison</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are well linked.</source>
+      <translation>Les phrases sont bien reliées.</translation>
+    </message>
+    <message>
+      <source>Link more sentences with words such as “however”, “so” or “for example”: at least three in ten.</source>
+      <translation>Reliez davantage de phrases avec des mots comme « cependant », « donc » ou « par exemple » : au moins trois sur dix.</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease %1</source>
+      <translation>Facilité de lecture de Flesch %1</translation>
+    </message>
+    <message>
+      <source>The text is easy enough to read.</source>
+      <translation>Le texte est assez facile à lire.</translation>
+    </message>
+    <message>
+      <source>Make the text easier to read: shorter sentences and shorter words.</source>
+      <translation>Rendez le texte plus facile à lire : des phrases et des mots plus courts.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n characters</source>
+      <translation>
+        <numerusform>%n caractère</numerusform>
+        <numerusform>%n caractères</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>There is text to check.</source>
+      <translation>Il y a du texte à vérifier.</translation>
+    </message>
+    <message>
+      <source>Write at least 50 characters: until then the other checks wait.</source>
+      <translation>Écrivez au moins 50 caractères : d’ici là, les autres contrôles attendent.</translation>
+    </message>
+    <message>
+      <source>No focus keyphrase</source>
+      <translation>Aucune expression clé principale</translation>
+    </message>
+    <message>
+      <source>Put the phrase the article should be found for first in Keyword/Phrases.</source>
+      <translation>Indiquez en premier dans Mots-clés/expressions l’expression pour laquelle l’article doit être trouvé.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Content words in the keyphrase: %n</source>
+      <translation>
+        <numerusform>Mots porteurs de sens dans l’expression clé : %n</numerusform>
+        <numerusform>Mots porteurs de sens dans l’expression clé : %n</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>A keyphrase of this length is easy to aim for.</source>
+      <translation>Une expression clé de cette longueur est facile à viser.</translation>
+    </message>
+    <message>
+      <source>Shorten the keyphrase to at most four words that carry meaning.</source>
+      <translation>Raccourcissez l’expression clé à quatre mots porteurs de sens au plus.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the first paragraph</source>
+      <translation>L’expression clé est dans le premier paragraphe</translation>
+    </message>
+    <message>
+      <source>The opening says at once what the text is about.</source>
+      <translation>L’ouverture dit tout de suite de quoi parle le texte.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are spread over the first paragraph</source>
+      <translation>Les mots de l’expression clé sont dispersés dans le premier paragraphe</translation>
+    </message>
+    <message>
+      <source>Bring the keyphrase's words together in one sentence of the first paragraph.</source>
+      <translation>Réunissez les mots de l’expression clé dans une même phrase du premier paragraphe.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the first paragraph</source>
+      <translation>L’expression clé n’est pas dans le premier paragraphe</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase in the first paragraph, in one sentence.</source>
+      <translation>Employez l’expression clé dans le premier paragraphe, dans une même phrase.</translation>
+    </message>
+    <message>
+      <source>The title starts with the keyphrase</source>
+      <translation>Le titre commence par l’expression clé</translation>
+    </message>
+    <message>
+      <source>The title says first what the text is about.</source>
+      <translation>Le titre dit d’abord de quoi parle le texte.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the title</source>
+      <translation>L’expression clé est dans le titre</translation>
+    </message>
+    <message>
+      <source>Move the keyphrase to the start of the title.</source>
+      <translation>Placez l’expression clé au début du titre.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are in the title</source>
+      <translation>Les mots de l’expression clé sont dans le titre</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase as it is, at the start of the title.</source>
+      <translation>Employez l’expression clé telle quelle, au début du titre.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the title</source>
+      <translation>L’expression clé n’est pas dans le titre</translation>
+    </message>
+    <message>
+      <source>Put the keyphrase at the start of the title.</source>
+      <translation>Mettez l’expression clé au début du titre.</translation>
+    </message>
+    <message>
+      <source>No title</source>
+      <translation>Aucun titre</translation>
+    </message>
+    <message>
+      <source>Give the article a title of 40 to 60 characters.</source>
+      <translation>Donnez à l’article un titre de 40 à 60 caractères.</translation>
+    </message>
+    <message numerus="yes">
+      <source>The title has %n characters</source>
+      <translation>
+        <numerusform>Le titre compte %n caractère</numerusform>
+        <numerusform>Le titre compte %n caractères</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Lengthen the title to 40 to 60 characters to use the space a search result gives it.</source>
+      <translation>Allongez le titre à 40 à 60 caractères pour profiter de la place qu’un résultat de recherche lui donne.</translation>
+    </message>
+    <message>
+      <source>The title fits a search result.</source>
+      <translation>Le titre tient dans un résultat de recherche.</translation>
+    </message>
+    <message>
+      <source>Shorten the title to at most 60 characters, or a search result cuts it.</source>
+      <translation>Raccourcissez le titre à 60 caractères au plus, sinon un résultat de recherche le coupe.</translation>
+    </message>
+    <message>
+      <source>The text is long enough.</source>
+      <translation>Le texte est assez long.</translation>
+    </message>
+    <message>
+      <source>Write at least 300 words.</source>
+      <translation>Écrivez au moins 300 mots.</translation>
+    </message>
+    <message>
+      <source>No subheadings</source>
+      <translation>Aucun intertitre</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n subheadings hold the keyphrase</source>
+      <translation>
+        <numerusform>%1 intertitre sur %n contient l’expression clé</numerusform>
+        <numerusform>%1 intertitres sur %n contiennent l’expression clé</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings keep to the topic.</source>
+      <translation>Les intertitres restent dans le sujet.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in more subheadings: three in ten or more.</source>
+      <translation>Employez les mots de l’expression clé dans davantage d’intertitres : trois sur dix ou plus.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in fewer subheadings: no more than three in four.</source>
+      <translation>Employez les mots de l’expression clé dans moins d’intertitres : pas plus de trois sur quatre.</translation>
+    </message>
+    <message>
+      <source>Judged once there is more text.</source>
+      <translation>Évalué dès qu’il y a plus de texte.</translation>
+    </message>
+  </context>
+  <context>
     <name>DensityBand</name>
     <message>
       <source>low</source>
-      <extracomment>A keyword phrase's density band: under 0.5 % of the body</extracomment>
+      <extracomment>A keyword phrase's density band: used too rarely for the length of the body</extracomment>
       <translation>faible</translation>
     </message>
     <message>
@@ -86,7 +513,7 @@
     </message>
     <message>
       <source>stuffing</source>
-      <extracomment>A keyword phrase's density band: over 4 % of the body, read as keyword stuffing</extracomment>
+      <extracomment>A keyword phrase's density band: used so often it reads as keyword stuffing</extracomment>
       <translation>bourrage</translation>
     </message>
   </context>
@@ -889,6 +1316,64 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
       <source>Netherlands</source>
       <translation>Pays-Bas</translation>
+    </message>
+  </context>
+  <context>
+    <name>penwisp-check</name>
+    <message numerus="yes">
+      <source>%1: %n words</source>
+      <translation>
+        <numerusform>%1 : %n mot</numerusform>
+        <numerusform>%1 : %n mots</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <translation>SEO</translation>
+    </message>
+    <message>
+      <source>Readability</source>
+      <translation>Lisibilité</translation>
+    </message>
+    <message>
+      <source>Runs the writing checklist (SEO and readability) over article bodies.</source>
+      <translation>Passe les corps d’articles à la liste de contrôle de rédaction (SEO et lisibilité).</translation>
+    </message>
+    <message>
+      <source>The article's title.</source>
+      <translation>Le titre de l’article.</translation>
+    </message>
+    <message>
+      <source>title</source>
+      <translation>titre</translation>
+    </message>
+    <message>
+      <source>The keyword phrases; the first is the focus.</source>
+      <translation>Les expressions clés ; la première est l’expression principale.</translation>
+    </message>
+    <message>
+      <source>phrases</source>
+      <translation>expressions</translation>
+    </message>
+    <message>
+      <source>The text's language (default: en).</source>
+      <translation>La langue du texte (par défaut : en).</translation>
+    </message>
+    <message>
+      <source>code</source>
+      <translation>langue</translation>
+    </message>
+    <message>
+      <source>One JSON object per file.</source>
+      <translation>Un objet JSON par fichier.</translation>
+    </message>
+    <message>
+      <source>Text files to check.</source>
+      <translation>Fichiers texte à vérifier.</translation>
+    </message>
+    <message>
+      <source>No file to check.</source>
+      <translation>Aucun fichier à vérifier.</translation>
     </message>
   </context>
 </TS>

@@ -70,10 +70,437 @@
     </message>
   </context>
   <context>
+    <name>Checklist</name>
+    <message>
+      <source>Subheading distribution</source>
+      <translation>Distribuição dos subtítulos</translation>
+    </message>
+    <message>
+      <source>Paragraph length</source>
+      <translation>Tamanho dos parágrafos</translation>
+    </message>
+    <message>
+      <source>Sentence length</source>
+      <translation>Tamanho das frases</translation>
+    </message>
+    <message>
+      <source>Consecutive sentences</source>
+      <translation>Frases consecutivas</translation>
+    </message>
+    <message>
+      <source>Passive voice</source>
+      <translation>Voz passiva</translation>
+    </message>
+    <message>
+      <source>Transition words</source>
+      <translation>Palavras de transição</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease</source>
+      <translation>Facilidade de leitura de Flesch</translation>
+    </message>
+    <message>
+      <source>Enough text</source>
+      <translation>Texto suficiente</translation>
+    </message>
+    <message>
+      <source>Keyphrase length</source>
+      <translation>Tamanho da frase-chave</translation>
+    </message>
+    <message>
+      <source>Keyphrase density</source>
+      <translation>Densidade da frase-chave</translation>
+    </message>
+    <message>
+      <source>Keyphrase in introduction</source>
+      <translation>Frase-chave na introdução</translation>
+    </message>
+    <message>
+      <source>Keyphrase in title</source>
+      <translation>Frase-chave no título</translation>
+    </message>
+    <message>
+      <source>Title length</source>
+      <translation>Tamanho do título</translation>
+    </message>
+    <message>
+      <source>Text length</source>
+      <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+      <source>Keyphrase in subheadings</source>
+      <translation>Frase-chave nos subtítulos</translation>
+    </message>
+    <message>
+      <source>Good</source>
+      <extracomment>A checklist row's light as a word: nothing to change</extracomment>
+      <translation>Bom</translation>
+    </message>
+    <message>
+      <source>Improve</source>
+      <extracomment>A checklist row's light as a word: worth changing</extracomment>
+      <translation>A melhorar</translation>
+    </message>
+    <message>
+      <source>Problem</source>
+      <extracomment>A checklist row's light as a word: needs changing</extracomment>
+      <translation>Problema</translation>
+    </message>
+    <message>
+      <source>Not checked</source>
+      <extracomment>A checklist row's light as a word: the check does not apply to this text</extracomment>
+      <translation>Não verificado</translation>
+    </message>
+    <message>
+      <source>Not available for this language</source>
+      <translation>Não disponível para este idioma</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n words</source>
+      <translation>
+        <numerusform>%n palavra</numerusform>
+        <numerusform>%n palavras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The density is judged from 100 words on.</source>
+      <translation>A densidade é avaliada a partir de 100 palavras.</translation>
+    </message>
+    <message>
+      <source>Keyphrase density %1 %</source>
+      <translation>Densidade da frase-chave %1%</translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; for %1 words, %2 to %3 is good</source>
+      <translation>
+        <numerusform>encontrada %n vez; para %1 palavras, de %2 a %3 é bom</numerusform>
+        <numerusform>encontrada %n vezes; para %1 palavras, de %2 a %3 é bom</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>found %n times; this text is too short for the phrase to be judged well</source>
+      <translation>
+        <numerusform>encontrada %n vez; o texto é curto demais para avaliar bem a frase</numerusform>
+        <numerusform>encontrada %n vezes; o texto é curto demais para avaliar bem a frase</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Use the keyphrase more often: %1.</source>
+      <translation>Use a frase-chave com mais frequência: %1.</translation>
+    </message>
+    <message>
+      <source>Well used: %1.</source>
+      <translation>Bem usada: %1.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase a little less: %1.</source>
+      <translation>Use a frase-chave um pouco menos: %1.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is used so often it reads as stuffing: %1.</source>
+      <translation>A frase-chave é usada tantas vezes que parece excesso: %1.</translation>
+    </message>
+    <message>
+      <source>Not enough text to check</source>
+      <translation>Não há texto suficiente para verificar</translation>
+    </message>
+    <message numerus="yes">
+      <source>No subheadings in %n words</source>
+      <translation>
+        <numerusform>Nenhum subtítulo em %n palavra</numerusform>
+        <numerusform>Nenhum subtítulo em %n palavras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Break the text up with subheadings: a line starting with ## and a blank.</source>
+      <translation>Divida o texto com subtítulos: uma linha que comece com ## e um espaço.</translation>
+    </message>
+    <message>
+      <source>No subheadings needed</source>
+      <translation>Não são necessários subtítulos</translation>
+    </message>
+    <message>
+      <source>The text is short enough to go without subheadings.</source>
+      <translation>O texto é curto o bastante para dispensar subtítulos.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sections are longer than 300 words</source>
+      <translation>
+        <numerusform>%1 de %n seção tem mais de 300 palavras</numerusform>
+        <numerusform>%1 de %n seções têm mais de 300 palavras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings are well spread.</source>
+      <translation>Os subtítulos estão bem distribuídos.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Add a subheading to each section of more than 300 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Adicione um subtítulo a cada seção de mais de 300 palavras (a mais longa tem %n).</numerusform>
+        <numerusform>Adicione um subtítulo a cada seção de mais de 300 palavras (a mais longa tem %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n paragraphs are longer than 150 words</source>
+      <translation>
+        <numerusform>%1 de %n parágrafo tem mais de 150 palavras</numerusform>
+        <numerusform>%1 de %n parágrafos têm mais de 150 palavras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The paragraphs are short enough.</source>
+      <translation>Os parágrafos são curtos o bastante.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Split the paragraphs of more than 150 words (the longest has %n).</source>
+      <translation>
+        <numerusform>Divida os parágrafos de mais de 150 palavras (o mais longo tem %n).</numerusform>
+        <numerusform>Divida os parágrafos de mais de 150 palavras (o mais longo tem %n).</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are longer than 20 words</source>
+      <translation>
+        <numerusform>%1 de %n frase tem mais de 20 palavras</numerusform>
+        <numerusform>%1 de %n frases têm mais de 20 palavras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are short enough.</source>
+      <translation>As frases são curtas o bastante.</translation>
+    </message>
+    <message>
+      <source>Shorten or split sentences: no more than a quarter should pass 20 words.</source>
+      <translation>Encurte ou divida frases: no máximo um quarto deve passar de 20 palavras.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n sentences in a row start with “%1”</source>
+      <translation>
+        <numerusform>%n frase seguida começa com “%1”</numerusform>
+        <numerusform>%n frases seguidas começam com “%1”</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Vary how the sentences open: no three in a row should start with the same word.</source>
+      <translation>Varie o início das frases: três seguidas não devem começar com a mesma palavra.</translation>
+    </message>
+    <message>
+      <source>No three sentences in a row start alike</source>
+      <translation>Não há três frases seguidas que comecem igual</translation>
+    </message>
+    <message>
+      <source>The sentences open with enough variety.</source>
+      <translation>As frases começam com variedade suficiente.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences are in the passive voice</source>
+      <translation>
+        <numerusform>%1 de %n frase está na voz passiva</numerusform>
+        <numerusform>%1 de %n frases estão na voz passiva</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Most sentences say who does what.</source>
+      <translation>A maioria das frases diz quem faz o quê.</translation>
+    </message>
+    <message>
+      <source>Rewrite some passive sentences to say who does what: no more than one in ten.</source>
+      <translation>Reescreva algumas frases passivas para dizer quem faz o quê: no máximo uma em cada dez.</translation>
+    </message>
+    <message>
+      <source>Transition words are judged from 200 words on.</source>
+      <translation>As palavras de transição são avaliadas a partir de 200 palavras.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n sentences hold a transition word</source>
+      <translation>
+        <numerusform>%1 de %n frase tem uma palavra de transição</numerusform>
+        <numerusform>%1 de %n frases têm uma palavra de transição</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The sentences are well linked.</source>
+      <translation>As frases estão bem ligadas.</translation>
+    </message>
+    <message>
+      <source>Link more sentences with words such as “however”, “so” or “for example”: at least three in ten.</source>
+      <translation>Ligue mais frases com palavras como “no entanto”, “por isso” ou “por exemplo”: pelo menos três em cada dez.</translation>
+    </message>
+    <message>
+      <source>Flesch Reading Ease %1</source>
+      <translation>Facilidade de leitura de Flesch %1</translation>
+    </message>
+    <message>
+      <source>The text is easy enough to read.</source>
+      <translation>O texto é fácil o bastante de ler.</translation>
+    </message>
+    <message>
+      <source>Make the text easier to read: shorter sentences and shorter words.</source>
+      <translation>Deixe o texto mais fácil de ler: frases e palavras mais curtas.</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n characters</source>
+      <translation>
+        <numerusform>%n caractere</numerusform>
+        <numerusform>%n caracteres</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>There is text to check.</source>
+      <translation>Há texto para verificar.</translation>
+    </message>
+    <message>
+      <source>Write at least 50 characters: until then the other checks wait.</source>
+      <translation>Escreva pelo menos 50 caracteres: até lá as outras verificações esperam.</translation>
+    </message>
+    <message>
+      <source>No focus keyphrase</source>
+      <translation>Nenhuma frase-chave principal</translation>
+    </message>
+    <message>
+      <source>Put the phrase the article should be found for first in Keyword/Phrases.</source>
+      <translation>Escreva primeiro em Palavras-chave/frases a frase pela qual o artigo deve ser encontrado.</translation>
+    </message>
+    <message numerus="yes">
+      <source>Content words in the keyphrase: %n</source>
+      <translation>
+        <numerusform>Palavras com conteúdo na frase-chave: %n</numerusform>
+        <numerusform>Palavras com conteúdo na frase-chave: %n</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>A keyphrase of this length is easy to aim for.</source>
+      <translation>Uma frase-chave deste tamanho é fácil de trabalhar.</translation>
+    </message>
+    <message>
+      <source>Shorten the keyphrase to at most four words that carry meaning.</source>
+      <translation>Encurte a frase-chave para no máximo quatro palavras com conteúdo.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the first paragraph</source>
+      <translation>A frase-chave está no primeiro parágrafo</translation>
+    </message>
+    <message>
+      <source>The opening says at once what the text is about.</source>
+      <translation>A abertura diz logo do que o texto trata.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are spread over the first paragraph</source>
+      <translation>As palavras da frase-chave estão espalhadas pelo primeiro parágrafo</translation>
+    </message>
+    <message>
+      <source>Bring the keyphrase's words together in one sentence of the first paragraph.</source>
+      <translation>Reúna as palavras da frase-chave em uma só frase do primeiro parágrafo.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the first paragraph</source>
+      <translation>A frase-chave não está no primeiro parágrafo</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase in the first paragraph, in one sentence.</source>
+      <translation>Use a frase-chave no primeiro parágrafo, em uma só frase.</translation>
+    </message>
+    <message>
+      <source>The title starts with the keyphrase</source>
+      <translation>O título começa com a frase-chave</translation>
+    </message>
+    <message>
+      <source>The title says first what the text is about.</source>
+      <translation>O título diz primeiro do que o texto trata.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is in the title</source>
+      <translation>A frase-chave está no título</translation>
+    </message>
+    <message>
+      <source>Move the keyphrase to the start of the title.</source>
+      <translation>Leve a frase-chave para o início do título.</translation>
+    </message>
+    <message>
+      <source>The keyphrase's words are in the title</source>
+      <translation>As palavras da frase-chave estão no título</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase as it is, at the start of the title.</source>
+      <translation>Use a frase-chave como está, no início do título.</translation>
+    </message>
+    <message>
+      <source>The keyphrase is not in the title</source>
+      <translation>A frase-chave não está no título</translation>
+    </message>
+    <message>
+      <source>Put the keyphrase at the start of the title.</source>
+      <translation>Coloque a frase-chave no início do título.</translation>
+    </message>
+    <message>
+      <source>No title</source>
+      <translation>Sem título</translation>
+    </message>
+    <message>
+      <source>Give the article a title of 40 to 60 characters.</source>
+      <translation>Dê ao artigo um título de 40 a 60 caracteres.</translation>
+    </message>
+    <message numerus="yes">
+      <source>The title has %n characters</source>
+      <translation>
+        <numerusform>O título tem %n caractere</numerusform>
+        <numerusform>O título tem %n caracteres</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Lengthen the title to 40 to 60 characters to use the space a search result gives it.</source>
+      <translation>Aumente o título para 40 a 60 caracteres e aproveite o espaço que um resultado de pesquisa lhe dá.</translation>
+    </message>
+    <message>
+      <source>The title fits a search result.</source>
+      <translation>O título cabe em um resultado de pesquisa.</translation>
+    </message>
+    <message>
+      <source>Shorten the title to at most 60 characters, or a search result cuts it.</source>
+      <translation>Encurte o título para no máximo 60 caracteres, ou um resultado de pesquisa o cortará.</translation>
+    </message>
+    <message>
+      <source>The text is long enough.</source>
+      <translation>O texto é longo o bastante.</translation>
+    </message>
+    <message>
+      <source>Write at least 300 words.</source>
+      <translation>Escreva pelo menos 300 palavras.</translation>
+    </message>
+    <message>
+      <source>No subheadings</source>
+      <translation>Nenhum subtítulo</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %n subheadings hold the keyphrase</source>
+      <translation>
+        <numerusform>%1 de %n subtítulo contém a frase-chave</numerusform>
+        <numerusform>%1 de %n subtítulos contêm a frase-chave</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>The subheadings keep to the topic.</source>
+      <translation>Os subtítulos se mantêm no tema.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in more subheadings: three in ten or more.</source>
+      <translation>Use as palavras da frase-chave em mais subtítulos: três em cada dez ou mais.</translation>
+    </message>
+    <message>
+      <source>Use the keyphrase's words in fewer subheadings: no more than three in four.</source>
+      <translation>Use as palavras da frase-chave em menos subtítulos: no máximo três em cada quatro.</translation>
+    </message>
+    <message>
+      <source>Judged once there is more text.</source>
+      <translation>Avaliado quando houver mais texto.</translation>
+    </message>
+  </context>
+  <context>
     <name>DensityBand</name>
     <message>
       <source>low</source>
-      <extracomment>A keyword phrase's density band: under 0.5 % of the body</extracomment>
+      <extracomment>A keyword phrase's density band: used too rarely for the length of the body</extracomment>
       <translation>baixa</translation>
     </message>
     <message>
@@ -86,7 +513,7 @@
     </message>
     <message>
       <source>stuffing</source>
-      <extracomment>A keyword phrase's density band: over 4 % of the body, read as keyword stuffing</extracomment>
+      <extracomment>A keyword phrase's density band: used so often it reads as keyword stuffing</extracomment>
       <translation>excesso</translation>
     </message>
   </context>
@@ -889,6 +1316,64 @@ Tem certeza de que deseja sair?</translation>
     <message>
       <source>Netherlands</source>
       <translation>Países Baixos</translation>
+    </message>
+  </context>
+  <context>
+    <name>penwisp-check</name>
+    <message numerus="yes">
+      <source>%1: %n words</source>
+      <translation>
+        <numerusform>%1: %n palavra</numerusform>
+        <numerusform>%1: %n palavras</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <translation>SEO</translation>
+    </message>
+    <message>
+      <source>Readability</source>
+      <translation>Legibilidade</translation>
+    </message>
+    <message>
+      <source>Runs the writing checklist (SEO and readability) over article bodies.</source>
+      <translation>Aplica a lista de verificação de escrita (SEO e legibilidade) aos corpos dos artigos.</translation>
+    </message>
+    <message>
+      <source>The article's title.</source>
+      <translation>O título do artigo.</translation>
+    </message>
+    <message>
+      <source>title</source>
+      <translation>título</translation>
+    </message>
+    <message>
+      <source>The keyword phrases; the first is the focus.</source>
+      <translation>As frases-chave; a primeira é a principal.</translation>
+    </message>
+    <message>
+      <source>phrases</source>
+      <translation>frases</translation>
+    </message>
+    <message>
+      <source>The text's language (default: en).</source>
+      <translation>O idioma do texto (padrão: en).</translation>
+    </message>
+    <message>
+      <source>code</source>
+      <translation>código</translation>
+    </message>
+    <message>
+      <source>One JSON object per file.</source>
+      <translation>Um objeto JSON por arquivo.</translation>
+    </message>
+    <message>
+      <source>Text files to check.</source>
+      <translation>Arquivos de texto para verificar.</translation>
+    </message>
+    <message>
+      <source>No file to check.</source>
+      <translation>Nenhum arquivo para verificar.</translation>
     </message>
   </context>
 </TS>
