@@ -41,6 +41,8 @@ private slots:
         row(R::French, "fr payer", "payer", 2);
         row(R::French, "fr les", "les", 1);
         row(R::French, "fr histoire", "histoire", 2);
+        row(R::French, "fr musique", "musique", 2);
+        row(R::French, "fr le", "le", 1);
         // Spanish: strong vowels part, a weak one joins, accented í and ú are strong.
         row(R::Spanish, "es país", "país", 2);
         row(R::Spanish, "es día", "día", 2);

@@ -7,6 +7,7 @@
 #include <QChar>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,45 +54,34 @@ int German(const std::u32string &w) {
     return syllables;
 }
 
-int French(std::u32string w) {
+int French(const std::u32string &w) {
     static constexpr std::u32string_view kVowels = U"aeiouyàâæèéêëîïôœùûüÿ";
     static constexpr std::u32string_view kDiaeresis = U"ëïüÿ";
-    const auto vowelAt = [&](std::size_t i) {
+    // Judged on the whole word, so the u of "musique" stays silent once its e is left out.
+    std::vector<bool> vowel(w.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
         const char32_t c = w[i];
-        if (!In(c, kVowels))
-            return false;
         const bool beforeVowel = i + 1 < w.size() && In(w[i + 1], kVowels);
-        if (c == U'y' && beforeVowel)
-            return false;
-        if (c == U'u' && i > 0 && (w[i - 1] == U'q' || w[i - 1] == U'g') && beforeVowel)
-            return false;
-        return true;
-    };
-    const auto count = [&] {
+        vowel[i] = In(c, kVowels) && !(c == U'y' && beforeVowel) &&
+                   !(c == U'u' && i > 0 && (w[i - 1] == U'q' || w[i - 1] == U'g') && beforeVowel);
+    }
+    const auto count = [&](std::size_t size) {
         int syllables = 0;
-        bool previous = false;
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            const bool vowel = vowelAt(i);
-            if (vowel && (!previous || In(w[i], kDiaeresis) || w[i - 1] == U'é'))
+        for (std::size_t i = 0; i < size; ++i) {
+            if (vowel[i] && (i == 0 || !vowel[i - 1] || In(w[i], kDiaeresis) || w[i - 1] == U'é'))
                 ++syllables;
-            previous = vowel;
         }
         return syllables;
     };
-    // The silent e of the end: "simple", "textes".
+    // The silent e of the end: "simple", "textes", unless no other vowel is left ("le", "les").
     std::size_t cut = 0;
     if (w.size() > 1 && w.back() == U'e')
         cut = 1;
     else if (w.size() > 2 && w.compare(w.size() - 2, 2, U"es") == 0)
         cut = 2;
-    if (cut > 0) {
-        const std::u32string whole = w;
-        w.resize(w.size() - cut);
-        if (const int syllables = count(); syllables > 0)
-            return syllables;
-        w = whole;
-    }
-    return count();
+    if (const int syllables = count(w.size() - cut); cut > 0 && syllables > 0)
+        return syllables;
+    return count(w.size());
 }
 
 int Iberian(const std::u32string &w, bool portuguese) {
