@@ -396,25 +396,26 @@ struct Sums {
 
 // Joins runs of sentences with the same opening across lines; a subheading ends a run.
 struct RunJoiner {
+    // The run under way; its opening is kept in the facts, which outlive the joining.
     std::size_t hash = 0;
-    QString opening;
+    const QString *opening = nullptr;
     std::uint32_t length = 0;
 
     template <typename Done> void take(const ParagraphFacts &p, Done &&done) {
         if (p.sentences.isEmpty())
             return;
-        if (length > 0 && p.firstRun.hash == hash && p.firstRun.opening == opening) {
+        if (length > 0 && p.firstRun.hash == hash && p.firstRun.opening == *opening) {
             length += p.firstRun.length;
             if (p.firstRun.length == std::uint32_t(p.sentences.size()))
                 return; // the whole line goes on with the run
             done(opening, length);
         } else {
             done(opening, length);
-            done(p.firstRun.opening, p.firstRun.length);
+            done(&p.firstRun.opening, p.firstRun.length);
         }
-        done(p.longestRun.opening, p.longestRun.length);
+        done(&p.longestRun.opening, p.longestRun.length);
         hash = p.lastRun.hash;
-        opening = p.lastRun.opening;
+        opening = &p.lastRun.opening;
         length = p.lastRun.length;
     }
     template <typename Done> void stop(Done &&done) {
@@ -437,10 +438,11 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
         section = 0;
     };
     RunJoiner runs;
-    const auto runDone = [&](const QString &opening, std::uint32_t length) {
+    const QString *longestOpening = nullptr;
+    const auto runDone = [&](const QString *opening, std::uint32_t length) {
         if (length > s.longestRun) {
             s.longestRun = length;
-            s.longestRunOpening = opening;
+            longestOpening = opening;
         }
     };
     for (const ParagraphFacts *p : lines) {
@@ -476,6 +478,8 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
     }
     closeSection();
     runs.stop(runDone);
+    if (longestOpening)
+        s.longestRunOpening = *longestOpening;
     return s;
 }
 

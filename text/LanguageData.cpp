@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -91,17 +92,55 @@ void NormalizeWord(QStringView word, std::u32string &out) {
     out.resize(std::size_t(kept));
 }
 
+namespace {
+
+std::size_t HashOf(const std::u32string &word) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const char32_t c : word)
+        h = (h ^ c) * 0x100000001b3u;
+    return std::size_t(h ^ (h >> 29));
+}
+
+} // namespace
+
 std::int32_t LanguageData::add(const std::u32string &word, std::uint16_t flags) {
-    const auto [at, added] = m_ids.try_emplace(word, std::int32_t(m_entries.size()));
-    if (added)
+    std::int32_t id = idOf(word);
+    if (id < 0) {
+        id = std::int32_t(m_entries.size());
         m_entries.emplace_back();
-    m_entries[std::size_t(at->second)].flags |= flags;
-    return at->second;
+        m_entries.back().word = word;
+        m_longest = std::max(m_longest, word.size());
+        if (2 * m_entries.size() > m_slots.size()) {
+            std::size_t count = 64;
+            while (count < 4 * m_entries.size())
+                count *= 2;
+            m_slots.assign(count, -1);
+            for (std::size_t e = 0; e < m_entries.size(); ++e) {
+                std::size_t i = HashOf(m_entries[e].word) & (m_slots.size() - 1);
+                while (m_slots[i] >= 0)
+                    i = (i + 1) & (m_slots.size() - 1);
+                m_slots[i] = std::int32_t(e);
+            }
+        } else {
+            std::size_t i = HashOf(word) & (m_slots.size() - 1);
+            while (m_slots[i] >= 0)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = id;
+        }
+    }
+    m_entries[std::size_t(id)].flags |= flags;
+    return id;
 }
 
 std::int32_t LanguageData::idOf(const std::u32string &word) const {
-    const auto at = m_ids.find(word);
-    return at == m_ids.end() ? -1 : at->second;
+    if (m_slots.empty() || word.size() > m_longest)
+        return -1;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = HashOf(word) & mask; m_slots[i] >= 0; i = (i + 1) & mask) {
+        if (m_entries[std::size_t(m_slots[i])].word == word)
+            return m_slots[i];
+    }
+    return -1;
 }
 
 LanguageData LanguageData::Read(const QString &folder, const QString &code) {

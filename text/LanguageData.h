@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The word lists and rules of one language, read from the files in text/languages/<code>/
@@ -36,6 +35,7 @@ public:
         NotAfterMarker = 1 << 7, // after the marker, no passive verb ("se llama", "se lo")
     };
     struct Entry {
+        std::u32string word;
         std::uint16_t flags = 0;
         std::vector<std::uint32_t> transitions; // the transition phrases it begins
     };
@@ -79,7 +79,10 @@ private:
     std::int32_t add(const std::u32string &word, std::uint16_t flags);
 
     QString m_code;
-    std::unordered_map<std::u32string, std::int32_t> m_ids;
+    // Open addressing over the entries (a power of two slots, at most half full): a lookup
+    // per word of the body, so it must be cheap.
+    std::vector<std::int32_t> m_slots;
+    std::size_t m_longest = 0;
     std::vector<Entry> m_entries;
     std::vector<Transition> m_transitions;
     bool m_hasFunctionWords = false;

@@ -192,7 +192,9 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
             if (const char s = SyllableLetter(c))
                 syllableLetters += s;
             // "?!" leaves a word "!" behind: marks alone do not open a sentence.
-            w.opens = w.opens || QChar::isLetterOrNumber(c);
+            w.opens = w.opens ||
+                      (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9')
+                               : QChar::isLetterOrNumber(c));
         }
         if (IsLineBreak(c)) {
             endSentence(at);
