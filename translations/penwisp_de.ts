@@ -226,8 +226,8 @@
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>%1 von %n Abschnitt ist länger als 300 Wörter</numerusform>
-        <numerusform>%1 von %n Abschnitten sind länger als 300 Wörter</numerusform>
+        <numerusform>Länger als 300 Wörter: %1 von %n Abschnitt</numerusform>
+        <numerusform>Länger als 300 Wörter: %1 von %n Abschnitten</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>%1 von %n Absatz ist länger als 150 Wörter</numerusform>
-        <numerusform>%1 von %n Absätzen sind länger als 150 Wörter</numerusform>
+        <numerusform>Länger als 150 Wörter: %1 von %n Absatz</numerusform>
+        <numerusform>Länger als 150 Wörter: %1 von %n Absätzen</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>%1 von %n Satz ist länger als 20 Wörter</numerusform>
-        <numerusform>%1 von %n Sätzen sind länger als 20 Wörter</numerusform>
+        <numerusform>Länger als 20 Wörter: %1 von %n Satz</numerusform>
+        <numerusform>Länger als 20 Wörter: %1 von %n Sätzen</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>%1 von %n Satz steht im Passiv</numerusform>
-        <numerusform>%1 von %n Sätzen stehen im Passiv</numerusform>
+        <numerusform>Im Passiv: %1 von %n Satz</numerusform>
+        <numerusform>Im Passiv: %1 von %n Sätzen</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>%1 von %n Satz enthält ein Übergangswort</numerusform>
-        <numerusform>%1 von %n Sätzen enthalten ein Übergangswort</numerusform>
+        <numerusform>Mit Übergangswort: %1 von %n Satz</numerusform>
+        <numerusform>Mit Übergangswort: %1 von %n Sätzen</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>%1 von %n Zwischenüberschrift enthält die Schlüsselphrase</numerusform>
-        <numerusform>%1 von %n Zwischenüberschriften enthalten die Schlüsselphrase</numerusform>
+        <numerusform>Mit der Schlüsselphrase: %1 von %n Zwischenüberschrift</numerusform>
+        <numerusform>Mit der Schlüsselphrase: %1 von %n Zwischenüberschriften</numerusform>
       </translation>
     </message>
     <message>

@@ -226,8 +226,8 @@
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>%1 section sur %n dépasse 300 mots</numerusform>
-        <numerusform>%1 sections sur %n dépassent 300 mots</numerusform>
+        <numerusform>Plus de 300 mots : %1 sur %n section</numerusform>
+        <numerusform>Plus de 300 mots : %1 sur %n sections</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>%1 paragraphe sur %n dépasse 150 mots</numerusform>
-        <numerusform>%1 paragraphes sur %n dépassent 150 mots</numerusform>
+        <numerusform>Plus de 150 mots : %1 sur %n paragraphe</numerusform>
+        <numerusform>Plus de 150 mots : %1 sur %n paragraphes</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>%1 phrase sur %n dépasse 20 mots</numerusform>
-        <numerusform>%1 phrases sur %n dépassent 20 mots</numerusform>
+        <numerusform>Plus de 20 mots : %1 sur %n phrase</numerusform>
+        <numerusform>Plus de 20 mots : %1 sur %n phrases</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>%1 phrase sur %n est à la voix passive</numerusform>
-        <numerusform>%1 phrases sur %n sont à la voix passive</numerusform>
+        <numerusform>À la voix passive : %1 sur %n phrase</numerusform>
+        <numerusform>À la voix passive : %1 sur %n phrases</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>%1 phrase sur %n contient un mot de liaison</numerusform>
-        <numerusform>%1 phrases sur %n contiennent un mot de liaison</numerusform>
+        <numerusform>Avec un mot de liaison : %1 sur %n phrase</numerusform>
+        <numerusform>Avec un mot de liaison : %1 sur %n phrases</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>%1 intertitre sur %n contient l’expression clé</numerusform>
-        <numerusform>%1 intertitres sur %n contiennent l’expression clé</numerusform>
+        <numerusform>Avec l’expression clé : %1 sur %n intertitre</numerusform>
+        <numerusform>Avec l’expression clé : %1 sur %n intertitres</numerusform>
       </translation>
     </message>
     <message>
@@ -1136,7 +1136,7 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
       <source>Information</source>
       <extracomment>Caption of the box that refuses an article without a title</extracomment>
-      <translation>Avertissement</translation>
+      <translation>Attention</translation>
     </message>
     <message>
       <source>Please, enter a task title!</source>

@@ -226,8 +226,8 @@
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>%1 de %n seção tem mais de 300 palavras</numerusform>
-        <numerusform>%1 de %n seções têm mais de 300 palavras</numerusform>
+        <numerusform>Mais de 300 palavras: %1 de %n seção</numerusform>
+        <numerusform>Mais de 300 palavras: %1 de %n seções</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>%1 de %n parágrafo tem mais de 150 palavras</numerusform>
-        <numerusform>%1 de %n parágrafos têm mais de 150 palavras</numerusform>
+        <numerusform>Mais de 150 palavras: %1 de %n parágrafo</numerusform>
+        <numerusform>Mais de 150 palavras: %1 de %n parágrafos</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>%1 de %n frase tem mais de 20 palavras</numerusform>
-        <numerusform>%1 de %n frases têm mais de 20 palavras</numerusform>
+        <numerusform>Mais de 20 palavras: %1 de %n frase</numerusform>
+        <numerusform>Mais de 20 palavras: %1 de %n frases</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>%1 de %n frase está na voz passiva</numerusform>
-        <numerusform>%1 de %n frases estão na voz passiva</numerusform>
+        <numerusform>Na voz passiva: %1 de %n frase</numerusform>
+        <numerusform>Na voz passiva: %1 de %n frases</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>%1 de %n frase tem uma palavra de transição</numerusform>
-        <numerusform>%1 de %n frases têm uma palavra de transição</numerusform>
+        <numerusform>Com palavra de transição: %1 de %n frase</numerusform>
+        <numerusform>Com palavra de transição: %1 de %n frases</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>%1 de %n subtítulo contém a frase-chave</numerusform>
-        <numerusform>%1 de %n subtítulos contêm a frase-chave</numerusform>
+        <numerusform>Com a frase-chave: %1 de %n subtítulo</numerusform>
+        <numerusform>Com a frase-chave: %1 de %n subtítulos</numerusform>
       </translation>
     </message>
     <message>
