@@ -188,6 +188,9 @@ private slots:
                        {"C'est pourquoi il faut choisir.", false, true},
                        {"De plus, le café est frais.", false, true},
                        {"Il y a plus de café.", false, false},
+                       {"C'est-à-dire, nous attendons.", false, true},
+                       {"Tout d'abord, ouvrez le fichier.", false, true},
+                       {"Le fichier est d'abord ouvert.", true, true},
                    });
         rows("es", {
                        {"El informe fue escrito por el equipo.", true, false},
