@@ -6,6 +6,7 @@
 #include "Checklist.h"
 #include "Errors.h"
 #include "TextFile.h"
+#include "Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ QString Report(const QString &file, const ChecklistResult &result) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    InstallTranslations(app);
     QCoreApplication::setApplicationName(QStringLiteral("penwisp-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENWISP_VERSION));
 

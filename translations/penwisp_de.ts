@@ -221,13 +221,13 @@
     </message>
     <message>
       <source>The text is short enough to go without subheadings.</source>
-      <translation>Der Text ist kurz genug für keine Zwischenüberschriften.</translation>
+      <translation>Der Text ist kurz genug, um ohne Zwischenüberschriften auszukommen.</translation>
     </message>
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>Länger als 300 Wörter: %1 von %n Abschnitt</numerusform>
-        <numerusform>Länger als 300 Wörter: %1 von %n Abschnitten</numerusform>
+        <numerusform>%1 von %n Abschnitt länger als 300 Wörter</numerusform>
+        <numerusform>%1 von %n Abschnitten länger als 300 Wörter</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>Länger als 150 Wörter: %1 von %n Absatz</numerusform>
-        <numerusform>Länger als 150 Wörter: %1 von %n Absätzen</numerusform>
+        <numerusform>%1 von %n Absatz länger als 150 Wörter</numerusform>
+        <numerusform>%1 von %n Absätzen länger als 150 Wörter</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>Länger als 20 Wörter: %1 von %n Satz</numerusform>
-        <numerusform>Länger als 20 Wörter: %1 von %n Sätzen</numerusform>
+        <numerusform>%1 von %n Satz länger als 20 Wörter</numerusform>
+        <numerusform>%1 von %n Sätzen länger als 20 Wörter</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>Im Passiv: %1 von %n Satz</numerusform>
-        <numerusform>Im Passiv: %1 von %n Sätzen</numerusform>
+        <numerusform>%1 von %n Satz im Passiv</numerusform>
+        <numerusform>%1 von %n Sätzen im Passiv</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>Mit Übergangswort: %1 von %n Satz</numerusform>
-        <numerusform>Mit Übergangswort: %1 von %n Sätzen</numerusform>
+        <numerusform>%1 von %n Satz mit Übergangswort</numerusform>
+        <numerusform>%1 von %n Sätzen mit Übergangswort</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>Mit der Schlüsselphrase: %1 von %n Zwischenüberschrift</numerusform>
-        <numerusform>Mit der Schlüsselphrase: %1 von %n Zwischenüberschriften</numerusform>
+        <numerusform>%1 von %n Zwischenüberschrift mit der Schlüsselphrase</numerusform>
+        <numerusform>%1 von %n Zwischenüberschriften mit der Schlüsselphrase</numerusform>
       </translation>
     </message>
     <message>

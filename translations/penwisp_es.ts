@@ -226,8 +226,8 @@
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>Más de 300 palabras: %1 de %n sección</numerusform>
-        <numerusform>Más de 300 palabras: %1 de %n secciones</numerusform>
+        <numerusform>%1 de %n sección de más de 300 palabras</numerusform>
+        <numerusform>%1 de %n secciones de más de 300 palabras</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>Más de 150 palabras: %1 de %n párrafo</numerusform>
-        <numerusform>Más de 150 palabras: %1 de %n párrafos</numerusform>
+        <numerusform>%1 de %n párrafo de más de 150 palabras</numerusform>
+        <numerusform>%1 de %n párrafos de más de 150 palabras</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>Más de 20 palabras: %1 de %n oración</numerusform>
-        <numerusform>Más de 20 palabras: %1 de %n oraciones</numerusform>
+        <numerusform>%1 de %n oración de más de 20 palabras</numerusform>
+        <numerusform>%1 de %n oraciones de más de 20 palabras</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>En voz pasiva: %1 de %n oración</numerusform>
-        <numerusform>En voz pasiva: %1 de %n oraciones</numerusform>
+        <numerusform>%1 de %n oración en voz pasiva</numerusform>
+        <numerusform>%1 de %n oraciones en voz pasiva</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>Con conector: %1 de %n oración</numerusform>
-        <numerusform>Con conector: %1 de %n oraciones</numerusform>
+        <numerusform>%1 de %n oración con conector</numerusform>
+        <numerusform>%1 de %n oraciones con conector</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>Con la frase clave: %1 de %n subtítulo</numerusform>
-        <numerusform>Con la frase clave: %1 de %n subtítulos</numerusform>
+        <numerusform>%1 de %n subtítulo con la frase clave</numerusform>
+        <numerusform>%1 de %n subtítulos con la frase clave</numerusform>
       </translation>
     </message>
     <message>

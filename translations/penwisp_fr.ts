@@ -226,8 +226,8 @@
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>Plus de 300 mots : %1 sur %n section</numerusform>
-        <numerusform>Plus de 300 mots : %1 sur %n sections</numerusform>
+        <numerusform>%1 sur %n section de plus de 300 mots</numerusform>
+        <numerusform>%1 sur %n sections de plus de 300 mots</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>Plus de 150 mots : %1 sur %n paragraphe</numerusform>
-        <numerusform>Plus de 150 mots : %1 sur %n paragraphes</numerusform>
+        <numerusform>%1 sur %n paragraphe de plus de 150 mots</numerusform>
+        <numerusform>%1 sur %n paragraphes de plus de 150 mots</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>Plus de 20 mots : %1 sur %n phrase</numerusform>
-        <numerusform>Plus de 20 mots : %1 sur %n phrases</numerusform>
+        <numerusform>%1 sur %n phrase de plus de 20 mots</numerusform>
+        <numerusform>%1 sur %n phrases de plus de 20 mots</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>À la voix passive : %1 sur %n phrase</numerusform>
-        <numerusform>À la voix passive : %1 sur %n phrases</numerusform>
+        <numerusform>%1 sur %n phrase à la voix passive</numerusform>
+        <numerusform>%1 sur %n phrases à la voix passive</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>Avec un mot de liaison : %1 sur %n phrase</numerusform>
-        <numerusform>Avec un mot de liaison : %1 sur %n phrases</numerusform>
+        <numerusform>%1 sur %n phrase avec un mot de liaison</numerusform>
+        <numerusform>%1 sur %n phrases avec un mot de liaison</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>Avec l’expression clé : %1 sur %n intertitre</numerusform>
-        <numerusform>Avec l’expression clé : %1 sur %n intertitres</numerusform>
+        <numerusform>%1 sur %n intertitre avec l’expression clé</numerusform>
+        <numerusform>%1 sur %n intertitres avec l’expression clé</numerusform>
       </translation>
     </message>
     <message>

@@ -226,8 +226,8 @@
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
       <translation>
-        <numerusform>Mais de 300 palavras: %1 de %n seção</numerusform>
-        <numerusform>Mais de 300 palavras: %1 de %n seções</numerusform>
+        <numerusform>%1 de %n seção com mais de 300 palavras</numerusform>
+        <numerusform>%1 de %n seções com mais de 300 palavras</numerusform>
       </translation>
     </message>
     <message>
@@ -244,8 +244,8 @@
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
       <translation>
-        <numerusform>Mais de 150 palavras: %1 de %n parágrafo</numerusform>
-        <numerusform>Mais de 150 palavras: %1 de %n parágrafos</numerusform>
+        <numerusform>%1 de %n parágrafo com mais de 150 palavras</numerusform>
+        <numerusform>%1 de %n parágrafos com mais de 150 palavras</numerusform>
       </translation>
     </message>
     <message>
@@ -262,8 +262,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
       <translation>
-        <numerusform>Mais de 20 palavras: %1 de %n frase</numerusform>
-        <numerusform>Mais de 20 palavras: %1 de %n frases</numerusform>
+        <numerusform>%1 de %n frase com mais de 20 palavras</numerusform>
+        <numerusform>%1 de %n frases com mais de 20 palavras</numerusform>
       </translation>
     </message>
     <message>
@@ -296,8 +296,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
       <translation>
-        <numerusform>Na voz passiva: %1 de %n frase</numerusform>
-        <numerusform>Na voz passiva: %1 de %n frases</numerusform>
+        <numerusform>%1 de %n frase na voz passiva</numerusform>
+        <numerusform>%1 de %n frases na voz passiva</numerusform>
       </translation>
     </message>
     <message>
@@ -315,8 +315,8 @@
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
       <translation>
-        <numerusform>Com palavra de transição: %1 de %n frase</numerusform>
-        <numerusform>Com palavra de transição: %1 de %n frases</numerusform>
+        <numerusform>%1 de %n frase com palavra de transição</numerusform>
+        <numerusform>%1 de %n frases com palavra de transição</numerusform>
       </translation>
     </message>
     <message>
@@ -475,8 +475,8 @@
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
       <translation>
-        <numerusform>Com a frase-chave: %1 de %n subtítulo</numerusform>
-        <numerusform>Com a frase-chave: %1 de %n subtítulos</numerusform>
+        <numerusform>%1 de %n subtítulo com a frase-chave</numerusform>
+        <numerusform>%1 de %n subtítulos com a frase-chave</numerusform>
       </translation>
     </message>
     <message>
