@@ -20,8 +20,8 @@ import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 loader = importlib.machinery.SourceFileLoader("update", os.path.join(ROOT, "translations", "update"))
-spec = importlib.util.spec_from_loader("update", loader)
-update = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("update", loader)
+update = importlib.util.module_from_spec(found)
 loader.exec_module(update)
 
 # Words a translation may keep as they are in English, in every language or in one: the same
