@@ -19,10 +19,6 @@
 
 namespace {
 
-QString Tr(const char *text, int n = -1) {
-    return QCoreApplication::translate("penwisp-check", text, nullptr, n);
-}
-
 // A JSON string: QJsonDocument's escaping, without the array around it.
 QString Quoted(const QString &text) {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -45,9 +41,15 @@ QString Json(const QString &file, const ChecklistResult &result) {
 }
 
 QString Report(const QString &file, const ChecklistResult &result) {
-    QString out = Tr("%1: %n words", int(result.words)).arg(file) + u'\n';
+    QString out =
+        QCoreApplication::translate("penwisp-check", "%1: %n words", nullptr, int(result.words))
+            .arg(file) +
+        u'\n';
     for (const CheckGroup group : {CheckGroup::Seo, CheckGroup::Readability}) {
-        out += QStringLiteral("  ") + (group == CheckGroup::Seo ? Tr("SEO") : Tr("Readability")) +
+        out += QStringLiteral("  ") +
+               (group == CheckGroup::Seo
+                    ? QCoreApplication::translate("penwisp-check", "SEO")
+                    : QCoreApplication::translate("penwisp-check", "Readability")) +
                u'\n';
         for (const CheckResult &c : result.checks) {
             if (GroupOf(c.id) != group)
@@ -72,22 +74,31 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(PENWISP_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        Tr("Runs the writing checklist (SEO and readability) over article bodies."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "penwisp-check", "Runs the writing checklist (SEO and readability) over article bodies."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption title(QStringLiteral("title"), Tr("The article's title."),
-                                   Tr("title"));
-    const QCommandLineOption keywords(QStringLiteral("keywords"),
-                                      Tr("The keyword phrases; the first is the focus."),
-                                      Tr("phrases"));
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      Tr("The text's language (default: en)."), Tr("code"),
-                                      QStringLiteral("en"));
-    const QCommandLineOption json(QStringLiteral("json"), Tr("One JSON object per file."));
+    const QCommandLineOption title(
+        QStringLiteral("title"),
+        QCoreApplication::translate("penwisp-check", "The article's title."),
+        QCoreApplication::translate("penwisp-check", "title"));
+    const QCommandLineOption keywords(
+        QStringLiteral("keywords"),
+        QCoreApplication::translate("penwisp-check",
+                                    "The keyword phrases; the first is the focus."),
+        QCoreApplication::translate("penwisp-check", "phrases"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("penwisp-check", "The text's language (default: en)."),
+        QCoreApplication::translate("penwisp-check", "code"), QStringLiteral("en"));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("penwisp-check", "One JSON object per file."));
     parser.addOptions({title, keywords, language, json});
-    parser.addPositionalArgument(QStringLiteral("FILE"), Tr("Text files to check."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("penwisp-check", "Text files to check."),
+        QStringLiteral("FILE..."));
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return 2;
@@ -98,7 +109,8 @@ int main(int argc, char *argv[]) {
         parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        std::fprintf(stderr, "%s\n%s", qPrintable(Tr("No file to check.")),
+        std::fprintf(stderr, "%s\n%s",
+                     qPrintable(QCoreApplication::translate("penwisp-check", "No file to check.")),
                      qPrintable(parser.helpText()));
         return 2;
     }

@@ -47,11 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (qsizetype l = 0; l < facts.size(); ++l) {
         const ParagraphFacts &f = facts[l];
         pointers.push_back(&f);
-        sum.words += f.figures.words;
-        sum.sentences += f.figures.sentences;
-        sum.letters += f.figures.letters;
-        sum.longWords += f.figures.longWords;
-        sum.syllables += f.figures.syllables;
+        sum += f.figures;
         characters += f.characters;
         qsizetype after = 0;
         for (const SentenceFacts &s : f.sentences) {

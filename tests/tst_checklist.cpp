@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("initials") << "xx"
                                   << "J. R. Smith moved to the U.S. in May. He stayed."
                                   << L{"J. R. Smith moved to the U.S. in May.", "He stayed."};
+        QTest::newRow("a numbered item")
+            << "xx"
+            << "2. Choose the grip. Step 3. Done" << L{"2. Choose the grip.", "Step 3.", "Done"};
         QTest::newRow("decimals") << "en"
                                   << "It grew 3.5 percent. Then 0.25 more."
                                   << L{"It grew 3.5 percent.", "Then 0.25 more."};
@@ -218,6 +221,7 @@ private slots:
 
         row("49 characters", QString(49, u'a'), "text-presence", "red");
         row("49 characters leave the others grey", QString(49, u'a'), "text-length", "grey");
+        row("49 characters leave the title unjudged", QString(49, u'a'), "title-length", "grey");
         row("50 characters", QString(50, u'a'), "text-presence", "green");
 
         row("20 words is no long sentence", Sentence(20), "sentence-length", "green");
@@ -259,6 +263,9 @@ private slots:
         row("two in a row", same + u' ' + Sentences(2, 5), "consecutive-sentences", "green");
         row("three in a row", same + u' ' + Sentence(4, "THEN"), "consecutive-sentences", "red");
         row("three in a row across lines", same + u'\n' + Sentence(4, "Then"),
+            "consecutive-sentences", "red");
+        row("three in a row over three lines",
+            Sentence(4, "Then") + u'\n' + Sentence(4, "Then") + u'\n' + Sentence(4, "Then"),
             "consecutive-sentences", "red");
         row("a run across an empty line", Sentence(4, "Then") + "\n\n" + same,
             "consecutive-sentences", "red");
@@ -454,16 +461,17 @@ private slots:
     // body's.
     void keptFactsFollowEdits() {
         const QStringList pieces = {
-            "Then ",          "then we ",     "However, ",    "so good ",  "trail shoes ",
-            "were fed. ",     "was built ",   "e.g. ",        "Dr. ",      "3.5 ",
-            "cats ",          "## ",          "Wait... ",     "ok! ",      "\u2028",
-            "is interested ", "for example ", "\r",           "é ",        "a. ",
-            "Trail ",         "shoes. ",      "TRAIL SHOES ", "x@y.com. ", "word "};
+            "Then ",      "then we ", "However, ", "so good ",       "trail shoes ", "were fed. ",
+            "was built ", "e.g. ",    "Dr. ",      "3.5 ",           "cats ",        "## ",
+            "Wait... ",   "ok! ",     "\u2028",    "is interested ", "for example ", "\r",
+            "é ",         "a. ",      "Trail ",    "shoes. ",        "TRAIL SHOES ", "x@y.com. ",
+            "word ",      "Then go. "};
         const quint32 seed = testSeed();
         QRandomGenerator random(seed);
         const auto piece = [&] {
             QString s;
-            const int n = random.bounded(1, 40);
+            // Short lines too, so runs of openings go on over whole lines.
+            const int n = random.bounded(1, random.bounded(2) ? 4 : 40);
             for (int i = 0; i < n; ++i)
                 s += pieces[random.bounded(int(pieces.size()))];
             return s;
@@ -490,7 +498,8 @@ private slots:
                 }
                 break;
             case 1: // a new line
-                lines.insert(at, piece());
+                // Now and then a line of one sentence that may go on with a run.
+                lines.insert(at, random.bounded(3) ? piece() : QStringLiteral("Then go."));
                 kept.insert(at, factsOf(lines[at], ctx));
                 break;
             case 2: // a line removed
@@ -514,20 +523,30 @@ private slots:
             TextFigures sum;
             for (const ParagraphFacts &f : kept) {
                 facts.push_back(&f);
-                sum.words += f.figures.words;
-                sum.sentences += f.figures.sentences;
-                sum.letters += f.figures.letters;
-                sum.longWords += f.figures.longWords;
-                sum.syllables += f.figures.syllables;
+                sum += f.figures;
             }
             in.focusOccurrences = focus.count(body).front();
-            const QString got = Describe(assess(facts, in));
+            const ChecklistResult kept = assess(facts, in);
+            const QString got = Describe(kept);
             const QString expected = Describe(runChecklist(body, u"en_US", in));
             if (got != expected)
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2:\n%3\ninstead of\n%4\nin \"%5\"")
                                      .arg(seed)
                                      .arg(step)
                                      .arg(got, expected, body.left(600))));
+            // Both runs join runs of openings the same way; the highlights find them sentence
+            // by sentence, so they tell whether the joining missed or made one.
+            if (kept[CheckId::TextPresence].light == Light::Green) {
+                const bool run = kept[CheckId::ConsecutiveSentences].light == Light::Red;
+                const bool marked =
+                    !highlightsOf(CheckId::ConsecutiveSentences, facts, in).isEmpty();
+                if (run != marked)
+                    QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3 but %4 in \"%5\"")
+                                         .arg(seed)
+                                         .arg(step)
+                                         .arg(kept[CheckId::ConsecutiveSentences].figure)
+                                         .arg(marked ? "marked" : "none marked", body.left(600))));
+            }
             const TextFigures whole = MeasureText(body, ctx.language);
             QCOMPARE(sum.words, whole.words);
             QCOMPARE(sum.words, CountWords(body));

@@ -30,10 +30,6 @@ constexpr std::uint64_t kShortTextLength = 250;
 constexpr std::uint64_t kShortTitle = 40; // characters
 constexpr std::uint64_t kLongTitle = 60;
 
-QString Tr(const char *text, int n = -1) {
-    return QCoreApplication::translate("Checklist", text, nullptr, n);
-}
-
 QString Number(std::uint64_t n) {
     return QLocale().toString(qulonglong(n));
 }
@@ -176,35 +172,36 @@ const char *LightName(Light light) {
 QString CheckTitle(CheckId id) {
     switch (id) {
     case CheckId::SubheadingDistribution:
-        return Tr("Subheading distribution");
+        return QCoreApplication::translate("Checklist", "Subheading distribution");
     case CheckId::ParagraphLength:
-        return Tr("Paragraph length");
+        return QCoreApplication::translate("Checklist", "Paragraph length");
     case CheckId::SentenceLength:
-        return Tr("Sentence length");
+        return QCoreApplication::translate("Checklist", "Sentence length");
     case CheckId::ConsecutiveSentences:
-        return Tr("Consecutive sentences");
+        return QCoreApplication::translate("Checklist", "Consecutive sentences");
     case CheckId::PassiveVoice:
-        return Tr("Passive voice");
+        return QCoreApplication::translate("Checklist", "Passive voice");
     case CheckId::TransitionWords:
-        return Tr("Transition words");
+        return QCoreApplication::translate("Checklist", "Transition words");
     case CheckId::FleschReadingEase:
-        return Tr("Flesch Reading Ease");
+        return QCoreApplication::translate("Checklist", "Flesch Reading Ease");
     case CheckId::TextPresence:
-        return Tr("Enough text");
+        //: A checklist row: whether the text is long enough to be checked at all
+        return QCoreApplication::translate("Checklist", "Enough text");
     case CheckId::KeyphraseLength:
-        return Tr("Keyphrase length");
+        return QCoreApplication::translate("Checklist", "Keyphrase length");
     case CheckId::KeyphraseDensity:
-        return Tr("Keyphrase density");
+        return QCoreApplication::translate("Checklist", "Keyphrase density");
     case CheckId::KeyphraseInIntroduction:
-        return Tr("Keyphrase in introduction");
+        return QCoreApplication::translate("Checklist", "Keyphrase in introduction");
     case CheckId::KeyphraseInTitle:
-        return Tr("Keyphrase in title");
+        return QCoreApplication::translate("Checklist", "Keyphrase in title");
     case CheckId::TitleLength:
-        return Tr("Title length");
+        return QCoreApplication::translate("Checklist", "Title length");
     case CheckId::TextLength:
-        return Tr("Text length");
+        return QCoreApplication::translate("Checklist", "Text length");
     case CheckId::KeyphraseInSubheadings:
-        return Tr("Keyphrase in subheadings");
+        return QCoreApplication::translate("Checklist", "Keyphrase in subheadings");
     }
     return QString();
 }
@@ -213,18 +210,18 @@ QString LightWord(Light light) {
     switch (light) {
     case Light::Green:
         //: A checklist row's light as a word: nothing to change
-        return Tr("Good");
+        return QCoreApplication::translate("Checklist", "Good");
     case Light::Orange:
         //: A checklist row's light as a word: worth changing
-        return Tr("Improve");
+        return QCoreApplication::translate("Checklist", "Improve");
     case Light::Red:
         //: A checklist row's light as a word: needs changing
-        return Tr("Problem");
+        return QCoreApplication::translate("Checklist", "Problem");
     case Light::Grey:
         break;
     }
     //: A checklist row's light as a word: the check does not apply to this text
-    return Tr("Not checked");
+    return QCoreApplication::translate("Checklist", "Not checked");
 }
 
 std::uint64_t CheckContext::allKeyphraseWords() const {
@@ -448,11 +445,7 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
     for (const ParagraphFacts *p : lines) {
         s.words += p->words;
         s.characters += p->characters;
-        s.figures.words += p->figures.words;
-        s.figures.sentences += p->figures.sentences;
-        s.figures.letters += p->figures.letters;
-        s.figures.longWords += p->figures.longWords;
-        s.figures.syllables += p->figures.syllables;
+        s.figures += p->figures;
         if (!p->isParagraph())
             continue;
         if (p->heading) {
@@ -488,7 +481,7 @@ CheckResult Grey(CheckId id, QString figure, QString advice = QString()) {
 }
 
 QString NotForLanguage() {
-    return Tr("Not available for this language");
+    return QCoreApplication::translate("Checklist", "Not available for this language");
 }
 
 // The light of a share that should stay low: up to `green` percent green, up to `orange`
@@ -539,32 +532,48 @@ CheckResult KeyphraseDensityCheck(const Focus &focus, std::uint64_t occurrences,
                                   std::uint64_t words) {
     const CheckId id = CheckId::KeyphraseDensity;
     if (words < kWordsToJudgeDensity)
-        return Grey(id, Tr("%n words", int(words)), Tr("The density is judged from 100 words on."));
+        return Grey(
+            id, QCoreApplication::translate("Checklist", "%n words", nullptr, int(words)),
+            QCoreApplication::translate("Checklist", "The density is judged from 100 words on."));
     const DensityBand band = DensityBandOf(occurrences, focus.phraseWords, words);
     const double density = KeywordDensity(occurrences, focus.phraseWords, words);
     const KeywordCountRange good = GoodKeywordCounts(focus.phraseWords, words);
-    CheckResult r{id, Light::Green, Tr("Keyphrase density %1 %").arg(Decimal(density)), QString()};
+    //: %1 is the keyphrase's share of the words, in percent
+    CheckResult r{
+        id, Light::Green,
+        QCoreApplication::translate("Checklist", "Keyphrase density %1 %").arg(Decimal(density)),
+        QString()};
     const QString range =
         good.lowest <= good.highest
-            ? Tr("found %n times; for %1 words, %2 to %3 is good", int(occurrences))
+            //: The focus keyphrase occurs %n times; %2 to %3 occurrences are good for a text of %1
+            //: words
+            ? QCoreApplication::translate("Checklist",
+                                          "found %n times; for %1 words, %2 to %3 is good", nullptr,
+                                          int(occurrences))
                   .arg(Number(words), Number(good.lowest), Number(good.highest))
-            : Tr("found %n times; this text is too short for the phrase to be judged well",
-                 int(occurrences));
+            : QCoreApplication::translate(
+                  "Checklist",
+                  "found %n times; this text is too short for the phrase to be judged well",
+                  nullptr, int(occurrences));
     switch (band) {
     case DensityBand::Low:
         r.light = Light::Orange;
-        r.advice = Tr("Use the keyphrase more often: %1.").arg(range);
+        r.advice = QCoreApplication::translate("Checklist", "Use the keyphrase more often: %1.")
+                       .arg(range);
         break;
     case DensityBand::Good:
-        r.advice = Tr("Well used: %1.").arg(range);
+        r.advice = QCoreApplication::translate("Checklist", "Well used: %1.").arg(range);
         break;
     case DensityBand::High:
         r.light = Light::Orange;
-        r.advice = Tr("Use the keyphrase a little less: %1.").arg(range);
+        r.advice = QCoreApplication::translate("Checklist", "Use the keyphrase a little less: %1.")
+                       .arg(range);
         break;
     case DensityBand::Stuffing:
         r.light = Light::Red;
-        r.advice = Tr("The keyphrase is used so often it reads as stuffing: %1.").arg(range);
+        r.advice = QCoreApplication::translate(
+                       "Checklist", "The keyphrase is used so often it reads as stuffing: %1.")
+                       .arg(range);
         break;
     case DensityBand::Unjudged:
         r.light = Light::Grey;
@@ -605,7 +614,7 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
 
     const Focus focus = FocusOf(in.keywords);
     const bool enough = s.characters >= kTooLittleText;
-    const QString tooLittle = Tr("Not enough text to check");
+    const QString tooLittle = QCoreApplication::translate("Checklist", "Not enough text to check");
 
     // Subheading distribution
     if (!enough) {
@@ -613,24 +622,33 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else if (s.headings == 0) {
         if (s.words > kLongSection)
             add({CheckId::SubheadingDistribution, Light::Red,
-                 Tr("No subheadings in %n words", int(s.words)),
-                 Tr("Break the text up with subheadings: a line starting with ## and a "
-                    "blank.")});
+                 QCoreApplication::translate("Checklist", "No subheadings in %n words", nullptr,
+                                             int(s.words)),
+                 QCoreApplication::translate(
+                     "Checklist",
+                     "Break the text up with subheadings: a line starting with ## and a "
+                     "blank.")});
         else
-            add({CheckId::SubheadingDistribution, Light::Green, Tr("No subheadings needed"),
-                 Tr("The text is short enough to go without subheadings.")});
+            add({CheckId::SubheadingDistribution, Light::Green,
+                 QCoreApplication::translate("Checklist", "No subheadings needed"),
+                 QCoreApplication::translate(
+                     "Checklist", "The text is short enough to go without subheadings.")});
     } else {
         const Light light = s.longestSection <= kLongSection       ? Light::Green
                             : s.longestSection <= kVeryLongSection ? Light::Orange
                                                                    : Light::Red;
         add({CheckId::SubheadingDistribution, light,
-             Tr("%1 of %n sections are longer than 300 words", int(s.sections))
+             //: %1 sections of the %n the subheadings make have more than 300 words
+             QCoreApplication::translate("Checklist", "%1 of %n sections are longer than 300 words",
+                                         nullptr, int(s.sections))
                  .arg(Number(s.longSections)),
              light == Light::Green
-                 ? Tr("The subheadings are well spread.")
-                 : Tr("Add a subheading to each section of more than 300 words (the longest "
-                      "has %n).",
-                      int(s.longestSection))});
+                 ? QCoreApplication::translate("Checklist", "The subheadings are well spread.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Add a subheading to each section of more than 300 words (the longest "
+                       "has %n).",
+                       nullptr, int(s.longestSection))});
     }
 
     // Paragraph length
@@ -641,12 +659,17 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
                             : s.longestParagraph <= kVeryLongParagraph ? Light::Orange
                                                                        : Light::Red;
         add({CheckId::ParagraphLength, light,
-             Tr("%1 of %n paragraphs are longer than 150 words", int(s.bodyParagraphs))
+             //: %1 of the text's %n paragraphs have more than 150 words
+             QCoreApplication::translate("Checklist",
+                                         "%1 of %n paragraphs are longer than 150 words", nullptr,
+                                         int(s.bodyParagraphs))
                  .arg(Number(s.longParagraphs)),
              light == Light::Green
-                 ? Tr("The paragraphs are short enough.")
-                 : Tr("Split the paragraphs of more than 150 words (the longest has %n).",
-                      int(s.longestParagraph))});
+                 ? QCoreApplication::translate("Checklist", "The paragraphs are short enough.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Split the paragraphs of more than 150 words (the longest has %n).", nullptr,
+                       int(s.longestParagraph))});
     }
 
     // Sentence length
@@ -655,12 +678,16 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else {
         const Light light = LowShare(s.longSentences, s.sentences, 25, 30);
         add({CheckId::SentenceLength, light,
-             Tr("%1 of %n sentences are longer than 20 words", int(s.sentences))
+             //: %1 of the text's %n sentences have more than 20 words
+             QCoreApplication::translate("Checklist", "%1 of %n sentences are longer than 20 words",
+                                         nullptr, int(s.sentences))
                  .arg(Number(s.longSentences)),
              light == Light::Green
-                 ? Tr("The sentences are short enough.")
-                 : Tr("Shorten or split sentences: no more than a quarter should pass 20 "
-                      "words.")});
+                 ? QCoreApplication::translate("Checklist", "The sentences are short enough.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Shorten or split sentences: no more than a quarter should pass 20 "
+                       "words.")});
     }
 
     // Consecutive sentences
@@ -668,14 +695,18 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
         add(Grey(CheckId::ConsecutiveSentences, tooLittle));
     } else if (s.longestRun >= kSameOpeningRun) {
         add({CheckId::ConsecutiveSentences, Light::Red,
-             Tr("%n sentences in a row start with “%1”", int(s.longestRun))
+             //: %n sentences one after the other open with the word %1
+             QCoreApplication::translate("Checklist", "%n sentences in a row start with “%1”",
+                                         nullptr, int(s.longestRun))
                  .arg(s.longestRunOpening),
-             Tr("Vary how the sentences open: no three in a row should start with the same "
-                "word.")});
+             QCoreApplication::translate(
+                 "Checklist",
+                 "Vary how the sentences open: no three in a row should start with the same "
+                 "word.")});
     } else {
         add({CheckId::ConsecutiveSentences, Light::Green,
-             Tr("No three sentences in a row start alike"),
-             Tr("The sentences open with enough variety.")});
+             QCoreApplication::translate("Checklist", "No three sentences in a row start alike"),
+             QCoreApplication::translate("Checklist", "The sentences open with enough variety.")});
     }
 
     // Passive voice
@@ -686,11 +717,15 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else {
         const Light light = LowShare(s.passive, s.sentences, 10, 15);
         add({CheckId::PassiveVoice, light,
-             Tr("%1 of %n sentences are in the passive voice", int(s.sentences))
+             //: %1 of the text's %n sentences hold a passive construction
+             QCoreApplication::translate("Checklist", "%1 of %n sentences are in the passive voice",
+                                         nullptr, int(s.sentences))
                  .arg(Number(s.passive)),
-             light == Light::Green ? Tr("Most sentences say who does what.")
-                                   : Tr("Rewrite some passive sentences to say who does what: "
-                                        "no more than one in ten.")});
+             light == Light::Green
+                 ? QCoreApplication::translate("Checklist", "Most sentences say who does what.")
+                 : QCoreApplication::translate(
+                       "Checklist", "Rewrite some passive sentences to say who does what: "
+                                    "no more than one in ten.")});
     }
 
     // Transition words
@@ -699,19 +734,25 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else if (!enough || s.sentences == 0) {
         add(Grey(CheckId::TransitionWords, tooLittle));
     } else if (s.words < kWordsForTransitions) {
-        add(Grey(CheckId::TransitionWords, Tr("%n words", int(s.words)),
-                 Tr("Transition words are judged from 200 words on.")));
+        add(Grey(CheckId::TransitionWords,
+                 QCoreApplication::translate("Checklist", "%n words", nullptr, int(s.words)),
+                 QCoreApplication::translate("Checklist",
+                                             "Transition words are judged from 200 words on.")));
     } else {
         const Light light = 10 * s.transitions >= 3 * s.sentences   ? Light::Green
                             : 10 * s.transitions >= 2 * s.sentences ? Light::Orange
                                                                     : Light::Red;
         add({CheckId::TransitionWords, light,
-             Tr("%1 of %n sentences hold a transition word", int(s.sentences))
+             //: %1 of the text's %n sentences hold a linking word such as however
+             QCoreApplication::translate("Checklist", "%1 of %n sentences hold a transition word",
+                                         nullptr, int(s.sentences))
                  .arg(Number(s.transitions)),
              light == Light::Green
-                 ? Tr("The sentences are well linked.")
-                 : Tr("Link more sentences with words such as “however”, “so” or “for "
-                      "example”: at least three in ten.")});
+                 ? QCoreApplication::translate("Checklist", "The sentences are well linked.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Link more sentences with words such as “however”, “so” or “for "
+                       "example”: at least three in ten.")});
     }
 
     // Flesch Reading Ease
@@ -723,37 +764,50 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
         const double score = AdaptedFlesch(language->fleschAdaptation(), s.figures.words,
                                            s.figures.sentences, s.figures.syllables);
         const Light light = score > 60 ? Light::Green : score >= 50 ? Light::Orange : Light::Red;
-        add({CheckId::FleschReadingEase, light, Tr("Flesch Reading Ease %1").arg(Decimal(score)),
+        add({CheckId::FleschReadingEase, light,
+             QCoreApplication::translate("Checklist", "Flesch Reading Ease %1").arg(Decimal(score)),
              light == Light::Green
-                 ? Tr("The text is easy enough to read.")
-                 : Tr("Make the text easier to read: shorter sentences and shorter words.")});
+                 ? QCoreApplication::translate("Checklist", "The text is easy enough to read.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Make the text easier to read: shorter sentences and shorter words.")});
     }
 
     // Text presence
     if (enough)
-        add({CheckId::TextPresence, Light::Green, Tr("%n characters", int(s.characters)),
-             Tr("There is text to check.")});
+        add({CheckId::TextPresence, Light::Green,
+             QCoreApplication::translate("Checklist", "%n characters", nullptr, int(s.characters)),
+             QCoreApplication::translate("Checklist", "There is text to check.")});
     else
-        add({CheckId::TextPresence, Light::Red, Tr("%n characters", int(s.characters)),
-             Tr("Write at least 50 characters: until then the other checks wait.")});
+        add({CheckId::TextPresence, Light::Red,
+             QCoreApplication::translate("Checklist", "%n characters", nullptr, int(s.characters)),
+             QCoreApplication::translate(
+                 "Checklist", "Write at least 50 characters: until then the other checks wait.")});
 
     // Keyphrase length
-    const QString noFocus = Tr("No focus keyphrase");
+    const QString noFocus = QCoreApplication::translate("Checklist", "No focus keyphrase");
     const std::size_t content = ctx.keyphraseWords.size();
     if (!enough) {
         add(Grey(CheckId::KeyphraseLength, tooLittle));
     } else if (!focus.given) {
         add({CheckId::KeyphraseLength, Light::Red, noFocus,
-             Tr("Put the phrase the article should be found for first in Keyword/Phrases.")});
+             QCoreApplication::translate(
+                 "Checklist",
+                 "Put the phrase the article should be found for first in Keyword/Phrases.")});
     } else if (!language || !language->hasFunctionWords()) {
         add(Grey(CheckId::KeyphraseLength, NotForLanguage()));
     } else {
         const Light light = content <= 4 ? Light::Green : content <= 8 ? Light::Orange : Light::Red;
         add({CheckId::KeyphraseLength, light,
-             Tr("Content words in the keyphrase: %n", int(content)),
+             //: Words of the focus keyphrase that carry meaning (not the, of, for …)
+             QCoreApplication::translate("Checklist", "Content words in the keyphrase: %n", nullptr,
+                                         int(content)),
              light == Light::Green
-                 ? Tr("A keyphrase of this length is easy to aim for.")
-                 : Tr("Shorten the keyphrase to at most four words that carry meaning.")});
+                 ? QCoreApplication::translate("Checklist",
+                                               "A keyphrase of this length is easy to aim for.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Shorten the keyphrase to at most four words that carry meaning.")});
     }
 
     // Keyphrase density
@@ -772,17 +826,22 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
         add(Grey(CheckId::KeyphraseInIntroduction, noFocus));
     } else if (s.introduction->keyphraseInOneSentence) {
         add({CheckId::KeyphraseInIntroduction, Light::Green,
-             Tr("The keyphrase is in the first paragraph"),
-             Tr("The opening says at once what the text is about.")});
+             QCoreApplication::translate("Checklist", "The keyphrase is in the first paragraph"),
+             QCoreApplication::translate("Checklist",
+                                         "The opening says at once what the text is about.")});
     } else if ((s.introduction->keyphrase & all) == all) {
         add({CheckId::KeyphraseInIntroduction, Light::Orange,
-             Tr("The keyphrase's words are spread over the first paragraph"),
-             Tr("Bring the keyphrase's words together in one sentence of the first "
-                "paragraph.")});
+             QCoreApplication::translate(
+                 "Checklist", "The keyphrase's words are spread over the first paragraph"),
+             QCoreApplication::translate(
+                 "Checklist", "Bring the keyphrase's words together in one sentence of the first "
+                              "paragraph.")});
     } else {
         add({CheckId::KeyphraseInIntroduction, Light::Red,
-             Tr("The keyphrase is not in the first paragraph"),
-             Tr("Use the keyphrase in the first paragraph, in one sentence.")});
+             QCoreApplication::translate("Checklist",
+                                         "The keyphrase is not in the first paragraph"),
+             QCoreApplication::translate(
+                 "Checklist", "Use the keyphrase in the first paragraph, in one sentence.")});
     }
 
     // Keyphrase in title
@@ -801,37 +860,53 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
             allWords =
                 allWords && std::find(titleWords.begin(), titleWords.end(), w) != titleWords.end();
         if (at == 0)
-            add({CheckId::KeyphraseInTitle, Light::Green, Tr("The title starts with the keyphrase"),
-                 Tr("The title says first what the text is about.")});
+            add({CheckId::KeyphraseInTitle, Light::Green,
+                 QCoreApplication::translate("Checklist", "The title starts with the keyphrase"),
+                 QCoreApplication::translate("Checklist",
+                                             "The title says first what the text is about.")});
         else if (at > 0)
-            add({CheckId::KeyphraseInTitle, Light::Orange, Tr("The keyphrase is in the title"),
-                 Tr("Move the keyphrase to the start of the title.")});
+            add({CheckId::KeyphraseInTitle, Light::Orange,
+                 QCoreApplication::translate("Checklist", "The keyphrase is in the title"),
+                 QCoreApplication::translate("Checklist",
+                                             "Move the keyphrase to the start of the title.")});
         else if (allWords && !ctx.keyphraseWords.empty())
             add({CheckId::KeyphraseInTitle, Light::Orange,
-                 Tr("The keyphrase's words are in the title"),
-                 Tr("Use the keyphrase as it is, at the start of the title.")});
+                 QCoreApplication::translate("Checklist", "The keyphrase's words are in the title"),
+                 QCoreApplication::translate(
+                     "Checklist", "Use the keyphrase as it is, at the start of the title.")});
         else
-            add({CheckId::KeyphraseInTitle, Light::Red, Tr("The keyphrase is not in the title"),
-                 Tr("Put the keyphrase at the start of the title.")});
+            add({CheckId::KeyphraseInTitle, Light::Red,
+                 QCoreApplication::translate("Checklist", "The keyphrase is not in the title"),
+                 QCoreApplication::translate("Checklist",
+                                             "Put the keyphrase at the start of the title.")});
     }
 
     // Title length
     const std::uint64_t titleLength = CodePoints(QStringView(in.title).trimmed());
     if (titleLength == 0)
-        add({CheckId::TitleLength, Light::Red, Tr("No title"),
-             Tr("Give the article a title of 40 to 60 characters.")});
+        add({CheckId::TitleLength, Light::Red, QCoreApplication::translate("Checklist", "No title"),
+             QCoreApplication::translate("Checklist",
+                                         "Give the article a title of 40 to 60 characters.")});
     else if (titleLength < kShortTitle)
         add({CheckId::TitleLength, Light::Orange,
-             Tr("The title has %n characters", int(titleLength)),
-             Tr("Lengthen the title to 40 to 60 characters to use the space a search result "
-                "gives it.")});
+             QCoreApplication::translate("Checklist", "The title has %n characters", nullptr,
+                                         int(titleLength)),
+             QCoreApplication::translate(
+                 "Checklist",
+                 "Lengthen the title to 40 to 60 characters to use the space a search result "
+                 "gives it.")});
     else if (titleLength <= kLongTitle)
         add({CheckId::TitleLength, Light::Green,
-             Tr("The title has %n characters", int(titleLength)),
-             Tr("The title fits a search result.")});
+             QCoreApplication::translate("Checklist", "The title has %n characters", nullptr,
+                                         int(titleLength)),
+             QCoreApplication::translate("Checklist", "The title fits a search result.")});
     else
-        add({CheckId::TitleLength, Light::Red, Tr("The title has %n characters", int(titleLength)),
-             Tr("Shorten the title to at most 60 characters, or a search result cuts it.")});
+        add({CheckId::TitleLength, Light::Red,
+             QCoreApplication::translate("Checklist", "The title has %n characters", nullptr,
+                                         int(titleLength)),
+             QCoreApplication::translate(
+                 "Checklist",
+                 "Shorten the title to at most 60 characters, or a search result cuts it.")});
 
     // Text length
     if (!enough) {
@@ -840,9 +915,11 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
         const Light light = s.words >= kGoodTextLength    ? Light::Green
                             : s.words >= kShortTextLength ? Light::Orange
                                                           : Light::Red;
-        add({CheckId::TextLength, light, Tr("%n words", int(s.words)),
-             light == Light::Green ? Tr("The text is long enough.")
-                                   : Tr("Write at least 300 words.")});
+        add({CheckId::TextLength, light,
+             QCoreApplication::translate("Checklist", "%n words", nullptr, int(s.words)),
+             light == Light::Green
+                 ? QCoreApplication::translate("Checklist", "The text is long enough.")
+                 : QCoreApplication::translate("Checklist", "Write at least 300 words.")});
     }
 
     // Keyphrase in subheadings
@@ -851,17 +928,25 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else if (!focus.given || all == 0) {
         add(Grey(CheckId::KeyphraseInSubheadings, noFocus));
     } else if (s.headings == 0) {
-        add(Grey(CheckId::KeyphraseInSubheadings, Tr("No subheadings")));
+        add(Grey(CheckId::KeyphraseInSubheadings,
+                 QCoreApplication::translate("Checklist", "No subheadings")));
     } else {
         const std::uint64_t h = s.headingsWithKeyphrase;
         const bool good = 10 * h >= 3 * s.headings && 100 * h <= 75 * s.headings;
         add({CheckId::KeyphraseInSubheadings, good ? Light::Green : Light::Orange,
-             Tr("%1 of %n subheadings hold the keyphrase", int(s.headings)).arg(Number(h)),
-             good ? Tr("The subheadings keep to the topic.")
+             //: %1 of the text's %n subheadings hold every content word of the focus keyphrase
+             QCoreApplication::translate("Checklist", "%1 of %n subheadings hold the keyphrase",
+                                         nullptr, int(s.headings))
+                 .arg(Number(h)),
+             good ? QCoreApplication::translate("Checklist", "The subheadings keep to the topic.")
              : 10 * h < 3 * s.headings
-                 ? Tr("Use the keyphrase's words in more subheadings: three in ten or more.")
-                 : Tr("Use the keyphrase's words in fewer subheadings: no more than three "
-                      "in four.")});
+                 ? QCoreApplication::translate(
+                       "Checklist",
+                       "Use the keyphrase's words in more subheadings: three in ten or more.")
+                 : QCoreApplication::translate(
+                       "Checklist",
+                       "Use the keyphrase's words in fewer subheadings: no more than three "
+                       "in four.")});
     }
 
     if (!enough) {
@@ -869,7 +954,8 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
         for (CheckResult &c : result.checks) {
             if (c.id != CheckId::TextPresence && c.light != Light::Grey) {
                 c.light = Light::Grey;
-                c.advice = Tr("Judged once there is more text.");
+                c.advice =
+                    QCoreApplication::translate("Checklist", "Judged once there is more text.");
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class LanguageData;
 
@@ -21,12 +22,14 @@ class LanguageData;
 // assess() joins the facts of every line into the checklist without reading text again.
 // runChecklist() does both over a whole body, the reference for the tests and the command line.
 //
-// A line is one line of the body without its line break ("\n"; a "\r" before it is ignored).
+// A line is one line of the body without its line break ("\n"; a "\r" before it is ignored);
+// where the memo holds several lines in one block, each of them is a line here.
 // A line that holds a word is a paragraph; one starting with one to six '#' and a blank is a
 // subheading. A sentence ends at . ! ? or … followed (after closing quotes or brackets) by a
 // blank or the end of the line, and at the line's end; decimals, abbreviations of the
-// language, initials, ellipses inside the line and addresses end none. U+2028 and U+2029 in a
-// line end a sentence too, as they do for the readability figures.
+// language, initials, a list item's number, ellipses inside the line and addresses end
+// none. U+2028 and U+2029 in a line end a sentence too, as they do for the readability
+// figures.
 
 // The checks, in the order they are listed. The names (CheckIdName) are fixed.
 enum class CheckId {

@@ -116,6 +116,10 @@ bool AfterAbbreviation(QStringView line, qsizetype dot, const LanguageData *lang
         token = token.mid(1);
     if (IsInitials(token))
         return true;
+    // The number of a list item: "1. Choose the grip".
+    if (!token.isEmpty() && line.left(start).trimmed().isEmpty() &&
+        std::all_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
     if (!language || token.isEmpty())
         return false;
     thread_local std::u32string word;
@@ -251,6 +255,15 @@ void AddFigures(TextFigures &f, const ScannedLine &line) {
     }
     for (const ScannedSentence &s : line.sentences)
         f.sentences += s.counts;
+}
+
+TextFigures &operator+=(TextFigures &sum, const TextFigures &part) {
+    sum.words += part.words;
+    sum.sentences += part.sentences;
+    sum.letters += part.letters;
+    sum.longWords += part.longWords;
+    sum.syllables += part.syllables;
+    return sum;
 }
 
 double Lix(const TextFigures &f) {

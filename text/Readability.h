@@ -19,6 +19,9 @@ struct TextFigures {
     std::uint64_t syllables = 0; // English estimate; see EnglishSyllables
 };
 
+// The figures of two parts of a text added up: a body's are the sum of its lines'.
+TextFigures &operator+=(TextFigures &sum, const TextFigures &part);
+
 class LanguageData;
 // The language gives the abbreviations (LanguageData::For); without one only initials are known.
 TextFigures MeasureText(QStringView text, const LanguageData *language = nullptr);
