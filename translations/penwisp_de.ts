@@ -101,6 +101,7 @@
     </message>
     <message>
       <source>Enough text</source>
+      <extracomment>A checklist row: whether the text is long enough to be checked at all</extracomment>
       <translation>Genug Text</translation>
     </message>
     <message>
@@ -168,6 +169,7 @@
     </message>
     <message>
       <source>Keyphrase density %1 %</source>
+      <extracomment>%1 is the keyphrase's share of the words, in percent</extracomment>
       <translation>Dichte der Schlüsselphrase %1 %</translation>
     </message>
     <message numerus="yes">
@@ -225,6 +227,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
+      <extracomment>%1 sections of the %n the subheadings make have more than 300 words</extracomment>
       <translation>
         <numerusform>%1 von %n Abschnitt länger als 300 Wörter</numerusform>
         <numerusform>%1 von %n Abschnitten länger als 300 Wörter</numerusform>
@@ -243,6 +246,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
+      <extracomment>%1 of the text's %n paragraphs have more than 150 words</extracomment>
       <translation>
         <numerusform>%1 von %n Absatz länger als 150 Wörter</numerusform>
         <numerusform>%1 von %n Absätzen länger als 150 Wörter</numerusform>
@@ -261,6 +265,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
+      <extracomment>%1 of the text's %n sentences have more than 20 words</extracomment>
       <translation>
         <numerusform>%1 von %n Satz länger als 20 Wörter</numerusform>
         <numerusform>%1 von %n Sätzen länger als 20 Wörter</numerusform>
@@ -276,6 +281,7 @@
     </message>
     <message numerus="yes">
       <source>%n sentences in a row start with “%1”</source>
+      <extracomment>%n sentences one after the other open with the word %1</extracomment>
       <translation>
         <numerusform>%n Satz in Folge beginnt mit „%1“</numerusform>
         <numerusform>%n Sätze in Folge beginnen mit „%1“</numerusform>
@@ -295,6 +301,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
+      <extracomment>%1 of the text's %n sentences hold a passive construction</extracomment>
       <translation>
         <numerusform>%1 von %n Satz im Passiv</numerusform>
         <numerusform>%1 von %n Sätzen im Passiv</numerusform>
@@ -314,6 +321,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
+      <extracomment>%1 of the text's %n sentences hold a linking word such as however</extracomment>
       <translation>
         <numerusform>%1 von %n Satz mit Übergangswort</numerusform>
         <numerusform>%1 von %n Sätzen mit Übergangswort</numerusform>
@@ -364,6 +372,7 @@
     </message>
     <message numerus="yes">
       <source>Content words in the keyphrase: %n</source>
+      <extracomment>Words of the focus keyphrase that carry meaning (not the, of, for …)</extracomment>
       <translation>
         <numerusform>Inhaltswörter in der Schlüsselphrase: %n</numerusform>
         <numerusform>Inhaltswörter in der Schlüsselphrase: %n</numerusform>
@@ -474,6 +483,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
+      <extracomment>%1 of the text's %n subheadings hold every content word of the focus keyphrase</extracomment>
       <translation>
         <numerusform>%1 von %n Zwischenüberschrift mit der Schlüsselphrase</numerusform>
         <numerusform>%1 von %n Zwischenüberschriften mit der Schlüsselphrase</numerusform>

@@ -101,6 +101,7 @@
     </message>
     <message>
       <source>Enough text</source>
+      <extracomment>A checklist row: whether the text is long enough to be checked at all</extracomment>
       <translation>Texto suficiente</translation>
     </message>
     <message>
@@ -168,6 +169,7 @@
     </message>
     <message>
       <source>Keyphrase density %1 %</source>
+      <extracomment>%1 is the keyphrase's share of the words, in percent</extracomment>
       <translation>Densidad de la frase clave %1 %</translation>
     </message>
     <message numerus="yes">
@@ -225,6 +227,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
+      <extracomment>%1 sections of the %n the subheadings make have more than 300 words</extracomment>
       <translation>
         <numerusform>%1 de %n sección de más de 300 palabras</numerusform>
         <numerusform>%1 de %n secciones de más de 300 palabras</numerusform>
@@ -243,6 +246,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
+      <extracomment>%1 of the text's %n paragraphs have more than 150 words</extracomment>
       <translation>
         <numerusform>%1 de %n párrafo de más de 150 palabras</numerusform>
         <numerusform>%1 de %n párrafos de más de 150 palabras</numerusform>
@@ -261,6 +265,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
+      <extracomment>%1 of the text's %n sentences have more than 20 words</extracomment>
       <translation>
         <numerusform>%1 de %n oración de más de 20 palabras</numerusform>
         <numerusform>%1 de %n oraciones de más de 20 palabras</numerusform>
@@ -276,6 +281,7 @@
     </message>
     <message numerus="yes">
       <source>%n sentences in a row start with “%1”</source>
+      <extracomment>%n sentences one after the other open with the word %1</extracomment>
       <translation>
         <numerusform>%n oración seguida empieza por «%1»</numerusform>
         <numerusform>%n oraciones seguidas empiezan por «%1»</numerusform>
@@ -295,6 +301,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
+      <extracomment>%1 of the text's %n sentences hold a passive construction</extracomment>
       <translation>
         <numerusform>%1 de %n oración en voz pasiva</numerusform>
         <numerusform>%1 de %n oraciones en voz pasiva</numerusform>
@@ -314,6 +321,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
+      <extracomment>%1 of the text's %n sentences hold a linking word such as however</extracomment>
       <translation>
         <numerusform>%1 de %n oración con conector</numerusform>
         <numerusform>%1 de %n oraciones con conector</numerusform>
@@ -364,6 +372,7 @@
     </message>
     <message numerus="yes">
       <source>Content words in the keyphrase: %n</source>
+      <extracomment>Words of the focus keyphrase that carry meaning (not the, of, for …)</extracomment>
       <translation>
         <numerusform>Palabras con contenido en la frase clave: %n</numerusform>
         <numerusform>Palabras con contenido en la frase clave: %n</numerusform>
@@ -474,6 +483,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
+      <extracomment>%1 of the text's %n subheadings hold every content word of the focus keyphrase</extracomment>
       <translation>
         <numerusform>%1 de %n subtítulo con la frase clave</numerusform>
         <numerusform>%1 de %n subtítulos con la frase clave</numerusform>

@@ -101,6 +101,7 @@
     </message>
     <message>
       <source>Enough text</source>
+      <extracomment>A checklist row: whether the text is long enough to be checked at all</extracomment>
       <translation>Texto suficiente</translation>
     </message>
     <message>
@@ -168,6 +169,7 @@
     </message>
     <message>
       <source>Keyphrase density %1 %</source>
+      <extracomment>%1 is the keyphrase's share of the words, in percent</extracomment>
       <translation>Densidade da frase-chave %1%</translation>
     </message>
     <message numerus="yes">
@@ -225,6 +227,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sections are longer than 300 words</source>
+      <extracomment>%1 sections of the %n the subheadings make have more than 300 words</extracomment>
       <translation>
         <numerusform>%1 de %n seção com mais de 300 palavras</numerusform>
         <numerusform>%1 de %n seções com mais de 300 palavras</numerusform>
@@ -243,6 +246,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n paragraphs are longer than 150 words</source>
+      <extracomment>%1 of the text's %n paragraphs have more than 150 words</extracomment>
       <translation>
         <numerusform>%1 de %n parágrafo com mais de 150 palavras</numerusform>
         <numerusform>%1 de %n parágrafos com mais de 150 palavras</numerusform>
@@ -261,6 +265,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences are longer than 20 words</source>
+      <extracomment>%1 of the text's %n sentences have more than 20 words</extracomment>
       <translation>
         <numerusform>%1 de %n frase com mais de 20 palavras</numerusform>
         <numerusform>%1 de %n frases com mais de 20 palavras</numerusform>
@@ -276,6 +281,7 @@
     </message>
     <message numerus="yes">
       <source>%n sentences in a row start with “%1”</source>
+      <extracomment>%n sentences one after the other open with the word %1</extracomment>
       <translation>
         <numerusform>%n frase seguida começa com “%1”</numerusform>
         <numerusform>%n frases seguidas começam com “%1”</numerusform>
@@ -295,6 +301,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences are in the passive voice</source>
+      <extracomment>%1 of the text's %n sentences hold a passive construction</extracomment>
       <translation>
         <numerusform>%1 de %n frase na voz passiva</numerusform>
         <numerusform>%1 de %n frases na voz passiva</numerusform>
@@ -314,6 +321,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n sentences hold a transition word</source>
+      <extracomment>%1 of the text's %n sentences hold a linking word such as however</extracomment>
       <translation>
         <numerusform>%1 de %n frase com palavra de transição</numerusform>
         <numerusform>%1 de %n frases com palavra de transição</numerusform>
@@ -364,6 +372,7 @@
     </message>
     <message numerus="yes">
       <source>Content words in the keyphrase: %n</source>
+      <extracomment>Words of the focus keyphrase that carry meaning (not the, of, for …)</extracomment>
       <translation>
         <numerusform>Palavras com conteúdo na frase-chave: %n</numerusform>
         <numerusform>Palavras com conteúdo na frase-chave: %n</numerusform>
@@ -474,6 +483,7 @@
     </message>
     <message numerus="yes">
       <source>%1 of %n subheadings hold the keyphrase</source>
+      <extracomment>%1 of the text's %n subheadings hold every content word of the focus keyphrase</extracomment>
       <translation>
         <numerusform>%1 de %n subtítulo com a frase-chave</numerusform>
         <numerusform>%1 de %n subtítulos com a frase-chave</numerusform>
