@@ -581,6 +581,31 @@ private slots:
         NormalizeWord(u"donc", word);
         QVERIFY(d.transition(d.entry(d.idOf(word)).transitions.front()).clauseStart);
 
+        // The passive rule's knobs, as a language that puts the participle last would set
+        // them.
+        const auto put = [&](const char *name, const QByteArray &text) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        put("rules.ini", "[passive]\npassive = auxiliary-participle\nparticiple-prefixes = ge\n"
+                         "participle-suffixes = t en\nparticiple-anywhere-in-clause = yes\n");
+        put("passive-auxiliaries.txt", "wird\nwurde\nwerden\n");
+        const LanguageData last = LanguageData::Read(dir.path(), "de");
+        QVERIFY(last.hasPassive());
+        CheckContext ctx;
+        ctx.language = &last;
+        const std::pair<const char *, bool> rows[] = {
+            {"Das Haus wurde im Sommer von ihm gebaut.", true},
+            {"Die Hefte werden morgen geschrieben.", true},
+            {"Er wird morgen kommen.", false},
+            {"Das Haus wurde, wie man sagt, gebaut.", false},
+            {"Sie gebaut das Haus.", false},
+        };
+        for (const auto &[sentence, passive] : rows)
+            QVERIFY2(OnlySentence(factsOf(QString::fromUtf8(sentence), ctx)).passive == passive,
+                     sentence);
+
         QCOMPARE(LanguageData::CodeOf(u"en_US"), "en");
         QCOMPARE(LanguageData::CodeOf(u"pt-BR"), "pt");
         QVERIFY(LanguageData::For(u"en_GB") == LanguageData::For(u"EN"));
