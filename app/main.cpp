@@ -5,6 +5,7 @@
 #include "ExitAfterFirstPaint.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "UFrmMain.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[]) {
             return 0;
         }
     QApplication app(argc, argv);
+    InstallTranslations(app);
     QCoreApplication::setApplicationVersion(QStringLiteral(PENWISP_VERSION));
     // Ties the windows to the desktop entry: the launcher's icon and name on Wayland.
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopId));

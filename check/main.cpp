@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "KeyPhrases.h"
 #include "TextFile.h"
+#include "Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -96,6 +97,7 @@ void CompareWithLibrary(ChecklistResult &result, const ArticleIndex &index,
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    InstallTranslations(app);
     QCoreApplication::setApplicationName(QStringLiteral("penwisp-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENWISP_VERSION));
 

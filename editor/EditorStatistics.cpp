@@ -672,8 +672,9 @@ void EditorStatistics::showReadability() {
     QList<std::pair<QString, QString>> rows = {
         {tr("Words"), Whole(words)},
         {tr("Sentences"), Whole(figures.sentences)},
-        //: %1 is a number with one decimal, such as 12.5
-        {tr("Average sentence length"), tr("%1 words").arg(Score(AverageSentenceLength(figures)))},
+        {tr("Average sentence length"),
+         //: The average sentence length; %1 is a number with one decimal, such as 12.5
+         tr("%1 words").arg(Score(AverageSentenceLength(figures)))},
         {tr("Reading time (238 words a minute)"), ReadingTime(words)},
         {tr("LIX"), Score(Lix(figures))},
         {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};

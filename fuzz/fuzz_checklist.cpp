@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any text run through the writing checklist, in English and in a language without lists:
+// Any text run through the writing checklist, in each language with lists and in one without:
 // every check has its light, the words are the word counter's, the lines' figures add up to
 // the body's readability figures, every sentence and highlight lies within its line, and a
 // text under 50 characters leaves every check but one grey. The input's first byte picks the
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     using namespace fuzz;
     if (size == 0)
         return 0;
-    const QStringView language = data[0] & 1 ? u"en_US" : u"xx";
+    static const char16_t *const kLanguages[] = {u"xx", u"en_US", u"de", u"fr", u"es", u"pt_BR"};
+    const QStringView language = kLanguages[data[0] % 6];
     const char *bytes = reinterpret_cast<const char *>(data + 1);
     const size_t n = size - 1;
     const char *split = static_cast<const char *>(std::memchr(bytes, 1, n));

@@ -166,6 +166,58 @@ QString ChooseLanguage(const QList<DictionaryFile> &installed, const QString &st
     return installed.isEmpty() ? QString() : installed.front().language;
 }
 
+// The languages and territories of the usual dictionaries, as Qt names them, so the translations
+// hold their names; a name not listed stays in English.
+[[maybe_unused]] const char *const kDictionaryNames[] = {
+    QT_TRANSLATE_NOOP("Language", "English"),
+    QT_TRANSLATE_NOOP("Language", "German"),
+    QT_TRANSLATE_NOOP("Language", "French"),
+    QT_TRANSLATE_NOOP("Language", "Spanish"),
+    QT_TRANSLATE_NOOP("Language", "Portuguese"),
+    QT_TRANSLATE_NOOP("Language", "Italian"),
+    QT_TRANSLATE_NOOP("Language", "Dutch"),
+    QT_TRANSLATE_NOOP("Territory", "United States"),
+    QT_TRANSLATE_NOOP("Territory", "United Kingdom"),
+    QT_TRANSLATE_NOOP("Territory", "Canada"),
+    QT_TRANSLATE_NOOP("Territory", "Australia"),
+    QT_TRANSLATE_NOOP("Territory", "New Zealand"),
+    QT_TRANSLATE_NOOP("Territory", "Ireland"),
+    QT_TRANSLATE_NOOP("Territory", "India"),
+    QT_TRANSLATE_NOOP("Territory", "South Africa"),
+    QT_TRANSLATE_NOOP("Territory", "Germany"),
+    QT_TRANSLATE_NOOP("Territory", "Austria"),
+    QT_TRANSLATE_NOOP("Territory", "Switzerland"),
+    QT_TRANSLATE_NOOP("Territory", "Belgium"),
+    QT_TRANSLATE_NOOP("Territory", "Luxembourg"),
+    QT_TRANSLATE_NOOP("Territory", "Liechtenstein"),
+    QT_TRANSLATE_NOOP("Territory", "France"),
+    QT_TRANSLATE_NOOP("Territory", "Monaco"),
+    QT_TRANSLATE_NOOP("Territory", "Spain"),
+    QT_TRANSLATE_NOOP("Territory", "Mexico"),
+    QT_TRANSLATE_NOOP("Territory", "Argentina"),
+    QT_TRANSLATE_NOOP("Territory", "Bolivia"),
+    QT_TRANSLATE_NOOP("Territory", "Chile"),
+    QT_TRANSLATE_NOOP("Territory", "Colombia"),
+    QT_TRANSLATE_NOOP("Territory", "Costa Rica"),
+    QT_TRANSLATE_NOOP("Territory", "Cuba"),
+    QT_TRANSLATE_NOOP("Territory", "Dominican Republic"),
+    QT_TRANSLATE_NOOP("Territory", "Ecuador"),
+    QT_TRANSLATE_NOOP("Territory", "Guatemala"),
+    QT_TRANSLATE_NOOP("Territory", "Honduras"),
+    QT_TRANSLATE_NOOP("Territory", "Nicaragua"),
+    QT_TRANSLATE_NOOP("Territory", "Panama"),
+    QT_TRANSLATE_NOOP("Territory", "Peru"),
+    QT_TRANSLATE_NOOP("Territory", "Puerto Rico"),
+    QT_TRANSLATE_NOOP("Territory", "Paraguay"),
+    QT_TRANSLATE_NOOP("Territory", "El Salvador"),
+    QT_TRANSLATE_NOOP("Territory", "Uruguay"),
+    QT_TRANSLATE_NOOP("Territory", "Venezuela"),
+    QT_TRANSLATE_NOOP("Territory", "Brazil"),
+    QT_TRANSLATE_NOOP("Territory", "Portugal"),
+    QT_TRANSLATE_NOOP("Territory", "Italy"),
+    QT_TRANSLATE_NOOP("Territory", "Netherlands"),
+};
+
 QString LanguageTitle(const QString &language) {
     const QLocale locale(language);
     if (locale.language() == QLocale::C)

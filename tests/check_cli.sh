@@ -7,7 +7,7 @@
 set -uo pipefail
 program=${1:?usage: check_cli.sh PROGRAM FIXTURES}
 fixtures=${2:?usage: check_cli.sh PROGRAM FIXTURES}
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
+export LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$fixtures" || exit 1

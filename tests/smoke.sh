@@ -15,6 +15,8 @@
 # Usage: tests/smoke.sh PROGRAM BRAND_TOOL
 set -euo pipefail
 [[ -z ${SMOKE_TRACE:-} ]] || set -x
+# The texts looked for are the English ones, whatever the machine's language.
+export LANGUAGE=en_US LC_ALL=C.UTF-8
 
 if [[ ${1:-} == --in-session ]]; then
     # Inside the virtual X server: $2 is the program folder.

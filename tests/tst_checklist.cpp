@@ -284,7 +284,7 @@ private slots:
         row("two passive in thirteen", passive + u' ' + passive + u' ' + Sentences(11, 5),
             "passive-voice", "red");
         row("no passive for another language", passive + u' ' + Sentences(9, 5), "passive-voice",
-            "grey", QString(), QString(), "de");
+            "grey", QString(), QString(), "it");
 
         const QString linked = QStringLiteral("However, cats nap here and there all day long "
                                               "in the sun and then they wake up again today ok.");
@@ -300,7 +300,7 @@ private slots:
         row("one linked in ten", withLinks(1, 10), "transition-words", "red");
         row("199 words", withLinks(0, 9) + u' ' + Sentence(19), "transition-words", "grey");
         row("transitions for another language", withLinks(3, 10), "transition-words", "grey",
-            QString(), QString(), "fr");
+            QString(), QString(), "it");
 
         row("easy to read",
             QStringLiteral("The cat sat on the mat. It was a good sunny day for it."),
@@ -312,7 +312,7 @@ private slots:
         row("Flesch for another language",
             QStringLiteral("The cat sat on the mat. It was a "
                            "good sunny day for it."),
-            "flesch-reading-ease", "grey", QString(), QString(), "de");
+            "flesch-reading-ease", "grey", QString(), QString(), "it");
 
         row("no keyphrase", filler, "keyphrase-length", "red");
         row("four content words", filler, "keyphrase-length", "green",
@@ -324,7 +324,7 @@ private slots:
         row("nine content words", filler, "keyphrase-length", "red",
             "best shoes for trail runs today in wet cold muddy hills");
         row("keyphrase length for another language", filler, "keyphrase-length", "grey",
-            "best shoes", QString(), "de");
+            "best shoes", QString(), "it");
 
         // 100 words and a one-word phrase, judged count x 1.0333: one occurrence is too few
         // whatever it weighs, 2 is 2.07 (good), 3 is 3.1 (over), 4 is 4.13 (stuffing).

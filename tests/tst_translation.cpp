@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text the program shows goes through the translation. A translation that marks each
-// text it is asked for is installed, for every context, Qt's own dialogs included; then each
-// window, menu and message box is opened over a small store, and every text on the screen
-// must carry the mark, apart from the articles' own data that the test put there.
+// Every text the program shows goes through the translation. Run plain, a translation that marks
+// each text it is asked for is installed, for every context, Qt's own dialogs included. Run with
+// PENWISP_TEST_LANGUAGE set to one of the translations, the program's own choice of translation
+// for that LANGUAGE is installed with Qt's, each text they translate marked. Then each window,
+// menu and message box is opened over a small store, and every text on the screen must carry the
+// mark, apart from the articles' own data that the test put there.
 
 #include "WidgetFixture.h"
 
@@ -10,6 +12,7 @@
 #include "Drafts.h"
 #include "EditorSpelling.h"
 #include "Errors.h"
+#include "Translations.h"
 #include "UFrmMain.h"
 
 #include <QAbstractItemView>
@@ -33,13 +36,62 @@ namespace {
 const QString kMarkStart = QStringLiteral("[[");
 const QString kMarkEnd = QStringLiteral("]]");
 
-// The spelling dictionaries of the tests, found where the desktop's would be, and the locale
-// pinned so the first language is English wherever the run is.
+// Each language the test runs in: its locale, and the figures written in it by hand, a share of
+// 2.5 % and a search's count of 1,100 articles of 1,200. The first runs the marking translation
+// over English.
+struct LanguageCase {
+    const char *language;
+    const char *locale;
+    const char *share;
+    const char *count;
+};
+const LanguageCase kLanguages[] = {
+    {"", "en_US", "2.5 %", "1,100 of 1,200"},
+    {"de", "de_DE", "2,5 %", "1.100 von 1.200"},
+    {"fr", "fr_FR", "2,5\u00a0%", "1\u202f100 sur 1\u202f200"},
+    {"es", "es_ES", "2,5\u00a0%", "1100 de 1200"},
+    {"pt_BR", "pt_BR", "2,5%", "1.100 de 1.200"},
+};
+const LanguageCase &LanguageUnderTest() {
+    const QByteArray language = qgetenv("PENWISP_TEST_LANGUAGE");
+    for (const LanguageCase &c : kLanguages)
+        if (language == c.language)
+            return c;
+    qFatal("PENWISP_TEST_LANGUAGE names no translation: %s", language.constData());
+}
+const LanguageCase &kCase = LanguageUnderTest();
+const QString kLanguage = QString::fromLatin1(kCase.language);
+
+// The spelling dictionaries of the tests, found where the desktop's would be, and the desktop's
+// language and locale set before Qt first reads them: English wherever the run is, or the
+// language under test.
 const bool kEnvironmentPinned = [] {
     qputenv("XDG_DATA_DIRS", PENWISP_TEST_DICTIONARIES);
-    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LC_ALL", QByteArray(kCase.locale) + ".UTF-8");
+    qputenv("LANGUAGE", kCase.language);
     return true;
 }();
+
+// Marks each text the real translations translate, so one they leave in English shows unmarked.
+class TranslatedMarker : public QTranslator {
+public:
+    explicit TranslatedMarker(std::vector<std::unique_ptr<QTranslator>> translators,
+                              QObject *parent)
+        : QTranslator(parent), m_translators(std::move(translators)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override {
+        for (const auto &translator : m_translators) {
+            const QString text = translator->translate(context, sourceText, disambiguation, n);
+            if (!text.isEmpty())
+                return kMarkStart + text + kMarkEnd;
+        }
+        return {};
+    }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+};
 
 // The store every test opens: its texts are the only unmarked ones allowed on the screen.
 const QString kBrandTitle = QStringLiteral("Quillfeather Studio");
@@ -242,11 +294,19 @@ private:
         }
     }
 
-    // A menu's items and, through them, every submenu's, opened or not.
+    // A menu's items and, through them, every submenu's, opened or not; no two items of a menu
+    // share an accelerator.
     void actions(const QWidget *menu, const QWidget *window) {
+        std::set<QString> accelerators;
         for (const QAction *action : menu->actions()) {
             if (action->isSeparator() || !action->isVisible())
                 continue;
+            const QString accelerator =
+                QKeySequence::mnemonic(action->text()).toString().toCaseFolded();
+            if (!accelerator.isEmpty() && !accelerators.insert(accelerator).second)
+                m_unmarked.insert(QStringLiteral("%1 in %2: accelerator %3 taken twice, again by "
+                                                 "\"%4\"")
+                                      .arg(Name(menu), Name(window), accelerator, action->text()));
             // After a tab comes the shortcut, whose key names are Qt's.
             check(action, window, "menu item", action->text().section(QLatin1Char('\t'), 0, 0));
             if (const QMenu *sub = action->menu(); sub && m_menus.insert(sub).second)
@@ -344,11 +404,44 @@ class TestTranslation : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(qApp->installTranslator(new MarkingTranslator(kMarkStart, kMarkEnd, {}, qApp)));
+        if (kLanguage.isEmpty()) {
+            QVERIFY(qApp->installTranslator(new MarkingTranslator(kMarkStart, kMarkEnd, {}, qApp)));
+            return;
+        }
+        // The program's choice for the desktop's languages, which Qt read from LANGUAGE.
+        QCOMPARE(TranslationFor(QLocale::system().uiLanguages()), kLanguage);
+        auto translators = TranslatorsFor(kLanguage);
+        QVERIFY(!translators.empty());
+        QVERIFY(translators.front()->filePath().startsWith(QStringLiteral(":/translations/")));
+        if (translators.size() < 2)
+            SKIP_UNLESS_REQUIRED("Qt's own translations are not installed (qt6-translations-l10n)");
+        QVERIFY(qApp->installTranslator(new TranslatedMarker(std::move(translators), qApp)));
     }
     void cleanup() {
         cancelModalWatchers();
         qputenv("XDG_DATA_DIRS", PENWISP_TEST_DICTIONARIES);
+    }
+
+    // The translation for the user's languages as Qt gives them, first one first.
+    void translationChoice_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("German") << QStringList{"de", "de-Latn-DE", "de-DE"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT", "de-Latn-AT", "de"} << "de";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr-Latn-CA", "fr"} << "fr";
+        QTest::newRow("Mexican Spanish") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Brazilian") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+        QTest::newRow("European Portuguese") << QStringList{"pt-PT", "pt"} << "pt_BR";
+        QTest::newRow("English before German") << QStringList{"en-US", "en", "de"} << "";
+        QTest::newRow("untranslated, then French") << QStringList{"nl-NL", "nl", "fr"} << "fr";
+        QTest::newRow("untranslated only") << QStringList{"ja-JP", "ja"} << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+    void translationChoice() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, translation);
+        QCOMPARE(TranslationFor(uiLanguages), translation);
     }
 
     // The offer of a draft left from the last run, before anything else.
@@ -536,6 +629,47 @@ private slots:
         QVERIFY(schedule.fired());
         QVERIFY2(audit.saw(QStringLiteral("TFrmSchedule/TFrmSchedule")), qPrintable(audit.seen()));
         QVERIFY2(audit.clean(), "texts without the mark, listed above");
+    }
+
+    // Figures in the language's own way: the keyword panel's share of the body and the search's
+    // count, with its digit groups.
+    void figuresFollowLocale() {
+        ProgramFolder folder;
+        PutStore(folder); // one article the search finds, one it leaves
+        // 120 words, "custard" three times: 2.5 % of the body.
+        QStringList words;
+        for (int i = 0; i < 117; ++i)
+            words.append(QStringLiteral("rhubarb"));
+        for (int i = 0; i < 3; ++i)
+            words.insert(i * 40, QStringLiteral("custard"));
+        for (int i = 0; i < 1198; ++i)
+            folder.putArticle(QStringLiteral("2024061110%1.tsk").arg(i, 7, 10, QLatin1Char('0')),
+                              QStringLiteral("[Task]\r\nTitle=%1 %2\r\nKeyWords=custard\r\n")
+                                  .arg(i < 1099 ? kFirstTitle : kSecondTitle)
+                                  .arg(i)
+                                  .toUtf8(),
+                              words.join(QLatin1Char(' ')).toUtf8(), "");
+        const auto w = OpenWindow(folder);
+        const auto unmarked = [](QString text) { return text.remove(kMarkStart).remove(kMarkEnd); };
+
+        child<QAction>(*w, "FindArticle1")->trigger();
+        QTest::keyClicks(child<QLineEdit>(*w, "SearchEdit1"), QStringLiteral("crumble"));
+        auto *count = child<QLabel>(*w, "SearchCount1");
+        QTRY_COMPARE(unmarked(count->text()), QString::fromUtf8(kCase.count));
+        QTest::keyClick(child<QLineEdit>(*w, "SearchEdit1"), Qt::Key_Escape);
+
+        SelectRow(*w, 0);
+        QString panel;
+        const ModalWatch editing = whenModal([&](QWidget *editor) {
+            auto *keywordPanel = child<QLabel>(*editor, "KeywordDensity");
+            if (!QTest::qWaitFor([&] { return !keywordPanel->text().isEmpty(); }))
+                qWarning("the keyword panel stayed empty");
+            panel = unmarked(keywordPanel->text());
+            static_cast<QDialog *>(editor)->reject();
+        });
+        child<QAction>(*w, "EditTask1")->trigger();
+        QVERIFY(editing.fired());
+        QCOMPARE(panel, QStringLiteral("custard ") + QString::fromUtf8(kCase.share));
     }
 
     // The error box, shown by a sort over a word count that is no number.

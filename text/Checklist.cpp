@@ -63,15 +63,34 @@ struct WordFacts {
     bool auxiliary = false;
     bool participle = false;
     bool between = false;
+    bool marker = false;     // "se"
+    bool markedVerb = false; // a verb that makes the passive after the marker
 };
+
+// Whether the word's first letter is a capital.
+bool StartsUpper(QStringView line, const ScannedWord &w) {
+    for (qsizetype i = w.start; i < w.end; ++i) {
+        if (line[i].isLetter())
+            return line[i].isUpper();
+    }
+    return false;
+}
 
 bool IsPassive(const ScannedLine &scanned, const std::vector<WordFacts> &words,
                const ScannedSentence &s, const LanguageData &language) {
     const std::uint32_t end = s.firstWord + s.words;
     const bool anywhere = language.participleAnywhereInClause();
     for (std::uint32_t k = s.firstWord; k < end; ++k) {
+        if (words[k].marker && k + 1 < end && !scanned.words[k + 1].clauseBefore &&
+            words[k + 1].markedVerb)
+            return true;
         if (!words[k].auxiliary)
             continue;
+        // Where the participle may stand anywhere in the clause, it may come first too.
+        for (std::uint32_t m = k; anywhere && m > s.firstWord && !scanned.words[m].clauseBefore;) {
+            if (words[--m].participle)
+                return true;
+        }
         for (std::uint32_t m = k + 1; m < end && !scanned.words[m].clauseBefore && !words[m].empty;
              ++m) {
             if (words[m].participle)
@@ -273,8 +292,12 @@ ParagraphFacts factsOf(QStringView line, const CheckContext &ctx) {
             if (passiveRule) {
                 facts.auxiliary =
                     facts.id >= 0 && language->entry(facts.id).flags & LanguageData::Auxiliary;
-                facts.participle = language->isParticiple(word, facts.id);
+                facts.participle = language->isParticiple(word, facts.id) &&
+                                   !(language->participleInLowerCase() && StartsUpper(line, w));
                 facts.between = language->isBetweenWord(word, facts.id);
+                facts.marker =
+                    facts.id >= 0 && language->entry(facts.id).flags & LanguageData::PassiveMarker;
+                facts.markedVerb = language->isMarkedPassiveVerb(word, facts.id);
             }
         }
         for (std::size_t b = 0; b < ctx.keyphraseWords.size() && b < 64; ++b) {
@@ -745,7 +768,8 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     } else if (!enough || s.figures.sentences == 0) {
         add(Grey(CheckId::FleschReadingEase, tooLittle));
     } else {
-        const double score = FleschReadingEase(s.figures);
+        const double score = AdaptedFlesch(language->fleschAdaptation(), s.figures.words,
+                                           s.figures.sentences, s.figures.syllables);
         const Light light = score > 60 ? Light::Green : score >= 50 ? Light::Orange : Light::Red;
         add({CheckId::FleschReadingEase, light,
              QCoreApplication::translate("Checklist", "Flesch Reading Ease %1").arg(Decimal(score)),

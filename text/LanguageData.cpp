@@ -178,7 +178,18 @@ LanguageData LanguageData::Read(const QString &folder, const QString &code) {
         const auto at = rules.find(QLatin1String(key));
         return at == rules.end() ? QString() : at->second;
     };
-    d.m_flesch = rule("flesch") == u"english";
+    static const std::pair<const char16_t *, FleschAdaptation> kFlesch[] = {
+        {u"english", FleschAdaptation::English},
+        {u"amstad", FleschAdaptation::Amstad},
+        {u"kandel-moles", FleschAdaptation::KandelMoles},
+        {u"fernandez-huerta", FleschAdaptation::FernandezHuerta},
+        {u"martins", FleschAdaptation::Martins}};
+    for (const auto &[name, adaptation] : kFlesch) {
+        if (rule("flesch") == name) {
+            d.m_hasFlesch = true;
+            d.m_flesch = adaptation;
+        }
+    }
     if (rule("passive") == u"auxiliary-participle") {
         d.m_passive = PassiveRule::AuxiliaryParticiple;
         addAll("passive-auxiliaries.txt", Auxiliary);
@@ -190,6 +201,26 @@ LanguageData LanguageData::Read(const QString &folder, const QString &code) {
         d.m_adverbSuffixes = WordsOf(rule("adverb-suffixes"));
         d.m_participleMinLetters = std::size_t(rule("participle-min-letters").toUInt());
         d.m_participleAnywhere = rule("participle-anywhere-in-clause") == u"yes";
+        d.m_participleLowerCase = rule("participle-lowercase") == u"yes";
+        d.m_participleNotEndings = WordsOf(rule("participle-not-endings"));
+        // Split by hand: the word rules would drop a leading or trailing '*'.
+        for (QStringView pattern :
+             QStringView(rule("participle-patterns")).split(u' ', Qt::SkipEmptyParts)) {
+            const qsizetype star = pattern.indexOf(u'*');
+            if (star < 0)
+                continue;
+            std::u32string prefix, suffix;
+            NormalizeWord(pattern.left(star), prefix);
+            NormalizeWord(pattern.mid(star + 1), suffix);
+            d.m_participlePatterns.emplace_back(std::move(prefix), std::move(suffix));
+        }
+        const QString marker = rule("passive-se");
+        if (!marker.isEmpty()) {
+            NormalizeWord(marker, word);
+            d.add(word, PassiveMarker);
+            addAll("passive-se-not.txt", NotAfterMarker);
+            d.m_markedVerbSuffixes = WordsOf(rule("passive-se-suffixes"));
+        }
     }
     return d;
 }
@@ -200,6 +231,18 @@ bool LanguageData::isParticiple(const std::u32string &word, std::int32_t id) con
         return true;
     if (flags & NotParticiple || word.size() < m_participleMinLetters)
         return false;
+    for (const std::u32string &ending : m_participleNotEndings) {
+        if (EndsWith(word, ending))
+            return false;
+    }
+    if (!m_participlePatterns.empty()) {
+        for (const auto &[prefix, suffix] : m_participlePatterns) {
+            if (word.size() > prefix.size() + suffix.size() &&
+                word.compare(0, prefix.size(), prefix) == 0 && EndsWith(word, suffix))
+                return true;
+        }
+        return false;
+    }
     bool prefixed = m_participlePrefixes.empty();
     for (const std::u32string &prefix : m_participlePrefixes)
         prefixed = prefixed || word.compare(0, prefix.size(), prefix) == 0;
@@ -207,6 +250,16 @@ bool LanguageData::isParticiple(const std::u32string &word, std::int32_t id) con
         return false;
     for (const std::u32string &suffix : m_participleSuffixes) {
         if (word.size() > suffix.size() && EndsWith(word, suffix))
+            return true;
+    }
+    return false;
+}
+
+bool LanguageData::isMarkedPassiveVerb(const std::u32string &word, std::int32_t id) const {
+    if (id >= 0 && m_entries[std::size_t(id)].flags & (NotAfterMarker | FunctionWord))
+        return false;
+    for (const std::u32string &suffix : m_markedVerbSuffixes) {
+        if (word.size() > suffix.size() + 1 && EndsWith(word, suffix))
             return true;
     }
     return false;

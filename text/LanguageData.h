@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LanguageReadability.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -26,9 +28,11 @@ public:
         FunctionWord = 1 << 0,
         Auxiliary = 1 << 1, // a form of the passive's auxiliary (be, get)
         IrregularParticiple = 1 << 2,
-        NotParticiple = 1 << 3, // looks like a regular participle but is none
-        BetweenWord = 1 << 4,   // may stand between the auxiliary and the participle
-        Abbreviation = 1 << 5,  // its full stop ends no sentence
+        NotParticiple = 1 << 3,  // looks like a regular participle but is none
+        BetweenWord = 1 << 4,    // may stand between the auxiliary and the participle
+        Abbreviation = 1 << 5,   // its full stop ends no sentence
+        PassiveMarker = 1 << 6,  // makes a passive with a verb after it (Spanish "se")
+        NotAfterMarker = 1 << 7, // after the marker, no passive verb ("se llama", "se lo")
     };
     struct Entry {
         std::u32string word;
@@ -48,7 +52,11 @@ public:
     bool hasFunctionWords() const { return m_hasFunctionWords; }
     bool hasTransitions() const { return !m_transitions.empty(); }
     bool hasPassive() const { return m_passive != PassiveRule::None; }
-    bool hasFlesch() const { return m_flesch; }
+    bool hasFlesch() const { return m_hasFlesch; }
+    // The language's Flesch Reading Ease (rules.ini `flesch`: english, amstad, kandel-moles,
+    // fernandez-huerta, martins) and the syllable rule it counts with.
+    FleschAdaptation fleschAdaptation() const { return m_flesch; }
+    SyllableRule syllableRule() const { return SyllableRuleOf(m_flesch); }
 
     // The passive rule (rules.ini `passive`): which hook judges a sentence, and its knobs.
     enum class PassiveRule { None, AuxiliaryParticiple };
@@ -58,8 +66,14 @@ public:
     // Whether a word may stand between auxiliary and participle (a listed word, or one with
     // an adverb ending).
     bool isBetweenWord(const std::u32string &word, std::int32_t id) const;
-    // Whether the participle may come anywhere later in the clause (German puts it last).
+    // Whether the participle may come anywhere in the auxiliary's clause, before it too
+    // (German: "wird ... gelagert", "gelagert werden", "..., dass er gelesen wird").
     bool participleAnywhereInClause() const { return m_participleAnywhere; }
+    // Whether a word written with a capital is never a participle (German nouns: "Geschäft").
+    bool participleInLowerCase() const { return m_participleLowerCase; }
+    // Whether a word after a passive marker (rules.ini `passive-se`) makes the passive with
+    // it: a verb ending in one of `passive-se-suffixes`, not in passive-se-not.txt.
+    bool isMarkedPassiveVerb(const std::u32string &word, std::int32_t id) const;
 
 private:
     std::int32_t add(const std::u32string &word, std::uint16_t flags);
@@ -72,13 +86,21 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Transition> m_transitions;
     bool m_hasFunctionWords = false;
-    bool m_flesch = false;
+    bool m_hasFlesch = false;
+    FleschAdaptation m_flesch = FleschAdaptation::English;
     PassiveRule m_passive = PassiveRule::None;
     std::vector<std::u32string> m_participleSuffixes;
     std::vector<std::u32string> m_participlePrefixes;
     std::vector<std::u32string> m_adverbSuffixes;
+    // rules.ini `participle-patterns`: prefix*ending pairs, either part possibly empty; when
+    // given, they take the place of the suffixes and prefixes. `participle-not-endings`: the
+    // endings no participle has (German "-ten" of the declined "gekauften", French "-ais").
+    std::vector<std::pair<std::u32string, std::u32string>> m_participlePatterns;
+    std::vector<std::u32string> m_participleNotEndings;
+    std::vector<std::u32string> m_markedVerbSuffixes;
     std::size_t m_participleMinLetters = 0;
     bool m_participleAnywhere = false;
+    bool m_participleLowerCase = false;
 };
 
 // A word as the lists hold it: case-folded, the marks before and after it dropped (quotes,

@@ -139,12 +139,17 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
     bool clause = false;
     std::size_t sentenceFirst = 0; // the first word of the sentence under way
     qsizetype markRunEnd = 0;      // a run of marks is judged once, at its first mark
+    // Syllables by the language's own rule where its Flesch counts them so.
+    const SyllableRule syllableRule = language ? language->syllableRule() : SyllableRule::English;
     const auto endWord = [&](qsizetype at) {
         if (!inWord)
             return;
         inWord = false;
-        words.back().end = at;
-        words.back().syllables = std::uint32_t(EstimateSyllables(syllableLetters));
+        ScannedWord &w = words.back();
+        w.end = at;
+        w.syllables = std::uint32_t(syllableRule == SyllableRule::English
+                                        ? EstimateSyllables(syllableLetters)
+                                        : Syllables(text.mid(w.start, at - w.start), syllableRule));
     };
     const auto endSentence = [&](qsizetype at) { // at: past its last mark
         if (words.size() == sentenceFirst)

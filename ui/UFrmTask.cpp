@@ -61,6 +61,8 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     // Where the drafts go when they cannot go where they usually do, or that they go nowhere.
     m_draftNote = new QLabel(m_ui->StatusBar1);
     m_draftNote->setObjectName(QStringLiteral("DraftNote"));
+    //: What screen readers call the status bar's note on whether unsaved changes are kept as a
+    //: draft
     m_draftNote->setAccessibleName(tr("Draft"));
     m_draftNote->hide();
     m_ui->StatusBar1->addWidget(m_draftNote);
@@ -275,6 +277,7 @@ void TFrmTask::BitBtn1Click() {
         return;
     }
     if (IsBlankTitle(m_ui->Edit1->text())) {
+        //: Caption of the box that refuses an article without a title
         QMessageBox box(QMessageBox::Information, tr("Information"),
                         tr("Please, enter a task title!"), QMessageBox::Ok, this);
         box.exec();
