@@ -26,8 +26,8 @@ loader.exec_module(update)
 
 # Words a translation may keep as they are in English, in every language or in one: the same
 # word there. A text made of these words only may equal its source.
-SAME_EVERYWHERE = {"OK", "LIX", "Flesch", "SEO", "s", "min"}
-SAME_IN = {"fr": {"Articles", "Niche"}, "es": {"No", "no"}, "pt_BR": set(), "de": set()}
+SAME_EVERYWHERE = {"OK", "LIX", "Flesch", "SEO", "Markdown", "s", "min"}
+SAME_IN = {"fr": {"Article", "Articles", "Niche"}, "es": {"No", "no"}, "pt_BR": set(), "de": set()}
 # Proper names, often the same: the territories of the spelling dictionaries.
 NAMES_CONTEXTS = {"Territory"}
 

@@ -505,6 +505,69 @@
       <source>Judged once there is more text.</source>
       <translation>Wird bewertet, sobald mehr Text da ist.</translation>
     </message>
+    <message>
+      <source>Similar articles</source>
+      <translation>Ähnliche Artikel</translation>
+    </message>
+    <message>
+      <source>Keyphrase used before</source>
+      <translation>Schlüsselphrase schon verwendet</translation>
+    </message>
+    <message>
+      <source>Not compared with other articles</source>
+      <translation>Nicht mit anderen Artikeln verglichen</translation>
+    </message>
+    <message>
+      <source>“%1” %2 %</source>
+      <extracomment>An article and how much of the body it repeats, e.g. “Title” 34 %</extracomment>
+      <translation>„%1“ %2 %</translation>
+    </message>
+    <message>
+      <source>“%1”</source>
+      <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n more</source>
+      <extracomment>After the named articles: how many more there are</extracomment>
+      <translation>
+        <numerusform>%n weiteren</numerusform>
+        <numerusform>%n weiteren</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Under 10 % in common with every other article</source>
+      <translation>Unter 10 % Übereinstimmung mit jedem anderen Artikel</translation>
+    </message>
+    <message>
+      <source>The text is your own.</source>
+      <translation>Der Text ist eigenständig.</translation>
+    </message>
+    <message>
+      <source>Repeated from %1</source>
+      <extracomment>%1 names the most similar articles and how much of this body each repeats</extracomment>
+      <translation>Überschneidung mit %1</translation>
+    </message>
+    <message>
+      <source>Rewrite the repeated passages: search engines count it as duplicate content.</source>
+      <translation>Formulieren Sie die wiederholten Passagen neu: Suchmaschinen werten sie als doppelten Inhalt.</translation>
+    </message>
+    <message>
+      <source>Rewrite some of the repeated passages.</source>
+      <translation>Formulieren Sie einige der wiederholten Passagen neu.</translation>
+    </message>
+    <message>
+      <source>No other article has this focus keyphrase</source>
+      <translation>Kein anderer Artikel hat diese Fokus-Schlüsselphrase</translation>
+    </message>
+    <message>
+      <source>Also the focus of %1</source>
+      <extracomment>%1 names the other articles with the same focus keyphrase</extracomment>
+      <translation>Auch Fokus-Schlüsselphrase von %1</translation>
+    </message>
+    <message>
+      <source>Choose another focus keyphrase: two articles on one phrase compete with each other.</source>
+      <translation>Wählen Sie eine andere Fokus-Schlüsselphrase: Zwei Artikel zur selben Phrase machen sich gegenseitig Konkurrenz.</translation>
+    </message>
   </context>
   <context>
     <name>DensityBand</name>
@@ -601,6 +664,7 @@
     </message>
     <message>
       <source>Readability</source>
+      <extracomment>The checklist's group of readability checks</extracomment>
       <translation>Lesbarkeit</translation>
     </message>
     <message>
@@ -666,7 +730,7 @@
     </message>
     <message numerus="yes">
       <source>Keywords: %1 of %n in range</source>
-      <extracomment>The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body</extracomment>
+      <extracomment>The keyword panel: %1 of the %n phrases are as dense as they should be</extracomment>
       <translation>
         <numerusform>Schlüsselwörter: %1 von %n im Zielbereich</numerusform>
         <numerusform>Schlüsselwörter: %1 von %n im Zielbereich</numerusform>
@@ -721,6 +785,53 @@
     <message>
       <source>Flesch Reading Ease</source>
       <translation>Flesch-Lesbarkeitsindex</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light and figure</extracomment>
+      <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3. %4</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light, its figure and its advice</extracomment>
+      <translation>%1: %2. %3. %4</translation>
+    </message>
+    <message>
+      <source>Checklist</source>
+      <translation>Checkliste</translation>
+    </message>
+    <message>
+      <source>Light</source>
+      <extracomment>The checklist's column of each check's light: Good, Improve, Problem</extracomment>
+      <translation>Bewertung</translation>
+    </message>
+    <message>
+      <source>Check</source>
+      <extracomment>The checklist's column of the checks' names</extracomment>
+      <translation>Prüfung</translation>
+    </message>
+    <message>
+      <source>What to do</source>
+      <extracomment>The checklist's column of each check's figure and advice</extracomment>
+      <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <extracomment>The checklist's group of search engine checks</extracomment>
+      <translation>SEO</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %n to improve</source>
+      <extracomment>The readability panel: its scores, then how many readability checks need work</extracomment>
+      <translation>
+        <numerusform>%1 · %n zu verbessern</numerusform>
+        <numerusform>%1 · %n zu verbessern</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1 · all good</source>
+      <extracomment>The readability panel: its scores, every readability check passed</extracomment>
+      <translation>%1 · alles gut</translation>
     </message>
   </context>
   <context>
@@ -822,6 +933,22 @@
       <source>%1 of %2</source>
       <extracomment>How many articles the search leaves, of how many there are.</extracomment>
       <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %2 (%3 in titles)</source>
+      <extracomment>How many articles the search leaves, of how many there are, and how many of them hold every word in their title, niche or keywords (the rest in their text).</extracomment>
+      <translation>
+        <numerusform>%1 von %2 (%3 davon im Titel)</numerusform>
+        <numerusform>%1 von %2 (%3 davon im Titel)</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %2 completed hidden</source>
+      <extracomment>%1 is the count above; %2 how many completed articles also match but are hidden.</extracomment>
+      <translation>
+        <numerusform>%1 · %2 erledigter Artikel ausgeblendet</numerusform>
+        <numerusform>%1 · %2 erledigte Artikel ausgeblendet</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1384,6 +1511,18 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     <message>
       <source>No file to check.</source>
       <translation>Keine Datei zu prüfen.</translation>
+    </message>
+    <message>
+      <source>A program folder (holding Articles) whose articles the bodies are compared with.</source>
+      <translation>Ein Programmordner (mit dem Ordner Articles), dessen Artikel mit den Texten verglichen werden.</translation>
+    </message>
+    <message>
+      <source>folder</source>
+      <translation>Ordner</translation>
+    </message>
+    <message>
+      <source>No Articles folder in %1</source>
+      <translation>Kein Ordner Articles in %1</translation>
     </message>
   </context>
 </TS>

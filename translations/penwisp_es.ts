@@ -505,6 +505,69 @@
       <source>Judged once there is more text.</source>
       <translation>Se evalúa cuando haya más texto.</translation>
     </message>
+    <message>
+      <source>Similar articles</source>
+      <translation>Artículos similares</translation>
+    </message>
+    <message>
+      <source>Keyphrase used before</source>
+      <translation>Frase clave ya usada</translation>
+    </message>
+    <message>
+      <source>Not compared with other articles</source>
+      <translation>Sin comparar con otros artículos</translation>
+    </message>
+    <message>
+      <source>“%1” %2 %</source>
+      <extracomment>An article and how much of the body it repeats, e.g. “Title” 34 %</extracomment>
+      <translation>«%1» %2 %</translation>
+    </message>
+    <message>
+      <source>“%1”</source>
+      <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n more</source>
+      <extracomment>After the named articles: how many more there are</extracomment>
+      <translation>
+        <numerusform>%n más</numerusform>
+        <numerusform>%n más</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Under 10 % in common with every other article</source>
+      <translation>Menos del 10 % en común con cada uno de los demás artículos</translation>
+    </message>
+    <message>
+      <source>The text is your own.</source>
+      <translation>El texto es original.</translation>
+    </message>
+    <message>
+      <source>Repeated from %1</source>
+      <extracomment>%1 names the most similar articles and how much of this body each repeats</extracomment>
+      <translation>Coincide con %1</translation>
+    </message>
+    <message>
+      <source>Rewrite the repeated passages: search engines count it as duplicate content.</source>
+      <translation>Reescriba los pasajes repetidos: los buscadores los consideran contenido duplicado.</translation>
+    </message>
+    <message>
+      <source>Rewrite some of the repeated passages.</source>
+      <translation>Reescriba algunos de los pasajes repetidos.</translation>
+    </message>
+    <message>
+      <source>No other article has this focus keyphrase</source>
+      <translation>Ningún otro artículo tiene esta frase clave principal</translation>
+    </message>
+    <message>
+      <source>Also the focus of %1</source>
+      <extracomment>%1 names the other articles with the same focus keyphrase</extracomment>
+      <translation>También es la frase clave principal de %1</translation>
+    </message>
+    <message>
+      <source>Choose another focus keyphrase: two articles on one phrase compete with each other.</source>
+      <translation>Elija otra frase clave principal: dos artículos sobre la misma frase compiten entre sí.</translation>
+    </message>
   </context>
   <context>
     <name>DensityBand</name>
@@ -601,6 +664,7 @@
     </message>
     <message>
       <source>Readability</source>
+      <extracomment>The checklist's group of readability checks</extracomment>
       <translation>Legibilidad</translation>
     </message>
     <message>
@@ -666,7 +730,7 @@
     </message>
     <message numerus="yes">
       <source>Keywords: %1 of %n in range</source>
-      <extracomment>The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body</extracomment>
+      <extracomment>The keyword panel: %1 of the %n phrases are as dense as they should be</extracomment>
       <translation>
         <numerusform>Palabras clave: %1 de %n en el rango</numerusform>
         <numerusform>Palabras clave: %1 de %n en el rango</numerusform>
@@ -721,6 +785,53 @@
     <message>
       <source>Flesch Reading Ease</source>
       <translation>Facilidad de lectura de Flesch</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light and figure</extracomment>
+      <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3. %4</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light, its figure and its advice</extracomment>
+      <translation>%1: %2. %3. %4</translation>
+    </message>
+    <message>
+      <source>Checklist</source>
+      <translation>Lista de comprobación</translation>
+    </message>
+    <message>
+      <source>Light</source>
+      <extracomment>The checklist's column of each check's light: Good, Improve, Problem</extracomment>
+      <translation>Valoración</translation>
+    </message>
+    <message>
+      <source>Check</source>
+      <extracomment>The checklist's column of the checks' names</extracomment>
+      <translation>Comprobación</translation>
+    </message>
+    <message>
+      <source>What to do</source>
+      <extracomment>The checklist's column of each check's figure and advice</extracomment>
+      <translation>Qué hacer</translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <extracomment>The checklist's group of search engine checks</extracomment>
+      <translation>SEO</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %n to improve</source>
+      <extracomment>The readability panel: its scores, then how many readability checks need work</extracomment>
+      <translation>
+        <numerusform>%1 · %n mejorable</numerusform>
+        <numerusform>%1 · %n mejorables</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1 · all good</source>
+      <extracomment>The readability panel: its scores, every readability check passed</extracomment>
+      <translation>%1 · todo bien</translation>
     </message>
   </context>
   <context>
@@ -822,6 +933,22 @@
       <source>%1 of %2</source>
       <extracomment>How many articles the search leaves, of how many there are.</extracomment>
       <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %2 (%3 in titles)</source>
+      <extracomment>How many articles the search leaves, of how many there are, and how many of them hold every word in their title, niche or keywords (the rest in their text).</extracomment>
+      <translation>
+        <numerusform>%1 de %2 (%3 en el título)</numerusform>
+        <numerusform>%1 de %2 (%3 en los títulos)</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %2 completed hidden</source>
+      <extracomment>%1 is the count above; %2 how many completed articles also match but are hidden.</extracomment>
+      <translation>
+        <numerusform>%1 · %2 completado oculto</numerusform>
+        <numerusform>%1 · %2 completados ocultos</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1384,6 +1511,18 @@ Are you sure you want to quit?</source>
     <message>
       <source>No file to check.</source>
       <translation>No hay ningún archivo que comprobar.</translation>
+    </message>
+    <message>
+      <source>A program folder (holding Articles) whose articles the bodies are compared with.</source>
+      <translation>Una carpeta del programa (con la carpeta Articles) cuyos artículos se comparan con los textos.</translation>
+    </message>
+    <message>
+      <source>folder</source>
+      <translation>carpeta</translation>
+    </message>
+    <message>
+      <source>No Articles folder in %1</source>
+      <translation>No hay ninguna carpeta Articles en %1</translation>
     </message>
   </context>
 </TS>

@@ -505,6 +505,69 @@
       <source>Judged once there is more text.</source>
       <translation>Évalué dès qu’il y a plus de texte.</translation>
     </message>
+    <message>
+      <source>Similar articles</source>
+      <translation>Articles similaires</translation>
+    </message>
+    <message>
+      <source>Keyphrase used before</source>
+      <translation>Expression clé déjà utilisée</translation>
+    </message>
+    <message>
+      <source>Not compared with other articles</source>
+      <translation>Non comparé aux autres articles</translation>
+    </message>
+    <message>
+      <source>“%1” %2 %</source>
+      <extracomment>An article and how much of the body it repeats, e.g. “Title” 34 %</extracomment>
+      <translation>« %1 » %2 %</translation>
+    </message>
+    <message>
+      <source>“%1”</source>
+      <translation>« %1 »</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n more</source>
+      <extracomment>After the named articles: how many more there are</extracomment>
+      <translation>
+        <numerusform>%n autre</numerusform>
+        <numerusform>%n autres</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Under 10 % in common with every other article</source>
+      <translation>Moins de 10 % en commun avec chacun des autres articles</translation>
+    </message>
+    <message>
+      <source>The text is your own.</source>
+      <translation>Le texte est original.</translation>
+    </message>
+    <message>
+      <source>Repeated from %1</source>
+      <extracomment>%1 names the most similar articles and how much of this body each repeats</extracomment>
+      <translation>Passages en commun avec %1</translation>
+    </message>
+    <message>
+      <source>Rewrite the repeated passages: search engines count it as duplicate content.</source>
+      <translation>Réécrivez les passages repris : les moteurs de recherche les considèrent comme du contenu dupliqué.</translation>
+    </message>
+    <message>
+      <source>Rewrite some of the repeated passages.</source>
+      <translation>Réécrivez une partie des passages repris.</translation>
+    </message>
+    <message>
+      <source>No other article has this focus keyphrase</source>
+      <translation>Aucun autre article n’a cette expression clé principale</translation>
+    </message>
+    <message>
+      <source>Also the focus of %1</source>
+      <extracomment>%1 names the other articles with the same focus keyphrase</extracomment>
+      <translation>Également l’expression clé principale de %1</translation>
+    </message>
+    <message>
+      <source>Choose another focus keyphrase: two articles on one phrase compete with each other.</source>
+      <translation>Choisissez une autre expression clé principale : deux articles sur la même expression se font concurrence.</translation>
+    </message>
   </context>
   <context>
     <name>DensityBand</name>
@@ -601,6 +664,7 @@
     </message>
     <message>
       <source>Readability</source>
+      <extracomment>The checklist's group of readability checks</extracomment>
       <translation>Lisibilité</translation>
     </message>
     <message>
@@ -666,7 +730,7 @@
     </message>
     <message numerus="yes">
       <source>Keywords: %1 of %n in range</source>
-      <extracomment>The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body</extracomment>
+      <extracomment>The keyword panel: %1 of the %n phrases are as dense as they should be</extracomment>
       <translation>
         <numerusform>Mots-clés : %1 sur %n dans la cible</numerusform>
         <numerusform>Mots-clés : %1 sur %n dans la cible</numerusform>
@@ -721,6 +785,53 @@
     <message>
       <source>Flesch Reading Ease</source>
       <translation>Facilité de lecture de Flesch</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light and figure</extracomment>
+      <translation>%1 : %2. %3</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3. %4</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light, its figure and its advice</extracomment>
+      <translation>%1 : %2. %3. %4</translation>
+    </message>
+    <message>
+      <source>Checklist</source>
+      <translation>Liste de vérification</translation>
+    </message>
+    <message>
+      <source>Light</source>
+      <extracomment>The checklist's column of each check's light: Good, Improve, Problem</extracomment>
+      <translation>Évaluation</translation>
+    </message>
+    <message>
+      <source>Check</source>
+      <extracomment>The checklist's column of the checks' names</extracomment>
+      <translation>Vérification</translation>
+    </message>
+    <message>
+      <source>What to do</source>
+      <extracomment>The checklist's column of each check's figure and advice</extracomment>
+      <translation>Que faire</translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <extracomment>The checklist's group of search engine checks</extracomment>
+      <translation>SEO</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %n to improve</source>
+      <extracomment>The readability panel: its scores, then how many readability checks need work</extracomment>
+      <translation>
+        <numerusform>%1 · %n à améliorer</numerusform>
+        <numerusform>%1 · %n à améliorer</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1 · all good</source>
+      <extracomment>The readability panel: its scores, every readability check passed</extracomment>
+      <translation>%1 · tout est bon</translation>
     </message>
   </context>
   <context>
@@ -822,6 +933,22 @@
       <source>%1 of %2</source>
       <extracomment>How many articles the search leaves, of how many there are.</extracomment>
       <translation>%1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %2 (%3 in titles)</source>
+      <extracomment>How many articles the search leaves, of how many there are, and how many of them hold every word in their title, niche or keywords (the rest in their text).</extracomment>
+      <translation>
+        <numerusform>%1 sur %2 (dont %3 dans le titre)</numerusform>
+        <numerusform>%1 sur %2 (dont %3 dans les titres)</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %2 completed hidden</source>
+      <extracomment>%1 is the count above; %2 how many completed articles also match but are hidden.</extracomment>
+      <translation>
+        <numerusform>%1 · %2 terminé masqué</numerusform>
+        <numerusform>%1 · %2 terminés masqués</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1384,6 +1511,18 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
       <source>No file to check.</source>
       <translation>Aucun fichier à vérifier.</translation>
+    </message>
+    <message>
+      <source>A program folder (holding Articles) whose articles the bodies are compared with.</source>
+      <translation>Un dossier du programme (avec le dossier Articles) dont les articles sont comparés aux textes.</translation>
+    </message>
+    <message>
+      <source>folder</source>
+      <translation>dossier</translation>
+    </message>
+    <message>
+      <source>No Articles folder in %1</source>
+      <translation>Aucun dossier Articles dans %1</translation>
     </message>
   </context>
 </TS>

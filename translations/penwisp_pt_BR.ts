@@ -505,6 +505,69 @@
       <source>Judged once there is more text.</source>
       <translation>Avaliado quando houver mais texto.</translation>
     </message>
+    <message>
+      <source>Similar articles</source>
+      <translation>Artigos semelhantes</translation>
+    </message>
+    <message>
+      <source>Keyphrase used before</source>
+      <translation>Frase-chave já usada</translation>
+    </message>
+    <message>
+      <source>Not compared with other articles</source>
+      <translation>Não comparado com outros artigos</translation>
+    </message>
+    <message>
+      <source>“%1” %2 %</source>
+      <extracomment>An article and how much of the body it repeats, e.g. “Title” 34 %</extracomment>
+      <translation>“%1” %2%</translation>
+    </message>
+    <message>
+      <source>“%1”</source>
+      <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n more</source>
+      <extracomment>After the named articles: how many more there are</extracomment>
+      <translation>
+        <numerusform>mais %n</numerusform>
+        <numerusform>mais %n</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Under 10 % in common with every other article</source>
+      <translation>Menos de 10% em comum com cada um dos outros artigos</translation>
+    </message>
+    <message>
+      <source>The text is your own.</source>
+      <translation>O texto é original.</translation>
+    </message>
+    <message>
+      <source>Repeated from %1</source>
+      <extracomment>%1 names the most similar articles and how much of this body each repeats</extracomment>
+      <translation>Coincide com %1</translation>
+    </message>
+    <message>
+      <source>Rewrite the repeated passages: search engines count it as duplicate content.</source>
+      <translation>Reescreva os trechos repetidos: os mecanismos de busca os consideram conteúdo duplicado.</translation>
+    </message>
+    <message>
+      <source>Rewrite some of the repeated passages.</source>
+      <translation>Reescreva alguns dos trechos repetidos.</translation>
+    </message>
+    <message>
+      <source>No other article has this focus keyphrase</source>
+      <translation>Nenhum outro artigo tem esta frase-chave principal</translation>
+    </message>
+    <message>
+      <source>Also the focus of %1</source>
+      <extracomment>%1 names the other articles with the same focus keyphrase</extracomment>
+      <translation>Também é a frase-chave principal de %1</translation>
+    </message>
+    <message>
+      <source>Choose another focus keyphrase: two articles on one phrase compete with each other.</source>
+      <translation>Escolha outra frase-chave principal: dois artigos com a mesma frase competem entre si.</translation>
+    </message>
   </context>
   <context>
     <name>DensityBand</name>
@@ -601,6 +664,7 @@
     </message>
     <message>
       <source>Readability</source>
+      <extracomment>The checklist's group of readability checks</extracomment>
       <translation>Legibilidade</translation>
     </message>
     <message>
@@ -666,7 +730,7 @@
     </message>
     <message numerus="yes">
       <source>Keywords: %1 of %n in range</source>
-      <extracomment>The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body</extracomment>
+      <extracomment>The keyword panel: %1 of the %n phrases are as dense as they should be</extracomment>
       <translation>
         <numerusform>Palavras-chave: %1 de %n na faixa</numerusform>
         <numerusform>Palavras-chave: %1 de %n na faixa</numerusform>
@@ -721,6 +785,53 @@
     <message>
       <source>Flesch Reading Ease</source>
       <translation>Facilidade de leitura de Flesch</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light and figure</extracomment>
+      <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+      <source>%1: %2. %3. %4</source>
+      <extracomment>How a screen reader reads a checklist row: the check, its light, its figure and its advice</extracomment>
+      <translation>%1: %2. %3. %4</translation>
+    </message>
+    <message>
+      <source>Checklist</source>
+      <translation>Lista de verificação</translation>
+    </message>
+    <message>
+      <source>Light</source>
+      <extracomment>The checklist's column of each check's light: Good, Improve, Problem</extracomment>
+      <translation>Avaliação</translation>
+    </message>
+    <message>
+      <source>Check</source>
+      <extracomment>The checklist's column of the checks' names</extracomment>
+      <translation>Verificação</translation>
+    </message>
+    <message>
+      <source>What to do</source>
+      <extracomment>The checklist's column of each check's figure and advice</extracomment>
+      <translation>O que fazer</translation>
+    </message>
+    <message>
+      <source>SEO</source>
+      <extracomment>The checklist's group of search engine checks</extracomment>
+      <translation>SEO</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %n to improve</source>
+      <extracomment>The readability panel: its scores, then how many readability checks need work</extracomment>
+      <translation>
+        <numerusform>%1 · %n a melhorar</numerusform>
+        <numerusform>%1 · %n a melhorar</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1 · all good</source>
+      <extracomment>The readability panel: its scores, every readability check passed</extracomment>
+      <translation>%1 · tudo certo</translation>
     </message>
   </context>
   <context>
@@ -822,6 +933,22 @@
       <source>%1 of %2</source>
       <extracomment>How many articles the search leaves, of how many there are.</extracomment>
       <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 of %2 (%3 in titles)</source>
+      <extracomment>How many articles the search leaves, of how many there are, and how many of them hold every word in their title, niche or keywords (the rest in their text).</extracomment>
+      <translation>
+        <numerusform>%1 de %2 (%3 no título)</numerusform>
+        <numerusform>%1 de %2 (%3 nos títulos)</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%1 · %2 completed hidden</source>
+      <extracomment>%1 is the count above; %2 how many completed articles also match but are hidden.</extracomment>
+      <translation>
+        <numerusform>%1 · %2 concluído oculto</numerusform>
+        <numerusform>%1 · %2 concluídos ocultos</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1384,6 +1511,18 @@ Tem certeza de que deseja sair?</translation>
     <message>
       <source>No file to check.</source>
       <translation>Nenhum arquivo para verificar.</translation>
+    </message>
+    <message>
+      <source>A program folder (holding Articles) whose articles the bodies are compared with.</source>
+      <translation>Uma pasta do programa (com a pasta Articles) cujos artigos são comparados com os textos.</translation>
+    </message>
+    <message>
+      <source>folder</source>
+      <translation>pasta</translation>
+    </message>
+    <message>
+      <source>No Articles folder in %1</source>
+      <translation>Nenhuma pasta Articles em %1</translation>
     </message>
   </context>
 </TS>
