@@ -188,6 +188,18 @@ std::optional<QString> SyncFolder(const QString &folder) {
     return std::nullopt;
 }
 
+std::optional<QString> SyncFileSystem(const QString &folder) {
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Reason(errno);
+    const int result = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        return Reason(error);
+    return std::nullopt;
+}
+
 std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data,
                                            FileAccess access) {
     const QString folder = QFileInfo(path).absolutePath();

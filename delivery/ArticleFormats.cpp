@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ArticleFormats.h"
+
+#include "ArticleMarkup.h"
+#include "OfficeFormats.h"
+#include "TextFile.h"
+
+namespace {
+
+void AppendEscaped(QString &out, QStringView text) {
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+void AppendRuns(QString &out, const QList<MarkupRun> &runs) {
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const MarkupRun &run = runs[i];
+        const bool opensLink = !run.href.isEmpty() && (i == 0 || runs[i - 1].href != run.href);
+        const bool closesLink =
+            !run.href.isEmpty() && (i + 1 == runs.size() || runs[i + 1].href != run.href);
+        if (opensLink) {
+            out += u"<a href=\"";
+            AppendEscaped(out, run.href);
+            out += u"\">";
+        }
+        if (run.strong)
+            out += u"<strong>";
+        if (run.emphasis)
+            out += u"<em>";
+        AppendEscaped(out, run.text);
+        if (run.emphasis)
+            out += u"</em>";
+        if (run.strong)
+            out += u"</strong>";
+        if (closesLink)
+            out += u"</a>";
+    }
+}
+
+void AppendBlocks(QString &out, const std::vector<MarkupBlock> &blocks) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const MarkupBlock &block = blocks[i];
+        const bool item =
+            block.kind == MarkupBlock::BulletItem || block.kind == MarkupBlock::NumberedItem;
+        const QStringView list = block.kind == MarkupBlock::BulletItem ? u"ul" : u"ol";
+        if (item && (i == 0 || !SameList(blocks[i - 1], block))) {
+            out += u'<';
+            out += list;
+            if (block.kind == MarkupBlock::NumberedItem && block.start != 1)
+                out += QStringLiteral(" start=\"%1\"").arg(block.start);
+            out += u">\n";
+        }
+        const QString tag = item ? QStringLiteral("li")
+                            : block.kind == MarkupBlock::Heading
+                                ? QStringLiteral("h%1").arg(block.level)
+                                : QStringLiteral("p");
+        out += u'<' + tag + u'>';
+        AppendRuns(out, block.runs);
+        out += QStringLiteral("</") + tag + QStringLiteral(">\n");
+        if (item && (i + 1 == blocks.size() || !SameList(block, blocks[i + 1]))) {
+            out += u"</";
+            out += list;
+            out += u">\n";
+        }
+    }
+}
+
+// A title or other plain text in Markdown: a backslash before every character that could
+// start a construct.
+QString MarkdownPlain(QStringView text) {
+    QString out;
+    for (QChar c : text) {
+        if (QStringView(u"\\`*_[]<>&#!").contains(c))
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString DeliverySuffix(DeliveryFormat format) {
+    switch (format) {
+    case DeliveryFormat::Html:
+        return QStringLiteral("html");
+    case DeliveryFormat::Markdown:
+        return QStringLiteral("md");
+    case DeliveryFormat::OpenDocument:
+        return QStringLiteral("odt");
+    case DeliveryFormat::Word:
+        return QStringLiteral("docx");
+    case DeliveryFormat::Text:
+        break;
+    }
+    return QStringLiteral("txt");
+}
+
+QString DeliveryNameFilter(DeliveryFormat format) {
+    QString name;
+    switch (format) {
+    case DeliveryFormat::Html:
+        //: A kind of file an article is exported as, in the file dialog's list of types
+        name = QCoreApplication::translate("ArticleFormats", "Web Page");
+        break;
+    case DeliveryFormat::Markdown:
+        //: A kind of file an article is exported as, in the file dialog's list of types
+        name = QCoreApplication::translate("ArticleFormats", "Markdown");
+        break;
+    case DeliveryFormat::OpenDocument:
+        //: A kind of file an article is exported as, in the file dialog's list of types
+        name = QCoreApplication::translate("ArticleFormats", "OpenDocument Text");
+        break;
+    case DeliveryFormat::Word:
+        //: A kind of file an article is exported as, in the file dialog's list of types
+        name = QCoreApplication::translate("ArticleFormats", "Word Document");
+        break;
+    case DeliveryFormat::Text:
+        //: A kind of file an article is exported as, in the file dialog's list of types
+        name = QCoreApplication::translate("ArticleFormats", "Plain Text");
+        break;
+    }
+    return name + QStringLiteral(" (*.") + DeliverySuffix(format) + u')';
+}
+
+QString ArticleHtmlFragment(const ArticleRecord &article) {
+    QString out;
+    out.reserve(article.body.size() * 5 / 4 + article.resourceBox.size() + 256);
+    out += u"<h1>";
+    AppendEscaped(out, article.title);
+    out += u"</h1>\n";
+    AppendBlocks(out, ReadMarkup(article.body));
+    const std::vector<MarkupBlock> box = ReadMarkup(article.resourceBox);
+    if (!box.empty()) {
+        out += u"<section>\n";
+        AppendBlocks(out, box);
+        out += u"</section>\n";
+    }
+    return out;
+}
+
+QByteArray ArticleHtmlDocument(const ArticleRecord &article) {
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                                 "<title>");
+    AppendEscaped(out, article.title);
+    out += u"</title>\n<meta name=\"keywords\" content=\"";
+    AppendEscaped(out, article.keywords);
+    out += u"\">\n</head>\n<body>\n";
+    out += ArticleHtmlFragment(article);
+    out += u"</body>\n</html>\n";
+    return out.toUtf8();
+}
+
+QString ArticleMarkdown(const ArticleRecord &article) {
+    QString out = QStringLiteral("# ") + MarkdownPlain(article.title) + QStringLiteral("\n");
+    const QString body = DeliveryMarkdown(article.body);
+    if (!body.isEmpty())
+        out += u'\n' + body;
+    const QString box = DeliveryMarkdown(article.resourceBox);
+    if (!box.isEmpty())
+        out += QStringLiteral("\n---\n\n") + box;
+    return out;
+}
+
+QString ArticlePlainText(const ArticleRecord &article) {
+    return article.title + QStringLiteral("\n\n") + article.body + QStringLiteral("\n\n") +
+           article.resourceBox + u'\n';
+}
+
+QByteArray ArticleFileBytes(DeliveryFormat format, const ArticleRecord &article) {
+    switch (format) {
+    case DeliveryFormat::Html:
+        return ArticleHtmlDocument(article);
+    case DeliveryFormat::Markdown:
+        return ArticleMarkdown(article).toUtf8();
+    case DeliveryFormat::OpenDocument:
+        return ArticleOpenDocument(article);
+    case DeliveryFormat::Word:
+        return ArticleWordDocument(article);
+    case DeliveryFormat::Text:
+        break;
+    }
+    return TextFileBytes(ArticlePlainText(article));
+}
