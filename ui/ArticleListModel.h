@@ -27,6 +27,8 @@ public:
     // unread and sort reads it first.
     void setRowsInParts(std::unique_ptr<ListReader> reader, bool hideCompleted);
     const std::vector<ListFields> &rows() const { return m_rows; }
+    // Reads every row still unread now, for a command that takes every row shown.
+    void readRest();
 
     // Whether a row's tick differs from what the program last read or wrote for it.
     bool tickUnwritten(int row) const { return m_rows[row].completed != bool(m_written[row]); }
@@ -67,7 +69,6 @@ signals:
 
 private:
     void readPart(qsizetype count);
-    void readRest();
 
     // Reorders by a permutation: order[i] is the old index of the row that goes to place i.
     void reorder(const std::vector<int> &order);
