@@ -83,7 +83,7 @@ QString FailureMessage(const QString &path, const QString &reason, int written) 
     return CannotCreateFileMessage(path, reason) + u'\n' +
            //: After the error of a file that could not be exported
            QCoreApplication::translate(
-               "PenwispError", "The %n file(s) exported before it are kept.", nullptr, written);
+               "PenwispError", "The %n files exported before it are kept.", nullptr, written);
 }
 
 } // namespace
@@ -159,13 +159,13 @@ ExportPlan PlanExportTo(const QString &path, DeliveryFormat format, const ListFi
 }
 
 QString ExportOutcome::doneMessage(const QString &folder) const {
-    return tr("Exported %n article(s) to “%1”.", nullptr, written).arg(folder);
+    return tr("Exported %n articles to “%1”.", nullptr, written).arg(folder);
 }
 
 QString ExportOutcome::skippedMessage() const {
     if (skipped.isEmpty())
         return QString();
-    return tr("%n article(s) could not be read and were left out:", nullptr, int(skipped.size())) +
+    return tr("%n articles could not be read and were left out:", nullptr, int(skipped.size())) +
            u'\n' + skipped.join(u'\n');
 }
 
