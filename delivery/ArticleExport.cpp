@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "Errors.h"
+#include "Parallel.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -16,7 +17,9 @@ namespace {
 
 // Files staged before one sync of the disk places them all: few enough to stay far below
 // the number of files a program may hold open.
-constexpr int kFilesPerSync = 200;
+constexpr int kFilesPerSync = 256;
+// Articles read and staged at once, on a few threads, between two looks at the progress.
+constexpr int kArticlesPerStep = 32;
 
 bool IsRefused(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c) ||
@@ -82,8 +85,8 @@ struct Staged {
 QString FailureMessage(const QString &path, const QString &reason, int written) {
     return CannotCreateFileMessage(path, reason) + u'\n' +
            //: After the error of a file that could not be exported
-           QCoreApplication::translate(
-               "PenwispError", "The %n files exported before it are kept.", nullptr, written);
+           QCoreApplication::translate("PenwispError", "The %n files exported before it are kept.",
+                                       nullptr, written);
 }
 
 } // namespace
@@ -197,30 +200,55 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
             outcome.failure = FailureMessage(plan.folder, *error, outcome.written);
         return !outcome.failure;
     };
-    for (int i = 0; i < total; ++i) {
-        if (progress && !progress(i, total)) {
+    // What a step made of each of its articles, each slot touched by one thread only.
+    struct Made {
+        std::unique_ptr<StagedFile> file;
+        std::optional<QString> unread;   // why the article could not be read
+        std::optional<QString> unstaged; // why its file could not be written
+    };
+    std::vector<Made> made(size_t(std::min(total, kArticlesPerStep)));
+    for (int from = 0; from < total; from += kArticlesPerStep) {
+        if (progress && !progress(from, total)) {
             outcome.cancelled = true;
-            staged.clear();
             return outcome;
         }
-        const ExportPlan::Item &item = plan.items[size_t(i)];
-        QByteArray bytes;
-        try {
-            bytes = ArticleFileBytes(plan.format, store.ReadArticle(item.key));
-        } catch (const PenwispError &e) {
-            outcome.skipped.append(e.message());
-            continue;
+        const int count = std::min(kArticlesPerStep, total - from);
+        InParallelChunks(count, 4, [&](qsizetype begin, qsizetype end) {
+            for (qsizetype i = begin; i < end; ++i) {
+                Made &slot = made[size_t(i)];
+                slot = Made();
+                QByteArray bytes;
+                try {
+                    bytes = ArticleFileBytes(plan.format,
+                                             store.ReadArticle(plan.items[size_t(from + i)].key));
+                } catch (const PenwispError &e) {
+                    slot.unread = e.message();
+                    continue;
+                }
+                // Not synced one by one: the disk is synced once for many before any is named.
+                slot.file = std::make_unique<StagedFile>(plan.folder);
+                if (!slot.file->append(bytes)) {
+                    slot.unstaged = slot.file->error();
+                    slot.file.reset();
+                }
+            }
+        });
+        for (int i = 0; i < count; ++i) {
+            Made &slot = made[size_t(i)];
+            const ExportPlan::Item &item = plan.items[size_t(from + i)];
+            if (slot.unread) {
+                outcome.skipped.append(*slot.unread);
+                continue;
+            }
+            if (slot.unstaged) {
+                // The files staged before it are whole: they are kept, and the export ends.
+                made.clear();
+                if (place())
+                    outcome.failure = FailureMessage(item.path, *slot.unstaged, outcome.written);
+                return outcome;
+            }
+            staged.push_back({&item, std::move(slot.file)});
         }
-        auto file = std::make_unique<StagedFile>(plan.folder, bytes);
-        if (file->error()) {
-            // The files staged before it are whole: they are kept, and the export ends here.
-            const QString reason = *file->error();
-            file.reset();
-            if (place())
-                outcome.failure = FailureMessage(item.path, reason, outcome.written);
-            return outcome;
-        }
-        staged.push_back({&item, std::move(file)});
         if (int(staged.size()) >= kFilesPerSync && !place())
             return outcome;
     }

@@ -75,8 +75,9 @@ public:
 // Writes the plan's files, each whole or not at all: its content is staged unnamed in the
 // folder and takes its name only once it is complete and on the disk, so a failure, a full
 // disk or a Cancel never leaves a part of a file. Every few hundred files share one sync of
-// the disk. progress(done, total) is told before each article; when it answers false the
-// export stops, the files not yet named are dropped and those named stay. The first file that
+// the disk, and a few dozen articles at a time are read and staged on a few threads.
+// progress(done, total) is told before each such step; when it answers false the export
+// stops, the files not yet named are dropped and those named stay. The first file that
 // cannot be written stops the export there. An article whose text cannot be read is left out
 // and the export goes on.
 ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,

@@ -292,18 +292,22 @@ void TestDelivery::failureHalfway() {
 
 void TestDelivery::cancelLeavesNothing() {
     ProgramFolder folder;
-    for (int i = 0; i < 5; ++i)
-        PutArticle(folder, QStringLiteral("%1.tsk").arg(i), QStringLiteral("Article %1").arg(i));
+    for (int i = 0; i < 100; ++i)
+        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
+                   QStringLiteral("Article %1").arg(i));
     QTemporaryDir out;
     const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Word, folder.store().ReadList(),
                                        ExistingFiles::Replace);
-    int asked = 0;
+    // Cancelled once some files are made, before the last is.
+    QList<int> asked;
     const ExportOutcome outcome = RunExport(folder.store(), plan, [&](int done, int total) {
-        ++asked;
-        return !(done == 3 && total == 5);
+        asked.append(total == 100 ? done : -1);
+        return done == 0;
     });
     QVERIFY(outcome.cancelled);
-    QCOMPARE(asked, 4);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0], 0);
+    QVERIFY(asked[1] > 0 && asked[1] < 100);
     QCOMPARE(outcome.written, 0);
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

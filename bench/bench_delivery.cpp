@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Time to export a store of 2,000 articles to files of each format, against listing the folder
+// and reading the same files with bare system calls on one thread; rounds interleaved.
+#include "BenchSupport.h"
+
+#include "ArticleExport.h"
+#include "ArticleStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kArticles = 2000;
+
+// About 5 KB of body as writers type it: headings, paragraphs with emphasis and links, a list.
+QByteArray Body() {
+    const QByteArray part =
+        "## Why a morning routine matters\r\n"
+        "Fresh ideas for a **healthy** morning, with tips readers can *use* at once.\r\n"
+        "- Drink a glass of water\r\n"
+        "- Stretch for five minutes\r\n"
+        "1. Plan the day\r\n"
+        "2. Start with the hardest task\r\n"
+        "Read more in [our guide](https://example.com/guide) or at https://example.org/tips "
+        "today.\r\n"
+        "A plain paragraph of ordinary sentences, the kind most of an article is made of, with "
+        "nothing special in it at all.\r\n";
+    QByteArray body;
+    while (body.size() < 5 * 1024)
+        body += part;
+    return body;
+}
+
+void MakeStore(const QString &programFolder) {
+    const QString articles = programFolder + "Articles/";
+    QDir().mkpath(articles);
+    const QByteArray body = Body();
+    const QByteArray box = "About the author: a writer of many things.\r\n"
+                           "Visit https://example.net for more.\r\n";
+    for (int i = 0; i < kArticles; ++i) {
+        const QString key = QStringLiteral("2024010112%1.tsk").arg(i, 7, 10, QLatin1Char('0'));
+        Put(articles + key, "[Task]\r\nTitle=Article number " + QByteArray::number(i) +
+                                "\r\nCompleted=0\r\nNiche=Health\r\nKeyWords=morning, "
+                                "routine\r\nWordCount=900\r\n");
+        Put(articles + key + ".des", body);
+        Put(articles + key + ".des2", box);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        qFatal("no temporary folder");
+    const QString programFolder = dir.path() + QLatin1Char('/');
+    MakeStore(programFolder);
+    const ArticleStore store(programFolder);
+
+    std::vector<std::function<void()>> runs = {[&] {
+        ListAndReadBare(programFolder, {"", ".des2", ".des"});
+    }};
+    int round[std::size(kDeliveryFormats)] = {};
+    for (DeliveryFormat format : kDeliveryFormats) {
+        runs.push_back([&, format] {
+            // Each round into a folder of its own, as the writer exports to a new folder:
+            // removing the last round's files would only time the disk's discards.
+            const QString out = programFolder + QStringLiteral("out-%1-%2")
+                                                    .arg(DeliverySuffix(format))
+                                                    .arg(round[int(format)]++);
+            QDir().mkpath(out);
+            const ExportPlan plan =
+                PlanExport(out, format, store.ReadList(), ExistingFiles::Replace);
+            const ExportOutcome outcome = RunExport(store, plan);
+            if (outcome.written != kArticles || outcome.failure)
+                qFatal("the export failed: %s", qPrintable(outcome.failure.value_or("?")));
+        });
+    }
+    const std::vector<Samples> s = Interleave(7, runs);
+    std::printf("%d articles of about 5 KB of body, exported to one folder per format\n",
+                kArticles);
+    const char *names[] = {"HTML", "Markdown", "OpenDocument Text", "Word", "plain text"};
+    for (size_t i = 0; i < std::size(kDeliveryFormats); ++i) {
+        const DeliveryFormat format = kDeliveryFormats[i];
+        const bool office =
+            format == DeliveryFormat::OpenDocument || format == DeliveryFormat::Word;
+        const std::string figure = std::string("  export to ") + names[i];
+        report(figure.c_str(), s[i + 1], s[0],
+               office ? "<= 10x listing and bare reads" : "<= 3x listing and bare reads");
+    }
+    return 0;
+}
