@@ -5,9 +5,11 @@
 #include "Errors.h"
 
 #include <QCoreApplication>
-#include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <functional>
 #include <list>
+#include <vector>
 
 #include <zip.h>
 
@@ -83,54 +85,152 @@ private:
     std::list<QByteArray> m_parts;
 };
 
-// XML 1.0 takes no control characters but tab and line breaks, no lone surrogates and
-// neither U+FFFE nor U+FFFF: each becomes U+FFFD, as a NUL does when a text file is read.
-QString XmlSafe(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const char16_t u = c.unicode();
-        bool bad =
-            (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
-        if (c.isHighSurrogate()) {
-            if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                out += c;
-                out += text[++i];
+// An XML part written straight into UTF-8 bytes: the parts are small and many, and a
+// general writer's device calls for each piece of markup cost more than the text itself.
+// Names are the qualified names as written, prefixes and all.
+class Xml {
+public:
+    Xml() {
+        m_out.reserve(16 * 1024);
+        m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    }
+    void open(const char *name) {
+        endStart();
+        m_out += '<';
+        m_out += name;
+        m_open.push_back(name);
+        m_inStart = true;
+    }
+    void attribute(const char *name, QStringView value) {
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        append(value, true);
+        m_out += '"';
+    }
+    // A value of ASCII that needs no escaping.
+    void attribute(const char *name, const char *value) {
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        m_out += value;
+        m_out += '"';
+    }
+    void attribute(const char *name, int value) {
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        m_out += QByteArray::number(value);
+        m_out += '"';
+    }
+    void text(QStringView text) {
+        endStart();
+        append(text, false);
+    }
+    void close() {
+        const char *name = m_open.back();
+        m_open.pop_back();
+        if (m_inStart) {
+            m_out += "/>";
+            m_inStart = false;
+            return;
+        }
+        m_out += "</";
+        m_out += name;
+        m_out += '>';
+    }
+    // An element with one attribute and nothing inside, as most properties are.
+    void empty(const char *name, const char *attributeName = nullptr, QStringView value = {}) {
+        open(name);
+        if (attributeName)
+            attribute(attributeName, value);
+        close();
+    }
+    void element(const char *name, QStringView content) {
+        open(name);
+        text(content);
+        close();
+    }
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    void endStart() {
+        if (m_inStart) {
+            m_out += '>';
+            m_inStart = false;
+        }
+    }
+    // Escaped for XML and encoded as UTF-8. XML 1.0 takes no control characters but tab and
+    // line breaks, no lone surrogates and neither U+FFFE nor U+FFFF: each becomes U+FFFD, as
+    // a NUL does when a text file is read.
+    void append(QStringView text, bool inAttribute) {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = text[i].unicode();
+            if (c < 0x80) {
+                switch (c) {
+                case u'&':
+                    m_out += "&amp;";
+                    continue;
+                case u'<':
+                    m_out += "&lt;";
+                    continue;
+                case u'>':
+                    m_out += "&gt;";
+                    continue;
+                case u'"':
+                    if (inAttribute) {
+                        m_out += "&quot;";
+                        continue;
+                    }
+                    break;
+                case u'\t':
+                case u'\n':
+                case u'\r':
+                    if (inAttribute) {
+                        m_out += "&#";
+                        m_out += QByteArray::number(int(c));
+                        m_out += ';';
+                        continue;
+                    }
+                    break;
+                default:
+                    if (c < 0x20) {
+                        m_out += "\xEF\xBF\xBD";
+                        continue;
+                    }
+                }
+                m_out += char(c);
                 continue;
             }
-            bad = true;
-        } else if (c.isLowSurrogate()) {
-            bad = true;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+            else if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+                c = 0xFFFD;
+            if (c < 0x800) {
+                m_out += char(0xC0 | (c >> 6));
+            } else if (c < 0x10000) {
+                m_out += char(0xE0 | (c >> 12));
+                m_out += char(0x80 | ((c >> 6) & 0x3F));
+            } else {
+                m_out += char(0xF0 | (c >> 18));
+                m_out += char(0x80 | ((c >> 12) & 0x3F));
+                m_out += char(0x80 | ((c >> 6) & 0x3F));
+            }
+            m_out += char(0x80 | (c & 0x3F));
         }
-        out += bad ? QChar(QChar::ReplacementCharacter) : c;
     }
-    return out;
-}
 
-QByteArray XmlPart(const std::function<void(QXmlStreamWriter &)> &write) {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    write(xml);
-    xml.writeEndDocument();
-    return bytes;
-}
+    QByteArray m_out;
+    std::vector<const char *> m_open;
+    bool m_inStart = false;
+};
 
 // ---- OpenDocument ----
 
-const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-const QString kStyle = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-const QString kText = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString kFo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
-const QString kXlink = QStringLiteral("http://www.w3.org/1999/xlink");
-const QString kMeta = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:meta:1.0");
-const QString kDc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-const QString kManifest = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
-
 // Text in a paragraph: OpenDocument collapses blanks, so a run of them after the first, and
 // a tab, are elements of their own.
-void WriteOdfText(QXmlStreamWriter &xml, QStringView text) {
+void WriteOdfText(Xml &xml, QStringView text) {
     qsizetype from = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
@@ -139,69 +239,69 @@ void WriteOdfText(QXmlStreamWriter &xml, QStringView text) {
         if (!end && c != u'\t' && !extraBlank)
             continue;
         if (i > from)
-            xml.writeCharacters(text.sliced(from, i - from).toString());
+            xml.text(text.sliced(from, i - from));
         if (end)
             break;
         if (c == u'\t') {
-            xml.writeEmptyElement(kText, QStringLiteral("tab"));
+            xml.empty("text:tab");
             from = i + 1;
             continue;
         }
         qsizetype n = i;
         while (n < text.size() && text[n] == u' ')
             ++n;
-        xml.writeEmptyElement(kText, QStringLiteral("s"));
+        xml.open("text:s");
         if (n - i > 1)
-            xml.writeAttribute(kText, QStringLiteral("c"), QString::number(n - i));
+            xml.attribute("text:c", int(n - i));
+        xml.close();
         from = n;
         i = n - 1;
     }
 }
 
-void WriteOdfRuns(QXmlStreamWriter &xml, const QList<MarkupRun> &runs) {
+void WriteOdfRuns(Xml &xml, const QList<MarkupRun> &runs) {
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const MarkupRun &run = runs[i];
         if (!run.href.isEmpty() && (i == 0 || runs[i - 1].href != run.href)) {
-            xml.writeStartElement(kText, QStringLiteral("a"));
-            xml.writeAttribute(kXlink, QStringLiteral("type"), QStringLiteral("simple"));
-            xml.writeAttribute(kXlink, QStringLiteral("href"), XmlSafe(run.href));
-            xml.writeAttribute(kText, QStringLiteral("style-name"),
-                               QStringLiteral("Internet_20_link"));
+            xml.open("text:a");
+            xml.attribute("xlink:type", "simple");
+            xml.attribute("xlink:href", run.href);
+            xml.attribute("text:style-name", "Internet_20_link");
         }
-        const QString look = run.strong && run.emphasis ? QStringLiteral("BoldItalic")
-                             : run.strong               ? QStringLiteral("Bold")
-                             : run.emphasis             ? QStringLiteral("Italic")
-                                                        : QString();
-        if (!look.isEmpty()) {
-            xml.writeStartElement(kText, QStringLiteral("span"));
-            xml.writeAttribute(kText, QStringLiteral("style-name"), look);
+        const char *look = run.strong && run.emphasis ? "BoldItalic"
+                           : run.strong               ? "Bold"
+                           : run.emphasis             ? "Italic"
+                                                      : nullptr;
+        if (look) {
+            xml.open("text:span");
+            xml.attribute("text:style-name", look);
         }
-        WriteOdfText(xml, XmlSafe(run.text));
-        if (!look.isEmpty())
-            xml.writeEndElement();
+        WriteOdfText(xml, run.text);
+        if (look)
+            xml.close();
         if (!run.href.isEmpty() && (i + 1 == runs.size() || runs[i + 1].href != run.href))
-            xml.writeEndElement();
+            xml.close();
     }
 }
 
-void WriteOdfBlocks(QXmlStreamWriter &xml, const std::vector<MarkupBlock> &blocks) {
+void WriteOdfBlocks(Xml &xml, const std::vector<MarkupBlock> &blocks) {
+    static const char *const headings[] = {"Heading_20_1", "Heading_20_2", "Heading_20_3",
+                                           "Heading_20_4", "Heading_20_5", "Heading_20_6"};
     for (size_t i = 0; i < blocks.size(); ++i) {
         const MarkupBlock &block = blocks[i];
         switch (block.kind) {
         case MarkupBlock::Heading:
-            xml.writeStartElement(kText, QStringLiteral("h"));
-            xml.writeAttribute(kText, QStringLiteral("style-name"),
-                               QStringLiteral("Heading_20_%1").arg(block.level));
-            xml.writeAttribute(kText, QStringLiteral("outline-level"),
-                               QString::number(block.level));
+            xml.open("text:h");
+            xml.attribute("text:style-name", headings[std::clamp(block.level, 1, 6) - 1]);
+            xml.attribute("text:outline-level", block.level);
             WriteOdfRuns(xml, block.runs);
-            xml.writeEndElement();
+            xml.close();
             continue;
         case MarkupBlock::Paragraph:
-            xml.writeStartElement(kText, QStringLiteral("p"));
-            xml.writeAttribute(kText, QStringLiteral("style-name"), QStringLiteral("Text_20_body"));
+            xml.open("text:p");
+            xml.attribute("text:style-name", "Text_20_body");
             WriteOdfRuns(xml, block.runs);
-            xml.writeEndElement();
+            xml.close();
             continue;
         case MarkupBlock::BulletItem:
         case MarkupBlock::NumberedItem:
@@ -209,212 +309,193 @@ void WriteOdfBlocks(QXmlStreamWriter &xml, const std::vector<MarkupBlock> &block
         }
         const bool first = i == 0 || !SameList(blocks[i - 1], block);
         if (first) {
-            xml.writeStartElement(kText, QStringLiteral("list"));
-            xml.writeAttribute(kText, QStringLiteral("style-name"),
-                               block.kind == MarkupBlock::BulletItem ? QStringLiteral("Bullets")
-                                                                     : QStringLiteral("Numbers"));
+            xml.open("text:list");
+            xml.attribute("text:style-name",
+                          block.kind == MarkupBlock::BulletItem ? "Bullets" : "Numbers");
         }
-        xml.writeStartElement(kText, QStringLiteral("list-item"));
+        xml.open("text:list-item");
         if (first && block.kind == MarkupBlock::NumberedItem && block.start != 1)
-            xml.writeAttribute(kText, QStringLiteral("start-value"), QString::number(block.start));
-        xml.writeStartElement(kText, QStringLiteral("p"));
-        xml.writeAttribute(kText, QStringLiteral("style-name"), QStringLiteral("List_20_Contents"));
+            xml.attribute("text:start-value", block.start);
+        xml.open("text:p");
+        xml.attribute("text:style-name", "List_20_Contents");
         WriteOdfRuns(xml, block.runs);
-        xml.writeEndElement();
-        xml.writeEndElement();
+        xml.close();
+        xml.close();
         if (i + 1 == blocks.size() || !SameList(block, blocks[i + 1]))
-            xml.writeEndElement();
+            xml.close();
     }
 }
 
-void WriteOdfStyle(QXmlStreamWriter &xml, const QString &name, const QString &display,
-                   const QString &family, const QString &parent,
-                   const QList<std::pair<QString, QString>> &paragraph,
-                   const QList<std::pair<QString, QString>> &text) {
-    xml.writeStartElement(kStyle, QStringLiteral("style"));
-    xml.writeAttribute(kStyle, QStringLiteral("name"), name);
-    if (!display.isEmpty())
-        xml.writeAttribute(kStyle, QStringLiteral("display-name"), display);
-    xml.writeAttribute(kStyle, QStringLiteral("family"), family);
-    if (!parent.isEmpty())
-        xml.writeAttribute(kStyle, QStringLiteral("parent-style-name"), parent);
-    if (name.startsWith(u"Heading_20_"))
-        xml.writeAttribute(kStyle, QStringLiteral("default-outline-level"), name.last(1));
-    const auto properties = [&](const QString &element,
-                                const QList<std::pair<QString, QString>> &values) {
-        if (values.isEmpty())
-            return;
-        xml.writeEmptyElement(kStyle, element);
-        for (const auto &[key, value] : values) {
-            const qsizetype colon = key.indexOf(u':');
-            const QString ns = key.startsWith(u"fo:") ? kFo : kStyle;
-            xml.writeAttribute(ns, key.sliced(colon + 1), value);
-        }
-    };
-    properties(QStringLiteral("paragraph-properties"), paragraph);
-    properties(QStringLiteral("text-properties"), text);
-    xml.writeEndElement();
+// A named or automatic style: its properties as "attribute=value" pairs of each kind.
+void WriteOdfStyle(Xml &xml, const char *name, const char *display, const char *family,
+                   const char *parent,
+                   std::initializer_list<std::pair<const char *, const char *>> paragraph,
+                   std::initializer_list<std::pair<const char *, const char *>> text,
+                   int outlineLevel = 0) {
+    xml.open("style:style");
+    xml.attribute("style:name", name);
+    if (display)
+        xml.attribute("style:display-name", display);
+    xml.attribute("style:family", family);
+    if (parent)
+        xml.attribute("style:parent-style-name", parent);
+    if (outlineLevel > 0)
+        xml.attribute("style:default-outline-level", outlineLevel);
+    if (paragraph.size() > 0) {
+        xml.open("style:paragraph-properties");
+        for (const auto &[key, value] : paragraph)
+            xml.attribute(key, value);
+        xml.close();
+    }
+    if (text.size() > 0) {
+        xml.open("style:text-properties");
+        for (const auto &[key, value] : text)
+            xml.attribute(key, value);
+        xml.close();
+    }
+    xml.close();
+}
+
+const char *const kOdfNamespaces[][2] = {
+    {"xmlns:office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
+    {"xmlns:style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
+    {"xmlns:text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
+    {"xmlns:fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"},
+    {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
+    {"xmlns:meta", "urn:oasis:names:tc:opendocument:xmlns:meta:1.0"},
+    {"xmlns:dc", "http://purl.org/dc/elements/1.1/"}};
+
+void OpenOdfRoot(Xml &xml, const char *name) {
+    xml.open(name);
+    for (const auto &[prefix, uri] : kOdfNamespaces)
+        xml.attribute(prefix, uri);
+    xml.attribute("office:version", "1.2");
 }
 
 QByteArray OdfStyles() {
-    return XmlPart([](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kOffice, QStringLiteral("office"));
-        xml.writeNamespace(kStyle, QStringLiteral("style"));
-        xml.writeNamespace(kText, QStringLiteral("text"));
-        xml.writeNamespace(kFo, QStringLiteral("fo"));
-        xml.writeStartElement(kOffice, QStringLiteral("document-styles"));
-        xml.writeAttribute(kOffice, QStringLiteral("version"), QStringLiteral("1.2"));
-        xml.writeStartElement(kOffice, QStringLiteral("styles"));
-        const QString p = QStringLiteral("paragraph");
-        const auto bold = std::pair{QStringLiteral("fo:font-weight"), QStringLiteral("bold")};
-        WriteOdfStyle(xml, QStringLiteral("Standard"), {}, p, {}, {}, {});
-        WriteOdfStyle(xml, QStringLiteral("Text_20_body"), QStringLiteral("Text body"), p,
-                      QStringLiteral("Standard"),
-                      {{QStringLiteral("fo:margin-top"), QStringLiteral("0cm")},
-                       {QStringLiteral("fo:margin-bottom"), QStringLiteral("0.25cm")}},
-                      {});
-        WriteOdfStyle(xml, QStringLiteral("List_20_Contents"), QStringLiteral("List Contents"), p,
-                      QStringLiteral("Text_20_body"), {}, {});
-        WriteOdfStyle(xml, QStringLiteral("Heading"), {}, p, QStringLiteral("Standard"),
-                      {{QStringLiteral("fo:margin-top"), QStringLiteral("0.42cm")},
-                       {QStringLiteral("fo:margin-bottom"), QStringLiteral("0.21cm")},
-                       {QStringLiteral("fo:keep-with-next"), QStringLiteral("always")}},
-                      {bold});
-        WriteOdfStyle(xml, QStringLiteral("Title"), QStringLiteral("Title"), p,
-                      QStringLiteral("Heading"),
-                      {{QStringLiteral("fo:text-align"), QStringLiteral("center")}},
-                      {bold, {QStringLiteral("fo:font-size"), QStringLiteral("28pt")}});
-        const char *sizes[] = {"130%", "115%", "101%", "95%", "85%", "85%"};
-        for (int level = 1; level <= 6; ++level) {
-            WriteOdfStyle(
-                xml, QStringLiteral("Heading_20_%1").arg(level),
-                QStringLiteral("Heading %1").arg(level), p, QStringLiteral("Heading"), {},
-                {bold, {QStringLiteral("fo:font-size"), QString::fromLatin1(sizes[level - 1])}});
+    Xml xml;
+    OpenOdfRoot(xml, "office:document-styles");
+    xml.open("office:styles");
+    const auto bold = std::pair{"fo:font-weight", "bold"};
+    WriteOdfStyle(xml, "Standard", nullptr, "paragraph", nullptr, {}, {});
+    WriteOdfStyle(xml, "Text_20_body", "Text body", "paragraph", "Standard",
+                  {{"fo:margin-top", "0cm"}, {"fo:margin-bottom", "0.25cm"}}, {});
+    WriteOdfStyle(xml, "List_20_Contents", "List Contents", "paragraph", "Text_20_body", {}, {});
+    WriteOdfStyle(xml, "Heading", nullptr, "paragraph", "Standard",
+                  {{"fo:margin-top", "0.42cm"},
+                   {"fo:margin-bottom", "0.21cm"},
+                   {"fo:keep-with-next", "always"}},
+                  {bold});
+    WriteOdfStyle(xml, "Title", "Title", "paragraph", "Heading", {{"fo:text-align", "center"}},
+                  {bold, {"fo:font-size", "28pt"}});
+    const char *const names[][2] = {{"Heading_20_1", "Heading 1"}, {"Heading_20_2", "Heading 2"},
+                                    {"Heading_20_3", "Heading 3"}, {"Heading_20_4", "Heading 4"},
+                                    {"Heading_20_5", "Heading 5"}, {"Heading_20_6", "Heading 6"}};
+    const char *const sizes[] = {"130%", "115%", "101%", "95%", "85%", "85%"};
+    for (int level = 1; level <= 6; ++level) {
+        WriteOdfStyle(xml, names[level - 1][0], names[level - 1][1], "paragraph", "Heading", {},
+                      {bold, {"fo:font-size", sizes[level - 1]}}, level);
+    }
+    WriteOdfStyle(xml, "Internet_20_link", "Internet link", "text", nullptr, {},
+                  {{"fo:color", "#000080"},
+                   {"style:text-underline-style", "solid"},
+                   {"style:text-underline-width", "auto"},
+                   {"style:text-underline-color", "font-color"}});
+    for (const bool numbers : {false, true}) {
+        xml.open("text:list-style");
+        xml.attribute("style:name", numbers ? "Numbers" : "Bullets");
+        xml.open(numbers ? "text:list-level-style-number" : "text:list-level-style-bullet");
+        xml.attribute("text:level", "1");
+        if (numbers) {
+            xml.attribute("style:num-suffix", ".");
+            xml.attribute("style:num-format", "1");
+        } else {
+            xml.attribute("text:bullet-char", u"•");
         }
-        WriteOdfStyle(
-            xml, QStringLiteral("Internet_20_link"), QStringLiteral("Internet link"),
-            QStringLiteral("text"), {}, {},
-            {{QStringLiteral("fo:color"), QStringLiteral("#000080")},
-             {QStringLiteral("style:text-underline-style"), QStringLiteral("solid")},
-             {QStringLiteral("style:text-underline-width"), QStringLiteral("auto")},
-             {QStringLiteral("style:text-underline-color"), QStringLiteral("font-color")}});
-        for (const bool numbers : {false, true}) {
-            xml.writeStartElement(kText, QStringLiteral("list-style"));
-            xml.writeAttribute(kStyle, QStringLiteral("name"),
-                               numbers ? QStringLiteral("Numbers") : QStringLiteral("Bullets"));
-            xml.writeStartElement(kText, numbers ? QStringLiteral("list-level-style-number")
-                                                 : QStringLiteral("list-level-style-bullet"));
-            xml.writeAttribute(kText, QStringLiteral("level"), QStringLiteral("1"));
-            if (numbers) {
-                xml.writeAttribute(kStyle, QStringLiteral("num-suffix"), QStringLiteral("."));
-                xml.writeAttribute(kStyle, QStringLiteral("num-format"), QStringLiteral("1"));
-            } else {
-                xml.writeAttribute(kText, QStringLiteral("bullet-char"), QStringLiteral("•"));
-            }
-            xml.writeStartElement(kStyle, QStringLiteral("list-level-properties"));
-            xml.writeAttribute(kText, QStringLiteral("list-level-position-and-space-mode"),
-                               QStringLiteral("label-alignment"));
-            xml.writeEmptyElement(kStyle, QStringLiteral("list-level-label-alignment"));
-            xml.writeAttribute(kText, QStringLiteral("label-followed-by"),
-                               QStringLiteral("listtab"));
-            xml.writeAttribute(kText, QStringLiteral("list-tab-stop-position"),
-                               QStringLiteral("1.27cm"));
-            xml.writeAttribute(kFo, QStringLiteral("text-indent"), QStringLiteral("-0.635cm"));
-            xml.writeAttribute(kFo, QStringLiteral("margin-left"), QStringLiteral("1.27cm"));
-            xml.writeEndElement();
-            xml.writeEndElement();
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-        xml.writeEndElement();
-    });
+        xml.open("style:list-level-properties");
+        xml.attribute("text:list-level-position-and-space-mode", "label-alignment");
+        xml.open("style:list-level-label-alignment");
+        xml.attribute("text:label-followed-by", "listtab");
+        xml.attribute("text:list-tab-stop-position", "1.27cm");
+        xml.attribute("fo:text-indent", "-0.635cm");
+        xml.attribute("fo:margin-left", "1.27cm");
+        xml.close();
+        xml.close();
+        xml.close();
+        xml.close();
+    }
+    xml.close();
+    xml.close();
+    return xml.take();
 }
 
 QByteArray OdfContent(const ArticleRecord &article) {
-    return XmlPart([&](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kOffice, QStringLiteral("office"));
-        xml.writeNamespace(kStyle, QStringLiteral("style"));
-        xml.writeNamespace(kText, QStringLiteral("text"));
-        xml.writeNamespace(kFo, QStringLiteral("fo"));
-        xml.writeNamespace(kXlink, QStringLiteral("xlink"));
-        xml.writeStartElement(kOffice, QStringLiteral("document-content"));
-        xml.writeAttribute(kOffice, QStringLiteral("version"), QStringLiteral("1.2"));
-        xml.writeStartElement(kOffice, QStringLiteral("automatic-styles"));
-        const auto bold = std::pair{QStringLiteral("fo:font-weight"), QStringLiteral("bold")};
-        const auto italic = std::pair{QStringLiteral("fo:font-style"), QStringLiteral("italic")};
-        WriteOdfStyle(xml, QStringLiteral("Bold"), {}, QStringLiteral("text"), {}, {}, {bold});
-        WriteOdfStyle(xml, QStringLiteral("Italic"), {}, QStringLiteral("text"), {}, {}, {italic});
-        WriteOdfStyle(xml, QStringLiteral("BoldItalic"), {}, QStringLiteral("text"), {}, {},
-                      {bold, italic});
-        xml.writeEndElement();
-        xml.writeStartElement(kOffice, QStringLiteral("body"));
-        xml.writeStartElement(kOffice, QStringLiteral("text"));
-        xml.writeStartElement(kText, QStringLiteral("p"));
-        xml.writeAttribute(kText, QStringLiteral("style-name"), QStringLiteral("Title"));
-        WriteOdfText(xml, XmlSafe(article.title));
-        xml.writeEndElement();
-        WriteOdfBlocks(xml, ReadMarkup(article.body));
-        const std::vector<MarkupBlock> box = ReadMarkup(article.resourceBox);
-        if (!box.empty()) {
-            xml.writeStartElement(kText, QStringLiteral("section"));
-            xml.writeAttribute(kText, QStringLiteral("name"), QStringLiteral("ResourceBox"));
-            WriteOdfBlocks(xml, box);
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-        xml.writeEndElement();
-        xml.writeEndElement();
-    });
+    Xml xml;
+    OpenOdfRoot(xml, "office:document-content");
+    xml.open("office:automatic-styles");
+    const auto bold = std::pair{"fo:font-weight", "bold"};
+    const auto italic = std::pair{"fo:font-style", "italic"};
+    WriteOdfStyle(xml, "Bold", nullptr, "text", nullptr, {}, {bold});
+    WriteOdfStyle(xml, "Italic", nullptr, "text", nullptr, {}, {italic});
+    WriteOdfStyle(xml, "BoldItalic", nullptr, "text", nullptr, {}, {bold, italic});
+    xml.close();
+    xml.open("office:body");
+    xml.open("office:text");
+    xml.open("text:p");
+    xml.attribute("text:style-name", "Title");
+    WriteOdfText(xml, article.title);
+    xml.close();
+    WriteOdfBlocks(xml, ReadMarkup(article.body));
+    const std::vector<MarkupBlock> box = ReadMarkup(article.resourceBox);
+    if (!box.empty()) {
+        xml.open("text:section");
+        xml.attribute("text:name", "ResourceBox");
+        WriteOdfBlocks(xml, box);
+        xml.close();
+    }
+    xml.close();
+    xml.close();
+    xml.close();
+    return xml.take();
 }
 
 QByteArray OdfMeta(const ArticleRecord &article) {
-    return XmlPart([&](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kOffice, QStringLiteral("office"));
-        xml.writeNamespace(kMeta, QStringLiteral("meta"));
-        xml.writeNamespace(kDc, QStringLiteral("dc"));
-        xml.writeStartElement(kOffice, QStringLiteral("document-meta"));
-        xml.writeAttribute(kOffice, QStringLiteral("version"), QStringLiteral("1.2"));
-        xml.writeStartElement(kOffice, QStringLiteral("meta"));
-        xml.writeTextElement(kDc, QStringLiteral("title"), XmlSafe(article.title));
-        for (const QString &keyword : article.keywords.split(u',', Qt::SkipEmptyParts)) {
-            if (!keyword.trimmed().isEmpty())
-                xml.writeTextElement(kMeta, QStringLiteral("keyword"), XmlSafe(keyword.trimmed()));
-        }
-        xml.writeEndElement();
-        xml.writeEndElement();
-    });
+    Xml xml;
+    OpenOdfRoot(xml, "office:document-meta");
+    xml.open("office:meta");
+    xml.element("dc:title", article.title);
+    for (QStringView keyword : QStringView(article.keywords).tokenize(u',')) {
+        if (!keyword.trimmed().isEmpty())
+            xml.element("meta:keyword", keyword.trimmed());
+    }
+    xml.close();
+    xml.close();
+    return xml.take();
 }
 
 QByteArray OdfManifest() {
-    return XmlPart([](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kManifest, QStringLiteral("manifest"));
-        xml.writeStartElement(kManifest, QStringLiteral("manifest"));
-        xml.writeAttribute(kManifest, QStringLiteral("version"), QStringLiteral("1.2"));
-        const std::pair<const char *, const char *> entries[] = {
-            {"/", "application/vnd.oasis.opendocument.text"},
-            {"content.xml", "text/xml"},
-            {"styles.xml", "text/xml"},
-            {"meta.xml", "text/xml"}};
-        for (const auto &[path, type] : entries) {
-            xml.writeEmptyElement(kManifest, QStringLiteral("file-entry"));
-            xml.writeAttribute(kManifest, QStringLiteral("full-path"), QString::fromLatin1(path));
-            if (qstrcmp(path, "/") == 0)
-                xml.writeAttribute(kManifest, QStringLiteral("version"), QStringLiteral("1.2"));
-            xml.writeAttribute(kManifest, QStringLiteral("media-type"), QString::fromLatin1(type));
-        }
-        xml.writeEndElement();
-    });
+    Xml xml;
+    xml.open("manifest:manifest");
+    xml.attribute("xmlns:manifest", "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+    xml.attribute("manifest:version", "1.2");
+    const std::pair<const char *, const char *> entries[] = {
+        {"/", "application/vnd.oasis.opendocument.text"},
+        {"content.xml", "text/xml"},
+        {"styles.xml", "text/xml"},
+        {"meta.xml", "text/xml"}};
+    for (const auto &[path, type] : entries) {
+        xml.open("manifest:file-entry");
+        xml.attribute("manifest:full-path", path);
+        if (qstrcmp(path, "/") == 0)
+            xml.attribute("manifest:version", "1.2");
+        xml.attribute("manifest:media-type", type);
+        xml.close();
+    }
+    xml.close();
+    return xml.take();
 }
 
 // ---- WordprocessingML ----
-
-const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-const QString kR =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-const QString kRelationships =
-    QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString kHyperlinkType =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
 
 // The document's body and what it refers to: its links and its numbered lists.
 struct WordBody {
@@ -422,81 +503,80 @@ struct WordBody {
     QList<int> listStarts; // numbering w:num <n + 2> starts at listStarts[n]
 };
 
-void WriteWordRuns(QXmlStreamWriter &xml, const QList<MarkupRun> &runs, WordBody &body) {
+void WriteWordRuns(Xml &xml, const QList<MarkupRun> &runs, WordBody &body) {
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const MarkupRun &run = runs[i];
         if (!run.href.isEmpty() && (i == 0 || runs[i - 1].href != run.href)) {
-            body.links.append(XmlSafe(run.href));
-            xml.writeStartElement(kW, QStringLiteral("hyperlink"));
-            xml.writeAttribute(kR, QStringLiteral("id"),
-                               QStringLiteral("rIdLink%1").arg(body.links.size()));
+            body.links.append(run.href);
+            xml.open("w:hyperlink");
+            xml.attribute("r:id", QStringLiteral("rIdLink%1").arg(body.links.size()));
         }
-        xml.writeStartElement(kW, QStringLiteral("r"));
+        xml.open("w:r");
         if (run.strong || run.emphasis || !run.href.isEmpty()) {
-            xml.writeStartElement(kW, QStringLiteral("rPr"));
-            if (!run.href.isEmpty()) {
-                xml.writeEmptyElement(kW, QStringLiteral("rStyle"));
-                xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("Hyperlink"));
-            }
+            xml.open("w:rPr");
+            if (!run.href.isEmpty())
+                xml.empty("w:rStyle", "w:val", u"Hyperlink");
             if (run.strong)
-                xml.writeEmptyElement(kW, QStringLiteral("b"));
+                xml.empty("w:b");
             if (run.emphasis)
-                xml.writeEmptyElement(kW, QStringLiteral("i"));
-            xml.writeEndElement();
+                xml.empty("w:i");
+            xml.close();
         }
         // A tab is an element of its own; the rest keeps its blanks.
-        const QStringList pieces = XmlSafe(run.text).split(u'\t');
-        for (qsizetype p = 0; p < pieces.size(); ++p) {
-            if (p > 0)
-                xml.writeEmptyElement(kW, QStringLiteral("tab"));
-            if (pieces[p].isEmpty())
+        qsizetype p = 0;
+        for (QStringView piece : QStringView(run.text).tokenize(u'\t')) {
+            if (p++ > 0)
+                xml.empty("w:tab");
+            if (piece.isEmpty())
                 continue;
-            xml.writeStartElement(kW, QStringLiteral("t"));
-            xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            xml.writeCharacters(pieces[p]);
-            xml.writeEndElement();
+            xml.open("w:t");
+            xml.attribute("xml:space", "preserve");
+            xml.text(piece);
+            xml.close();
         }
-        xml.writeEndElement();
+        xml.close();
         if (!run.href.isEmpty() && (i + 1 == runs.size() || runs[i + 1].href != run.href))
-            xml.writeEndElement();
+            xml.close();
     }
 }
 
-void WriteWordParagraph(QXmlStreamWriter &xml, const QString &style, int numId,
-                        const QList<MarkupRun> &runs, WordBody &body) {
-    xml.writeStartElement(kW, QStringLiteral("p"));
-    xml.writeStartElement(kW, QStringLiteral("pPr"));
-    xml.writeEmptyElement(kW, QStringLiteral("pStyle"));
-    xml.writeAttribute(kW, QStringLiteral("val"), style);
+void WriteWordParagraph(Xml &xml, const char *style, int numId, const QList<MarkupRun> &runs,
+                        WordBody &body) {
+    xml.open("w:p");
+    xml.open("w:pPr");
+    xml.open("w:pStyle");
+    xml.attribute("w:val", style);
+    xml.close();
     if (numId > 0) {
-        xml.writeStartElement(kW, QStringLiteral("numPr"));
-        xml.writeEmptyElement(kW, QStringLiteral("ilvl"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("0"));
-        xml.writeEmptyElement(kW, QStringLiteral("numId"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QString::number(numId));
-        xml.writeEndElement();
+        xml.open("w:numPr");
+        xml.empty("w:ilvl", "w:val", u"0");
+        xml.open("w:numId");
+        xml.attribute("w:val", numId);
+        xml.close();
+        xml.close();
     }
-    xml.writeEndElement();
+    xml.close();
     WriteWordRuns(xml, runs, body);
-    xml.writeEndElement();
+    xml.close();
 }
 
-void WriteWordBlocks(QXmlStreamWriter &xml, const std::vector<MarkupBlock> &blocks,
-                     WordBody &body) {
+void WriteWordBlocks(Xml &xml, const std::vector<MarkupBlock> &blocks, WordBody &body) {
+    static const char *const headings[] = {"Heading1", "Heading2", "Heading3",
+                                           "Heading4", "Heading5", "Heading6"};
     int numId = 0;
     for (size_t i = 0; i < blocks.size(); ++i) {
         const MarkupBlock &block = blocks[i];
         switch (block.kind) {
         case MarkupBlock::Heading:
-            WriteWordParagraph(xml, QStringLiteral("Heading%1").arg(block.level), 0, block.runs,
+            WriteWordParagraph(xml, headings[std::clamp(block.level, 1, 6) - 1], 0, block.runs,
                                body);
             break;
         case MarkupBlock::Paragraph:
-            WriteWordParagraph(xml, QStringLiteral("Normal"), 0, block.runs, body);
+            WriteWordParagraph(xml, "Normal", 0, block.runs, body);
             break;
         case MarkupBlock::BulletItem:
             // Every bullet list shares the one bullet numbering.
-            WriteWordParagraph(xml, QStringLiteral("ListParagraph"), 1, block.runs, body);
+            WriteWordParagraph(xml, "ListParagraph", 1, block.runs, body);
             break;
         case MarkupBlock::NumberedItem:
             // Each numbered list counts from its own start.
@@ -504,270 +584,272 @@ void WriteWordBlocks(QXmlStreamWriter &xml, const std::vector<MarkupBlock> &bloc
                 body.listStarts.append(block.start);
                 numId = int(body.listStarts.size()) + 1;
             }
-            WriteWordParagraph(xml, QStringLiteral("ListParagraph"), numId, block.runs, body);
+            WriteWordParagraph(xml, "ListParagraph", numId, block.runs, body);
             break;
         }
     }
 }
 
+const char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
 QByteArray WordDocument(const ArticleRecord &article, WordBody &body) {
-    return XmlPart([&](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kW, QStringLiteral("w"));
-        xml.writeNamespace(kR, QStringLiteral("r"));
-        xml.writeStartElement(kW, QStringLiteral("document"));
-        xml.writeStartElement(kW, QStringLiteral("body"));
-        MarkupRun title;
-        title.text = article.title;
-        WriteWordParagraph(xml, QStringLiteral("Title"), 0, {title}, body);
-        WriteWordBlocks(xml, ReadMarkup(article.body), body);
-        WriteWordBlocks(xml, ReadMarkup(article.resourceBox), body);
-        xml.writeEndElement();
-        xml.writeEndElement();
-    });
+    Xml xml;
+    xml.open("w:document");
+    xml.attribute("xmlns:w", kW);
+    xml.attribute("xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+    xml.open("w:body");
+    MarkupRun title;
+    title.text = article.title;
+    WriteWordParagraph(xml, "Title", 0, {title}, body);
+    WriteWordBlocks(xml, ReadMarkup(article.body), body);
+    WriteWordBlocks(xml, ReadMarkup(article.resourceBox), body);
+    xml.close();
+    xml.close();
+    return xml.take();
 }
 
-void WriteWordStyle(QXmlStreamWriter &xml, const QString &type, const QString &id,
-                    const QString &name, int outline, int halfPoints, bool bold,
-                    const std::function<void()> &more = {}) {
-    xml.writeStartElement(kW, QStringLiteral("style"));
-    xml.writeAttribute(kW, QStringLiteral("type"), type);
-    xml.writeAttribute(kW, QStringLiteral("styleId"), id);
-    if (id == u"Normal")
-        xml.writeAttribute(kW, QStringLiteral("default"), QStringLiteral("1"));
-    xml.writeEmptyElement(kW, QStringLiteral("name"));
-    xml.writeAttribute(kW, QStringLiteral("val"), name);
-    if (id != u"Normal" && type == u"paragraph") {
-        xml.writeEmptyElement(kW, QStringLiteral("basedOn"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("Normal"));
-        xml.writeEmptyElement(kW, QStringLiteral("next"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("Normal"));
+// A style: outline < 0 for none, 9 for a title (kept with the next paragraph but no heading).
+void WriteWordStyle(Xml &xml, const char *type, const char *id, const char *name, int outline,
+                    int halfPoints, bool bold, const std::function<void()> &more = {}) {
+    const bool paragraph = qstrcmp(type, "paragraph") == 0;
+    xml.open("w:style");
+    xml.attribute("w:type", type);
+    xml.attribute("w:styleId", id);
+    if (qstrcmp(id, "Normal") == 0)
+        xml.attribute("w:default", "1");
+    xml.open("w:name");
+    xml.attribute("w:val", name);
+    xml.close();
+    if (qstrcmp(id, "Normal") != 0 && paragraph) {
+        xml.empty("w:basedOn", "w:val", u"Normal");
+        xml.empty("w:next", "w:val", u"Normal");
     }
-    xml.writeEmptyElement(kW, QStringLiteral("qFormat"));
-    if (type == u"paragraph") {
-        xml.writeStartElement(kW, QStringLiteral("pPr"));
+    xml.empty("w:qFormat");
+    if (paragraph) {
+        xml.open("w:pPr");
         if (outline >= 0) {
-            xml.writeEmptyElement(kW, QStringLiteral("keepNext"));
-            xml.writeEmptyElement(kW, QStringLiteral("spacing"));
-            xml.writeAttribute(kW, QStringLiteral("before"), QStringLiteral("240"));
-            xml.writeAttribute(kW, QStringLiteral("after"), QStringLiteral("120"));
+            xml.empty("w:keepNext");
+            xml.open("w:spacing");
+            xml.attribute("w:before", "240");
+            xml.attribute("w:after", "120");
+            xml.close();
             if (outline < 9) {
-                xml.writeEmptyElement(kW, QStringLiteral("outlineLvl"));
-                xml.writeAttribute(kW, QStringLiteral("val"), QString::number(outline));
+                xml.open("w:outlineLvl");
+                xml.attribute("w:val", outline);
+                xml.close();
             }
         }
         if (more)
             more();
-        xml.writeEndElement();
+        xml.close();
     }
-    xml.writeStartElement(kW, QStringLiteral("rPr"));
+    xml.open("w:rPr");
     if (bold)
-        xml.writeEmptyElement(kW, QStringLiteral("b"));
-    if (type == u"character") {
-        xml.writeEmptyElement(kW, QStringLiteral("color"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("0563C1"));
-        xml.writeEmptyElement(kW, QStringLiteral("u"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("single"));
+        xml.empty("w:b");
+    if (!paragraph) {
+        xml.empty("w:color", "w:val", u"0563C1");
+        xml.empty("w:u", "w:val", u"single");
     }
     if (halfPoints > 0) {
-        xml.writeEmptyElement(kW, QStringLiteral("sz"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QString::number(halfPoints));
+        xml.open("w:sz");
+        xml.attribute("w:val", halfPoints);
+        xml.close();
     }
-    xml.writeEndElement();
-    xml.writeEndElement();
+    xml.close();
+    xml.close();
 }
 
 QByteArray WordStyles() {
-    return XmlPart([](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kW, QStringLiteral("w"));
-        xml.writeStartElement(kW, QStringLiteral("styles"));
-        xml.writeStartElement(kW, QStringLiteral("docDefaults"));
-        xml.writeStartElement(kW, QStringLiteral("rPrDefault"));
-        xml.writeStartElement(kW, QStringLiteral("rPr"));
-        xml.writeEmptyElement(kW, QStringLiteral("sz"));
-        xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("22"));
-        xml.writeEndElement();
-        xml.writeEndElement();
-        xml.writeStartElement(kW, QStringLiteral("pPrDefault"));
-        xml.writeStartElement(kW, QStringLiteral("pPr"));
-        xml.writeEmptyElement(kW, QStringLiteral("spacing"));
-        xml.writeAttribute(kW, QStringLiteral("after"), QStringLiteral("160"));
-        xml.writeEndElement();
-        xml.writeEndElement();
-        xml.writeEndElement();
-        const QString p = QStringLiteral("paragraph");
-        WriteWordStyle(xml, p, QStringLiteral("Normal"), QStringLiteral("Normal"), -1, 0, false);
-        // Word knows its built-in styles by these names: "heading 1", not "Heading 1".
-        WriteWordStyle(xml, p, QStringLiteral("Title"), QStringLiteral("Title"), 9, 56, true, [&] {
-            xml.writeEmptyElement(kW, QStringLiteral("jc"));
-            xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("center"));
-        });
-        const int sizes[] = {32, 28, 26, 24, 22, 22};
-        for (int level = 1; level <= 6; ++level) {
-            WriteWordStyle(xml, p, QStringLiteral("Heading%1").arg(level),
-                           QStringLiteral("heading %1").arg(level), level - 1, sizes[level - 1],
-                           true);
-        }
-        WriteWordStyle(xml, p, QStringLiteral("ListParagraph"), QStringLiteral("List Paragraph"),
-                       -1, 0, false, [&] {
-                           xml.writeEmptyElement(kW, QStringLiteral("ind"));
-                           xml.writeAttribute(kW, QStringLiteral("left"), QStringLiteral("720"));
-                       });
-        WriteWordStyle(xml, QStringLiteral("character"), QStringLiteral("Hyperlink"),
-                       QStringLiteral("Hyperlink"), -1, 0, false);
-        xml.writeEndElement();
-    });
+    Xml xml;
+    xml.open("w:styles");
+    xml.attribute("xmlns:w", kW);
+    xml.open("w:docDefaults");
+    xml.open("w:rPrDefault");
+    xml.open("w:rPr");
+    xml.empty("w:sz", "w:val", u"22");
+    xml.close();
+    xml.close();
+    xml.open("w:pPrDefault");
+    xml.open("w:pPr");
+    xml.empty("w:spacing", "w:after", u"160");
+    xml.close();
+    xml.close();
+    xml.close();
+    WriteWordStyle(xml, "paragraph", "Normal", "Normal", -1, 0, false);
+    WriteWordStyle(xml, "paragraph", "Title", "Title", 9, 56, true,
+                   [&] { xml.empty("w:jc", "w:val", u"center"); });
+    // Word knows its built-in styles by these names: "heading 1", not "Heading 1".
+    const char *const headings[][2] = {{"Heading1", "heading 1"}, {"Heading2", "heading 2"},
+                                       {"Heading3", "heading 3"}, {"Heading4", "heading 4"},
+                                       {"Heading5", "heading 5"}, {"Heading6", "heading 6"}};
+    const int sizes[] = {32, 28, 26, 24, 22, 22};
+    for (int level = 1; level <= 6; ++level) {
+        WriteWordStyle(xml, "paragraph", headings[level - 1][0], headings[level - 1][1], level - 1,
+                       sizes[level - 1], true);
+    }
+    WriteWordStyle(xml, "paragraph", "ListParagraph", "List Paragraph", -1, 0, false,
+                   [&] { xml.empty("w:ind", "w:left", u"720"); });
+    WriteWordStyle(xml, "character", "Hyperlink", "Hyperlink", -1, 0, false);
+    xml.close();
+    return xml.take();
 }
 
 QByteArray WordNumbering(const WordBody &body) {
-    return XmlPart([&](QXmlStreamWriter &xml) {
-        xml.writeNamespace(kW, QStringLiteral("w"));
-        xml.writeStartElement(kW, QStringLiteral("numbering"));
-        for (int abstract = 0; abstract < 2; ++abstract) {
-            xml.writeStartElement(kW, QStringLiteral("abstractNum"));
-            xml.writeAttribute(kW, QStringLiteral("abstractNumId"), QString::number(abstract));
-            xml.writeStartElement(kW, QStringLiteral("lvl"));
-            xml.writeAttribute(kW, QStringLiteral("ilvl"), QStringLiteral("0"));
-            xml.writeEmptyElement(kW, QStringLiteral("start"));
-            xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("1"));
-            xml.writeEmptyElement(kW, QStringLiteral("numFmt"));
-            xml.writeAttribute(kW, QStringLiteral("val"),
-                               abstract ? QStringLiteral("decimal") : QStringLiteral("bullet"));
-            xml.writeEmptyElement(kW, QStringLiteral("lvlText"));
-            xml.writeAttribute(kW, QStringLiteral("val"),
-                               abstract ? QStringLiteral("%1.") : QStringLiteral("•"));
-            xml.writeEmptyElement(kW, QStringLiteral("lvlJc"));
-            xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("left"));
-            xml.writeStartElement(kW, QStringLiteral("pPr"));
-            xml.writeEmptyElement(kW, QStringLiteral("ind"));
-            xml.writeAttribute(kW, QStringLiteral("left"), QStringLiteral("720"));
-            xml.writeAttribute(kW, QStringLiteral("hanging"), QStringLiteral("360"));
-            xml.writeEndElement();
-            xml.writeEndElement();
-            xml.writeEndElement();
+    Xml xml;
+    xml.open("w:numbering");
+    xml.attribute("xmlns:w", kW);
+    for (int abstract = 0; abstract < 2; ++abstract) {
+        xml.open("w:abstractNum");
+        xml.attribute("w:abstractNumId", abstract);
+        xml.open("w:lvl");
+        xml.attribute("w:ilvl", "0");
+        xml.empty("w:start", "w:val", u"1");
+        xml.empty("w:numFmt", "w:val", abstract ? u"decimal" : u"bullet");
+        xml.empty("w:lvlText", "w:val", abstract ? u"%1." : u"•");
+        xml.empty("w:lvlJc", "w:val", u"left");
+        xml.open("w:pPr");
+        xml.open("w:ind");
+        xml.attribute("w:left", "720");
+        xml.attribute("w:hanging", "360");
+        xml.close();
+        xml.close();
+        xml.close();
+        xml.close();
+    }
+    const auto num = [&](int id, int abstract, int start) {
+        xml.open("w:num");
+        xml.attribute("w:numId", id);
+        xml.open("w:abstractNumId");
+        xml.attribute("w:val", abstract);
+        xml.close();
+        if (start > 0) {
+            xml.open("w:lvlOverride");
+            xml.attribute("w:ilvl", "0");
+            xml.open("w:startOverride");
+            xml.attribute("w:val", start);
+            xml.close();
+            xml.close();
         }
-        const auto num = [&](int id, int abstract, int start) {
-            xml.writeStartElement(kW, QStringLiteral("num"));
-            xml.writeAttribute(kW, QStringLiteral("numId"), QString::number(id));
-            xml.writeEmptyElement(kW, QStringLiteral("abstractNumId"));
-            xml.writeAttribute(kW, QStringLiteral("val"), QString::number(abstract));
-            if (start > 0) {
-                xml.writeStartElement(kW, QStringLiteral("lvlOverride"));
-                xml.writeAttribute(kW, QStringLiteral("ilvl"), QStringLiteral("0"));
-                xml.writeEmptyElement(kW, QStringLiteral("startOverride"));
-                xml.writeAttribute(kW, QStringLiteral("val"), QString::number(start));
-                xml.writeEndElement();
-            }
-            xml.writeEndElement();
-        };
-        num(1, 0, 0);
-        for (qsizetype i = 0; i < body.listStarts.size(); ++i)
-            num(int(i) + 2, 1, body.listStarts[i]);
-        xml.writeEndElement();
-    });
+        xml.close();
+    };
+    num(1, 0, 0);
+    for (qsizetype i = 0; i < body.listStarts.size(); ++i)
+        num(int(i) + 2, 1, body.listStarts[i]);
+    xml.close();
+    return xml.take();
 }
 
-QByteArray WordRelationships(const QList<std::pair<QString, QString>> &targets,
+const char kRelationshipTypes[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+QByteArray WordRelationships(std::initializer_list<std::pair<const char *, const char *>> targets,
                              const QList<QString> &links = {}) {
-    return XmlPart([&](QXmlStreamWriter &xml) {
-        xml.writeDefaultNamespace(kRelationships);
-        xml.writeStartElement(kRelationships, QStringLiteral("Relationships"));
-        int n = 0;
-        for (const auto &[type, target] : targets) {
-            xml.writeEmptyElement(kRelationships, QStringLiteral("Relationship"));
-            xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(++n));
-            xml.writeAttribute(QStringLiteral("Type"), type);
-            xml.writeAttribute(QStringLiteral("Target"), target);
-        }
-        for (qsizetype i = 0; i < links.size(); ++i) {
-            xml.writeEmptyElement(kRelationships, QStringLiteral("Relationship"));
-            xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rIdLink%1").arg(i + 1));
-            xml.writeAttribute(QStringLiteral("Type"), kHyperlinkType);
-            xml.writeAttribute(QStringLiteral("Target"), links[i]);
-            xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
-        }
-        xml.writeEndElement();
-    });
+    Xml xml;
+    xml.open("Relationships");
+    xml.attribute("xmlns", "http://schemas.openxmlformats.org/package/2006/relationships");
+    int n = 0;
+    for (const auto &[type, target] : targets) {
+        xml.open("Relationship");
+        xml.attribute("Id", QStringLiteral("rId%1").arg(++n));
+        xml.attribute("Type", type);
+        xml.attribute("Target", target);
+        xml.close();
+    }
+    const QString hyperlink = QString::fromLatin1(kRelationshipTypes) + QStringLiteral("hyperlink");
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        xml.open("Relationship");
+        xml.attribute("Id", QStringLiteral("rIdLink%1").arg(i + 1));
+        xml.attribute("Type", hyperlink);
+        xml.attribute("Target", links[i]);
+        xml.attribute("TargetMode", "External");
+        xml.close();
+    }
+    xml.close();
+    return xml.take();
 }
 
 QByteArray WordContentTypes() {
-    return XmlPart([](QXmlStreamWriter &xml) {
-        const QString ns =
-            QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
-        xml.writeDefaultNamespace(ns);
-        xml.writeStartElement(ns, QStringLiteral("Types"));
-        xml.writeEmptyElement(ns, QStringLiteral("Default"));
-        xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("rels"));
-        xml.writeAttribute(
-            QStringLiteral("ContentType"),
-            QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
-        xml.writeEmptyElement(ns, QStringLiteral("Default"));
-        xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
-        xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
-        const QString word =
-            QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
-        const std::pair<QString, QString> parts[] = {
-            {QStringLiteral("/word/document.xml"), word + QStringLiteral("document.main+xml")},
-            {QStringLiteral("/word/styles.xml"), word + QStringLiteral("styles+xml")},
-            {QStringLiteral("/word/numbering.xml"), word + QStringLiteral("numbering+xml")},
-            {QStringLiteral("/docProps/core.xml"),
-             QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml")}};
-        for (const auto &[part, type] : parts) {
-            xml.writeEmptyElement(ns, QStringLiteral("Override"));
-            xml.writeAttribute(QStringLiteral("PartName"), part);
-            xml.writeAttribute(QStringLiteral("ContentType"), type);
-        }
-        xml.writeEndElement();
-    });
+    Xml xml;
+    xml.open("Types");
+    xml.attribute("xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
+    xml.open("Default");
+    xml.attribute("Extension", "rels");
+    xml.attribute("ContentType", "application/vnd.openxmlformats-package.relationships+xml");
+    xml.close();
+    xml.open("Default");
+    xml.attribute("Extension", "xml");
+    xml.attribute("ContentType", "application/xml");
+    xml.close();
+    const std::pair<const char *, const char *> parts[] = {
+        {"/word/document.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+        {"/word/styles.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {"/word/numbering.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"},
+        {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"}};
+    for (const auto &[part, type] : parts) {
+        xml.open("Override");
+        xml.attribute("PartName", part);
+        xml.attribute("ContentType", type);
+        xml.close();
+    }
+    xml.close();
+    return xml.take();
 }
 
 QByteArray WordCore(const ArticleRecord &article) {
-    return XmlPart([&](QXmlStreamWriter &xml) {
-        const QString cp = QStringLiteral(
-            "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
-        xml.writeNamespace(cp, QStringLiteral("cp"));
-        xml.writeNamespace(kDc, QStringLiteral("dc"));
-        xml.writeStartElement(cp, QStringLiteral("coreProperties"));
-        xml.writeTextElement(kDc, QStringLiteral("title"), XmlSafe(article.title));
-        xml.writeTextElement(cp, QStringLiteral("keywords"), XmlSafe(article.keywords));
-        xml.writeEndElement();
-    });
+    Xml xml;
+    xml.open("cp:coreProperties");
+    xml.attribute("xmlns:cp",
+                  "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+    xml.attribute("xmlns:dc", "http://purl.org/dc/elements/1.1/");
+    xml.element("dc:title", article.title);
+    xml.element("cp:keywords", article.keywords);
+    xml.close();
+    return xml.take();
 }
 
 } // namespace
 
 QByteArray ArticleOpenDocument(const ArticleRecord &article) {
+    // The parts every document shares are made once.
+    static const QByteArray manifest = OdfManifest();
+    static const QByteArray styles = OdfStyles();
     ZipPackage zip;
     // The type first and unpacked, where a reader looks for it.
     zip.add("mimetype", QByteArrayLiteral("application/vnd.oasis.opendocument.text"), true);
-    zip.add("META-INF/manifest.xml", OdfManifest());
+    zip.add("META-INF/manifest.xml", manifest);
     zip.add("meta.xml", OdfMeta(article));
-    zip.add("styles.xml", OdfStyles());
+    zip.add("styles.xml", styles);
     zip.add("content.xml", OdfContent(article));
     return zip.finish();
 }
 
 QByteArray ArticleWordDocument(const ArticleRecord &article) {
+    static const QByteArray contentTypes = WordContentTypes();
+    static const QByteArray packageRelationships = WordRelationships(
+        {{"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
+          "word/document.xml"},
+         {"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+          "docProps/core.xml"}});
+    static const QByteArray styles = WordStyles();
     WordBody body;
     QByteArray document = WordDocument(article, body);
-    const QString officeDocument = QStringLiteral(
-        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
-    const QString core = QStringLiteral(
-        "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties");
-    const QString styles = QStringLiteral(
-        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
-    const QString numbering = QStringLiteral(
-        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering");
     ZipPackage zip;
-    zip.add("[Content_Types].xml", WordContentTypes());
-    zip.add("_rels/.rels", WordRelationships({{officeDocument, QStringLiteral("word/document.xml")},
-                                              {core, QStringLiteral("docProps/core.xml")}}));
+    zip.add("[Content_Types].xml", contentTypes);
+    zip.add("_rels/.rels", packageRelationships);
     zip.add("docProps/core.xml", WordCore(article));
     zip.add("word/document.xml", std::move(document));
     zip.add("word/_rels/document.xml.rels",
-            WordRelationships({{styles, QStringLiteral("styles.xml")},
-                               {numbering, QStringLiteral("numbering.xml")}},
+            WordRelationships({{"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                "relationships/styles",
+                                "styles.xml"},
+                               {"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                "relationships/numbering",
+                                "numbering.xml"}},
                               body.links));
-    zip.add("word/styles.xml", WordStyles());
+    zip.add("word/styles.xml", styles);
     zip.add("word/numbering.xml", WordNumbering(body));
     return zip.finish();
 }
