@@ -380,20 +380,29 @@ QByteArray OdfStyles() {
     WriteOdfStyle(xml, "Standard", nullptr, "paragraph", nullptr, {}, {});
     WriteOdfStyle(xml, "Text_20_body", "Text body", "paragraph", "Standard",
                   {{"fo:margin-top", "0cm"}, {"fo:margin-bottom", "0.25cm"}}, {});
-    WriteOdfStyle(xml, "List_20_Contents", "List Contents", "paragraph", "Text_20_body", {}, {});
+    // Every style says all it means: LibreOffice takes no property from a parent style.
+    WriteOdfStyle(xml, "List_20_Contents", "List Contents", "paragraph", "Text_20_body",
+                  {{"fo:margin-top", "0cm"}, {"fo:margin-bottom", "0.1cm"}}, {});
     WriteOdfStyle(xml, "Heading", nullptr, "paragraph", "Standard",
                   {{"fo:margin-top", "0.42cm"},
                    {"fo:margin-bottom", "0.21cm"},
                    {"fo:keep-with-next", "always"}},
                   {bold});
-    WriteOdfStyle(xml, "Title", "Title", "paragraph", "Heading", {{"fo:text-align", "center"}},
+    WriteOdfStyle(xml, "Title", "Title", "paragraph", "Heading",
+                  {{"fo:margin-top", "0.42cm"},
+                   {"fo:margin-bottom", "0.42cm"},
+                   {"fo:keep-with-next", "always"},
+                   {"fo:text-align", "center"}},
                   {bold, {"fo:font-size", "28pt"}});
     const char *const names[][2] = {{"Heading_20_1", "Heading 1"}, {"Heading_20_2", "Heading 2"},
                                     {"Heading_20_3", "Heading 3"}, {"Heading_20_4", "Heading 4"},
                                     {"Heading_20_5", "Heading 5"}, {"Heading_20_6", "Heading 6"}};
     const char *const sizes[] = {"130%", "115%", "101%", "95%", "85%", "85%"};
     for (int level = 1; level <= 6; ++level) {
-        WriteOdfStyle(xml, names[level - 1][0], names[level - 1][1], "paragraph", "Heading", {},
+        WriteOdfStyle(xml, names[level - 1][0], names[level - 1][1], "paragraph", "Heading",
+                      {{"fo:margin-top", "0.42cm"},
+                       {"fo:margin-bottom", "0.21cm"},
+                       {"fo:keep-with-next", "always"}},
                       {bold, {"fo:font-size", sizes[level - 1]}}, level);
     }
     WriteOdfStyle(xml, "Internet_20_link", "Internet link", "text", nullptr, {},
