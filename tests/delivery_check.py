@@ -12,6 +12,7 @@ one article can be compared with each other and with what was expected.
 Exits 77 when a reader is not installed."""
 import ctypes
 import ctypes.util
+import re
 import sys
 
 try:
@@ -123,8 +124,9 @@ def markdown_to_html(path):
         pieces.append(ctypes.string_at(text, size))
     callback = callback_type(collect)
     source = open(path, "rb").read()
-    # md4c's flags: no raw HTML, no indented code, bare web addresses as links.
-    flags = 0x0020 | 0x0040 | 0x0010 | 0x0004
+    # md4c as a web site renders Markdown: raw HTML and indented code on, and bare web
+    # addresses as links (MD_FLAG_PERMISSIVEURLAUTOLINKS), which the article's text uses.
+    flags = 0x0004
     if library.md_html(source, len(source), callback, None, flags, 0) != 0:
         raise SystemExit("md4c could not read the Markdown")
     return b"".join(pieces).decode("utf-8")
@@ -154,7 +156,8 @@ def odt_listing(path):
         runs = []
         for child in node.childNodes:
             if child.nodeType == child.TEXT_NODE:
-                runs.append((str(child.data), bold, italic, href))
+                # OpenDocument collapses white space as HTML does; text:s and text:tab keep it.
+                runs.append((re.sub(r"[ \t\n\r]+", " ", str(child.data)), bold, italic, href))
                 continue
             name = child.qname
             if name == (TEXTNS, "s"):

@@ -234,7 +234,11 @@ void TestDelivery::fileNames_data() {
     QTest::newRow("long title of wide characters")
         << QStringList{QString::fromUtf8("東").repeated(150)}
         << QStringList{QString::fromUtf8("東").repeated(66) + ".md"};
-    // A flag is two characters of four bytes each; it is never cut in two.
+    // Neither an emoji (two UTF-16 units) nor a flag (two characters of four bytes each) is
+    // ever cut in two.
+    QTest::newRow("long title of emoji")
+        << QStringList{"a" + QString::fromUtf8("🙂").repeated(60)}
+        << QStringList{"a" + QString::fromUtf8("🙂").repeated(49) + ".md"};
     QTest::newRow("long title of flags")
         << QStringList{QString::fromUtf8("🇩🇪").repeated(40)}
         << QStringList{QString::fromUtf8("🇩🇪").repeated(25) + ".md"};
