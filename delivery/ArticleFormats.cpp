@@ -95,47 +95,34 @@ QString MarkdownPlain(QStringView text) {
 
 } // namespace
 
+namespace {
+
+struct FormatNames {
+    const char *suffix;
+    const char *name; // translated in the file dialog's list of types
+};
+// In the order of DeliveryFormat.
+constexpr FormatNames kFormatNames[] = {
+    //: A kind of file an article is exported as, in the file dialog's list of types
+    {"html", QT_TRANSLATE_NOOP("ArticleFormats", "Web Page")},
+    //: A kind of file an article is exported as, in the file dialog's list of types
+    {"md", QT_TRANSLATE_NOOP("ArticleFormats", "Markdown")},
+    //: A kind of file an article is exported as, in the file dialog's list of types
+    {"odt", QT_TRANSLATE_NOOP("ArticleFormats", "OpenDocument Text")},
+    //: A kind of file an article is exported as, in the file dialog's list of types
+    {"docx", QT_TRANSLATE_NOOP("ArticleFormats", "Word Document")},
+    //: A kind of file an article is exported as, in the file dialog's list of types
+    {"txt", QT_TRANSLATE_NOOP("ArticleFormats", "Plain Text")}};
+
+} // namespace
+
 QString DeliverySuffix(DeliveryFormat format) {
-    switch (format) {
-    case DeliveryFormat::Html:
-        return QStringLiteral("html");
-    case DeliveryFormat::Markdown:
-        return QStringLiteral("md");
-    case DeliveryFormat::OpenDocument:
-        return QStringLiteral("odt");
-    case DeliveryFormat::Word:
-        return QStringLiteral("docx");
-    case DeliveryFormat::Text:
-        break;
-    }
-    return QStringLiteral("txt");
+    return QString::fromLatin1(kFormatNames[int(format)].suffix);
 }
 
 QString DeliveryNameFilter(DeliveryFormat format) {
-    QString name;
-    switch (format) {
-    case DeliveryFormat::Html:
-        //: A kind of file an article is exported as, in the file dialog's list of types
-        name = QCoreApplication::translate("ArticleFormats", "Web Page");
-        break;
-    case DeliveryFormat::Markdown:
-        //: A kind of file an article is exported as, in the file dialog's list of types
-        name = QCoreApplication::translate("ArticleFormats", "Markdown");
-        break;
-    case DeliveryFormat::OpenDocument:
-        //: A kind of file an article is exported as, in the file dialog's list of types
-        name = QCoreApplication::translate("ArticleFormats", "OpenDocument Text");
-        break;
-    case DeliveryFormat::Word:
-        //: A kind of file an article is exported as, in the file dialog's list of types
-        name = QCoreApplication::translate("ArticleFormats", "Word Document");
-        break;
-    case DeliveryFormat::Text:
-        //: A kind of file an article is exported as, in the file dialog's list of types
-        name = QCoreApplication::translate("ArticleFormats", "Plain Text");
-        break;
-    }
-    return name + QStringLiteral(" (*.") + DeliverySuffix(format) + u')';
+    return QCoreApplication::translate("ArticleFormats", kFormatNames[int(format)].name) +
+           QStringLiteral(" (*.") + DeliverySuffix(format) + u')';
 }
 
 QString ArticleHtmlFragment(const ArticleRecord &article) {

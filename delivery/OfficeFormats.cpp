@@ -127,6 +127,10 @@ public:
         endStart();
         append(text, false);
     }
+    void close(int count) {
+        while (count-- > 0)
+            close();
+    }
     void close() {
         const char *name = m_open.back();
         m_open.pop_back();
@@ -151,7 +155,11 @@ public:
         text(content);
         close();
     }
-    QByteArray take() { return std::move(m_out); }
+    // The part, every element still open closed.
+    QByteArray take() {
+        close(int(m_open.size()));
+        return std::move(m_out);
+    }
 
 private:
     void endStart() {
@@ -428,13 +436,8 @@ QByteArray OdfStyles() {
         xml.attribute("text:list-tab-stop-position", "1.27cm");
         xml.attribute("fo:text-indent", "-0.635cm");
         xml.attribute("fo:margin-left", "1.27cm");
-        xml.close();
-        xml.close();
-        xml.close();
-        xml.close();
+        xml.close(4);
     }
-    xml.close();
-    xml.close();
     return xml.take();
 }
 
@@ -462,9 +465,6 @@ QByteArray OdfContent(const ArticleRecord &article) {
         WriteOdfBlocks(xml, box);
         xml.close();
     }
-    xml.close();
-    xml.close();
-    xml.close();
     return xml.take();
 }
 
@@ -477,8 +477,6 @@ QByteArray OdfMeta(const ArticleRecord &article) {
         if (!keyword.trimmed().isEmpty())
             xml.element("meta:keyword", keyword.trimmed());
     }
-    xml.close();
-    xml.close();
     return xml.take();
 }
 
@@ -500,7 +498,6 @@ QByteArray OdfManifest() {
         xml.attribute("manifest:media-type", type);
         xml.close();
     }
-    xml.close();
     return xml.take();
 }
 
@@ -612,8 +609,6 @@ QByteArray WordDocument(const ArticleRecord &article, WordBody &body) {
     WriteWordParagraph(xml, "Title", 0, {title}, body);
     WriteWordBlocks(xml, ReadMarkup(article.body), body);
     WriteWordBlocks(xml, ReadMarkup(article.resourceBox), body);
-    xml.close();
-    xml.close();
     return xml.take();
 }
 
@@ -699,7 +694,6 @@ QByteArray WordStyles() {
     WriteWordStyle(xml, "paragraph", "ListParagraph", "List Paragraph", -1, 0, false,
                    [&] { xml.empty("w:ind", "w:left", u"720"); });
     WriteWordStyle(xml, "character", "Hyperlink", "Hyperlink", -1, 0, false);
-    xml.close();
     return xml.take();
 }
 
@@ -720,10 +714,7 @@ QByteArray WordNumbering(const WordBody &body) {
         xml.open("w:ind");
         xml.attribute("w:left", "720");
         xml.attribute("w:hanging", "360");
-        xml.close();
-        xml.close();
-        xml.close();
-        xml.close();
+        xml.close(4);
     }
     const auto num = [&](int id, int abstract, int start) {
         xml.open("w:num");
@@ -744,7 +735,6 @@ QByteArray WordNumbering(const WordBody &body) {
     num(1, 0, 0);
     for (qsizetype i = 0; i < body.listStarts.size(); ++i)
         num(int(i) + 2, 1, body.listStarts[i]);
-    xml.close();
     return xml.take();
 }
 
@@ -773,7 +763,6 @@ QByteArray WordRelationships(std::initializer_list<std::pair<const char *, const
         xml.attribute("TargetMode", "External");
         xml.close();
     }
-    xml.close();
     return xml.take();
 }
 
@@ -803,7 +792,6 @@ QByteArray WordContentTypes() {
         xml.attribute("ContentType", type);
         xml.close();
     }
-    xml.close();
     return xml.take();
 }
 
@@ -815,7 +803,6 @@ QByteArray WordCore(const ArticleRecord &article) {
     xml.attribute("xmlns:dc", "http://purl.org/dc/elements/1.1/");
     xml.element("dc:title", article.title);
     xml.element("cp:keywords", article.keywords);
-    xml.close();
     return xml.take();
 }
 

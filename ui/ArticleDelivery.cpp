@@ -4,6 +4,7 @@
 #include "ArticleExport.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "WidgetSupport.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -33,26 +34,29 @@ DeliveryFormat FormatOfFilter(const QString &filter) {
 
 } // namespace
 
-ArticleDelivery::ArticleDelivery(QWidget *window, const ArticleStore &store)
-    : m_window(window), m_store(store) {}
-
-QString ArticleDelivery::startFolder() const {
+void ArticleDelivery::prepare(QFileDialog &dialog, const char *name,
+                              QFileDialog::FileMode mode) const {
+    dialog.setObjectName(QLatin1String(name));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode == QFileDialog::Directory ? QFileDialog::AcceptOpen
+                                                        : QFileDialog::AcceptSave);
+    dialog.setFileMode(mode);
+    dialog.setNameFilters(NameFilters());
+    dialog.selectNameFilter(DeliveryNameFilter(m_format));
+    // The user's Documents folder at first, then where the last export went.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString start = m_folder.isEmpty() ? documents : m_folder;
-    return QFileInfo(start).isDir() ? start : QDir::homePath();
+    dialog.setDirectory(QFileInfo(start).isDir() ? start : QDir::homePath());
 }
+
+ArticleDelivery::ArticleDelivery(QWidget *window, const ArticleStore &store)
+    : m_window(window), m_store(store) {}
 
 QString ArticleDelivery::exportOne(const ListFields &article) {
     //: Caption of the dialog that exports the selected article to a file
     QFileDialog dialog(m_window, tr("Export Article"));
-    dialog.setObjectName(QStringLiteral("ExportDialog1"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFilters());
-    dialog.selectNameFilter(DeliveryNameFilter(m_format));
+    prepare(dialog, "ExportDialog1", QFileDialog::AnyFile);
     dialog.setDefaultSuffix(DeliverySuffix(m_format));
-    dialog.setDirectory(startFolder());
     //: The file name of an exported article whose title gives none
     const QString stem =
         ExportFileStem(article.title, QCoreApplication::translate("ExportPlan", "Article"));
@@ -86,13 +90,7 @@ QString ArticleDelivery::exportOne(const ListFields &article) {
 QString ArticleDelivery::exportMany(const std::vector<ListFields> &articles) {
     //: Caption of the dialog that picks the folder the shown articles are exported to
     QFileDialog dialog(m_window, tr("Export Shown Articles"));
-    dialog.setObjectName(QStringLiteral("ExportDialog2"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setNameFilters(NameFilters());
-    dialog.selectNameFilter(DeliveryNameFilter(m_format));
-    dialog.setDirectory(startFolder());
+    prepare(dialog, "ExportDialog2", QFileDialog::Directory);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QString folder = dialog.selectedFiles().value(0);
@@ -119,14 +117,9 @@ QString ArticleDelivery::exportMany(const std::vector<ListFields> &articles) {
     // A bar once the export has taken half a second; Cancel leaves no part of a file.
     QProgressDialog progress(m_window);
     progress.setObjectName(QStringLiteral("ExportProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setLabelText(tr("Exporting the articles…"));
-    //: The button that stops exporting articles; the files not yet whole are dropped
-    progress.setCancelButtonText(tr("Cancel"));
-    progress.setMinimumDuration(500);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setRange(0, int(plan.items.size()));
+    SetUpProgress(progress, tr("Exporting the articles…"),
+                  //: The button that stops exporting articles; the files not yet whole are dropped
+                  tr("Cancel"), int(plan.items.size()));
     const ExportOutcome outcome = RunExport(m_store, plan, [&](int done, int) {
         progress.setValue(done);
         return !progress.wasCanceled();

@@ -5,6 +5,7 @@
 #include "ArticleStore.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QString>
 
 #include <vector>
@@ -27,8 +28,9 @@ public:
     QString exportMany(const std::vector<ListFields> &articles);
 
 private:
-    // Where a file dialog starts.
-    QString startFolder() const;
+    // What both file dialogs share: the types, the last one chosen, the folder to start in;
+    // a Directory dialog picks a folder, any other saves a file.
+    void prepare(QFileDialog &dialog, const char *name, QFileDialog::FileMode mode) const;
 
     QWidget *m_window;
     const ArticleStore &m_store;
