@@ -60,17 +60,24 @@ int main(int argc, char *argv[]) {
     MakeStore(programFolder);
     const ArticleStore store(programFolder);
 
+    // A format's ending as the argument ("txt") times that one alone, for a profiler.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    std::vector<DeliveryFormat> formats;
+    for (DeliveryFormat format : kDeliveryFormats) {
+        if (only.isEmpty() || only == DeliverySuffix(format))
+            formats.push_back(format);
+    }
     std::vector<std::function<void()>> runs = {[&] {
         ListAndReadBare(programFolder, {"", ".des2", ".des"});
     }};
     int round[std::size(kDeliveryFormats)] = {};
-    for (DeliveryFormat format : kDeliveryFormats) {
+    for (DeliveryFormat format : formats) {
         runs.push_back([&, format] {
             // Each round into a folder of its own, as the writer exports to a new folder:
             // removing the last round's files would only time the disk's discards.
-            const QString out = programFolder + QStringLiteral("out-%1-%2")
-                                                    .arg(DeliverySuffix(format))
-                                                    .arg(round[int(format)]++);
+            const QString out =
+                programFolder +
+                QStringLiteral("out-%1-%2").arg(DeliverySuffix(format)).arg(round[int(format)]++);
             QDir().mkpath(out);
             const ExportPlan plan =
                 PlanExport(out, format, store.ReadList(), ExistingFiles::Replace);
@@ -83,11 +90,11 @@ int main(int argc, char *argv[]) {
     std::printf("%d articles of about 5 KB of body, exported to one folder per format\n",
                 kArticles);
     const char *names[] = {"HTML", "Markdown", "OpenDocument Text", "Word", "plain text"};
-    for (size_t i = 0; i < std::size(kDeliveryFormats); ++i) {
-        const DeliveryFormat format = kDeliveryFormats[i];
+    for (size_t i = 0; i < formats.size(); ++i) {
+        const DeliveryFormat format = formats[i];
         const bool office =
             format == DeliveryFormat::OpenDocument || format == DeliveryFormat::Word;
-        const std::string figure = std::string("  export to ") + names[i];
+        const std::string figure = std::string("  export to ") + names[int(format)];
         report(figure.c_str(), s[i + 1], s[0],
                office ? "<= 10x listing and bare reads" : "<= 3x listing and bare reads");
     }

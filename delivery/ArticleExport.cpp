@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -188,7 +189,20 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
         }
         for (Staged &file : staged) {
             file.file->markSynced();
-            if (const auto error = file.file->replace(file.item->path)) {
+            // A new name is claimed, which a file that turned up meanwhile keeps from being
+            // replaced unasked; only a file the plan counted, and the writer agreed to, is.
+            std::optional<QString> error;
+            if (file.item->exists) {
+                error = file.file->replace(file.item->path);
+            } else {
+                QString reason;
+                const StagedFile::Claim claim = file.file->claim(file.item->path, &reason);
+                if (claim == StagedFile::Claim::Taken)
+                    error = qt_error_string(EEXIST);
+                else if (claim == StagedFile::Claim::Failed)
+                    error = reason;
+            }
+            if (error) {
                 outcome.failure = FailureMessage(file.item->path, *error, outcome.written);
                 staged.clear();
                 return false;

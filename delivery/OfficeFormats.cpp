@@ -19,6 +19,8 @@ namespace {
 // they are kept until then.
 class ZipPackage {
 public:
+    static constexpr qsizetype kCompressedFrom = 64 * 1024;
+
     ZipPackage() {
         zip_error_t error;
         zip_error_init(&error);
@@ -40,8 +42,10 @@ public:
     ZipPackage(const ZipPackage &) = delete;
     ZipPackage &operator=(const ZipPackage &) = delete;
 
-    // Stored rather than compressed, for the part a reader looks at before unzipping.
-    void add(const char *name, QByteArray data, bool stored = false) {
+    // Only a large part is compressed: setting up a deflate stream costs more than storing
+    // the few kilobytes of a usual article's text, while a long one shrinks to a fifth.
+    void add(const char *name, QByteArray data) {
+        const bool compressed = data.size() > kCompressedFrom;
         const QByteArray &kept = m_parts.emplace_back(std::move(data));
         zip_source_t *part =
             zip_source_buffer(m_zip, kept.constData(), zip_uint64_t(kept.size()), 0);
@@ -51,9 +55,9 @@ public:
                 zip_source_free(part);
             fail(zip_strerror(m_zip));
         }
-        // Fast compression: the parts are small and mostly markup.
-        zip_set_file_compression(m_zip, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 stored ? 0 : 1);
+        // Fast compression: the text is mostly markup, which packs well at any level.
+        zip_set_file_compression(m_zip, zip_uint64_t(index),
+                                 compressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compressed ? 1 : 0);
     }
 
     QByteArray finish() {
@@ -813,8 +817,8 @@ QByteArray ArticleOpenDocument(const ArticleRecord &article) {
     static const QByteArray manifest = OdfManifest();
     static const QByteArray styles = OdfStyles();
     ZipPackage zip;
-    // The type first and unpacked, where a reader looks for it.
-    zip.add("mimetype", QByteArrayLiteral("application/vnd.oasis.opendocument.text"), true);
+    // The type first, where a reader looks for it.
+    zip.add("mimetype", QByteArrayLiteral("application/vnd.oasis.opendocument.text"));
     zip.add("META-INF/manifest.xml", manifest);
     zip.add("meta.xml", OdfMeta(article));
     zip.add("styles.xml", styles);
