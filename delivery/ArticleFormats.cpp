@@ -5,27 +5,36 @@
 #include "OfficeFormats.h"
 #include "TextFile.h"
 
+#include <algorithm>
+
 namespace {
 
 void AppendEscaped(QString &out, QStringView text) {
-    for (QChar c : text) {
-        switch (c.unicode()) {
+    // The text between the characters to escape goes in whole.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView entity;
+        switch (text[i].unicode()) {
         case u'&':
-            out += u"&amp;";
+            entity = u"&amp;";
             break;
         case u'<':
-            out += u"&lt;";
+            entity = u"&lt;";
             break;
         case u'>':
-            out += u"&gt;";
+            entity = u"&gt;";
             break;
         case u'"':
-            out += u"&quot;";
+            entity = u"&quot;";
             break;
         default:
-            out += c;
+            continue;
         }
+        out += text.sliced(from, i - from);
+        out += entity;
+        from = i + 1;
     }
+    out += text.sliced(from);
 }
 
 void AppendRuns(QString &out, const QList<MarkupRun> &runs) {
@@ -66,13 +75,18 @@ void AppendBlocks(QString &out, const std::vector<MarkupBlock> &blocks) {
                 out += QStringLiteral(" start=\"%1\"").arg(block.start);
             out += u">\n";
         }
-        const QString tag = item ? QStringLiteral("li")
-                            : block.kind == MarkupBlock::Heading
-                                ? QStringLiteral("h%1").arg(block.level)
-                                : QStringLiteral("p");
-        out += u'<' + tag + u'>';
+        static constexpr char16_t headings[][3] = {u"h1", u"h2", u"h3", u"h4", u"h5", u"h6"};
+        const QStringView tag = item ? QStringView(u"li")
+                                : block.kind == MarkupBlock::Heading
+                                    ? QStringView(headings[std::clamp(block.level, 1, 6) - 1])
+                                    : QStringView(u"p");
+        out += u'<';
+        out += tag;
+        out += u'>';
         AppendRuns(out, block.runs);
-        out += QStringLiteral("</") + tag + QStringLiteral(">\n");
+        out += u"</";
+        out += tag;
+        out += u">\n";
         if (item && (i + 1 == blocks.size() || !SameList(block, blocks[i + 1]))) {
             out += u"</";
             out += list;

@@ -154,7 +154,7 @@ void AppendEscaped(QString &out, QStringView content, bool heading) {
     }
     for (qsizetype i = 0; i < content.size(); ++i) {
         const QChar c = content[i];
-        if (StartsAddress(content, i)) {
+        if ((c == u'h' || c == u'H') && StartsAddress(content, i)) {
             // An address goes as it is: a backslash would become part of it.
             qsizetype end = i;
             while (end < content.size() && !content[end].isSpace())
