@@ -88,6 +88,8 @@ QString ArticleDelivery::exportOne(const ListFields &article) {
 }
 
 QString ArticleDelivery::exportMany(const std::vector<ListFields> &articles) {
+    if (articles.empty())
+        return tr("The list shows no article to export.");
     //: Caption of the dialog that picks the folder the shown articles are exported to
     QFileDialog dialog(m_window, tr("Export Shown Articles"));
     prepare(dialog, "ExportDialog2", QFileDialog::Directory);
