@@ -6,6 +6,7 @@
 
 #include "ArticleExport.h"
 #include "ArticleStore.h"
+#include "AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,6 +107,9 @@ int main(int argc, char *argv[]) {
             ::close(fd);
         }
     });
+    // Not timed: the bare files put on the disk, so the next round's first sync does not pay
+    // for them.
+    runs.push_back([&] { SyncFileSystem(programFolder); });
     const std::vector<Samples> s = Interleave(7, runs);
     std::printf("%d articles of about 5 KB of body, exported to one folder per format\n",
                 kArticles);
@@ -118,6 +122,6 @@ int main(int argc, char *argv[]) {
         report(figure.c_str(), s[i + 1], s[0],
                office ? "<= 10x listing and bare reads" : "<= 3x listing and bare reads");
     }
-    report("  new files written bare, one thread", s.back(), s[0], "for comparison");
+    report("  new files written bare, one thread", s[s.size() - 2], s[0], "for comparison");
     return 0;
 }
