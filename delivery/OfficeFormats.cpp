@@ -176,43 +176,59 @@ private:
     // line breaks, no lone surrogates and neither U+FFFE nor U+FFFF: each becomes U+FFFD, as
     // a NUL does when a text file is read.
     void append(QStringView text, bool inAttribute) {
+        // Written through a pointer into room for the worst case, six bytes a unit ("&quot;").
         const qsizetype n = text.size();
+        const qsizetype start = m_out.size();
+        m_out.resize(start + 6 * n);
+        char *out = m_out.data() + start;
+        const auto put = [&out](const char *s) {
+            while (*s)
+                *out++ = *s++;
+        };
         for (qsizetype i = 0; i < n; ++i) {
             char32_t c = text[i].unicode();
             if (c < 0x80) {
                 switch (c) {
                 case u'&':
-                    m_out += "&amp;";
+                    put("&amp;");
                     continue;
                 case u'<':
-                    m_out += "&lt;";
+                    put("&lt;");
                     continue;
                 case u'>':
-                    m_out += "&gt;";
+                    put("&gt;");
                     continue;
                 case u'"':
                     if (inAttribute) {
-                        m_out += "&quot;";
+                        put("&quot;");
                         continue;
                     }
                     break;
                 case u'\t':
+                    if (inAttribute) {
+                        put("&#9;");
+                        continue;
+                    }
+                    break;
                 case u'\n':
+                    if (inAttribute) {
+                        put("&#10;");
+                        continue;
+                    }
+                    break;
                 case u'\r':
                     if (inAttribute) {
-                        m_out += "&#";
-                        m_out += QByteArray::number(int(c));
-                        m_out += ';';
+                        put("&#13;");
                         continue;
                     }
                     break;
                 default:
                     if (c < 0x20) {
-                        m_out += "\xEF\xBF\xBD";
+                        put("\xEF\xBF\xBD");
                         continue;
                     }
                 }
-                m_out += char(c);
+                *out++ = char(c);
                 continue;
             }
             if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
@@ -220,17 +236,18 @@ private:
             else if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
                 c = 0xFFFD;
             if (c < 0x800) {
-                m_out += char(0xC0 | (c >> 6));
+                *out++ = char(0xC0 | (c >> 6));
             } else if (c < 0x10000) {
-                m_out += char(0xE0 | (c >> 12));
-                m_out += char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
             } else {
-                m_out += char(0xF0 | (c >> 18));
-                m_out += char(0x80 | ((c >> 12) & 0x3F));
-                m_out += char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0xF0 | (c >> 18));
+                *out++ = char(0x80 | ((c >> 12) & 0x3F));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
             }
-            m_out += char(0x80 | (c & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
         }
+        m_out.resize(out - m_out.constData());
     }
 
     QByteArray m_out;
