@@ -4,7 +4,7 @@
 // rounds' ratios are printed.
 //
 //   bench_editor                 every figure
-//   bench_editor open|typing|density   one
+//   bench_editor open|keywords|typing|draft|density   one
 //
 // Spelling uses the dictionary the desktop has (en_US from hunspell-en-us); without one the
 // spelling figures say so and measure the editor without it.
@@ -14,6 +14,7 @@
 
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
+#include "Drafts.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
 #include "KeywordReport.h"
@@ -24,15 +25,19 @@
 #include "WordCounter.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -157,6 +162,55 @@ void MeasureOpen(int rounds) {
                   "whole body %.1f ms (medians)",
                   visible.median(), whole.median());
     Report(line);
+}
+
+// ---- Opening an article whose Keyword/Phrases field holds 1 MB, against 100 phrases ----
+
+QByteArray Phrases(int count) {
+    QByteArray phrases;
+    for (int i = 0; i < count; ++i)
+        phrases += (i ? ", kw" : "kw") + QByteArray::number(i);
+    return phrases;
+}
+
+void MeasureLongKeywords(int rounds) {
+    SplitMix random;
+    const QByteArray body = Prose(40000, random);
+    const QByteArray many = Phrases(115000);
+    const Folder full(body, false, many), floor(body, false, Phrases(100));
+    const ArticleStore storeFull(full.path()), storeFloor(floor.path());
+    const SettingsFile settingsFull(full.path()), settingsFloor(floor.path());
+    const auto open = [&](const ArticleStore &store, const SettingsFile &settings,
+                          const QString &key) {
+        return [&store, &settings, key] {
+            TFrmTask editor(store, settings);
+            editor.LoadArticle(key);
+            editor.show();
+            editor.grab();
+            // The counting the open put off, done now: the writer waits on it all the same.
+            editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"))->update();
+        };
+    };
+    // What Qt's line edit alone costs to lay out and show that much text.
+    const QString manyText = QString::fromLatin1(many);
+    const auto bare = [&] {
+        QLineEdit edit;
+        edit.setMaxLength(std::numeric_limits<int>::max());
+        edit.setText(manyText);
+        edit.show();
+        edit.grab();
+    };
+    const std::vector<Samples> samples =
+        Interleave(rounds, {open(storeFloor, settingsFloor, floor.key),
+                            open(storeFull, settingsFull, full.key), bare});
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "keywords: a field of %.2f MB with 115,000 phrases, the first 100 counted",
+                  many.size() / 1e6);
+    Report(line);
+    report("4. open with a 1 MB Keyword/Phrases field", samples[1], samples[0],
+           "vs 100 phrases; was 52 s");
+    report("   a bare line edit shown with that field", samples[2], samples[0], "for comparison");
 }
 
 // ---- Typing into a 1 MB body, spelling and panels on, against a bare memo ----
@@ -312,6 +366,68 @@ void MeasureDensity(int rounds) {
     report("   every paragraph again (new keywords)", changed, floors, "for comparison");
 }
 
+// ---- The draft a pause in typing keeps, of a 1 MB body: the UI thread's share ----
+
+void MeasureDraft(int rounds) {
+    // The drafts go to a folder of the run's own, never the user's.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    SplitMix random;
+    QByteArray body;
+    while (body.size() < (1 << 20))
+        body += Prose(40 + random.below(80), random);
+    const Folder folder(body, false);
+    const ArticleStore store(folder.path());
+    const SettingsFile settings(folder.path());
+    const DraftStore drafts(folder.path());
+    TFrmTask editor(store, settings);
+    editor.LoadArticle(folder.key);
+    editor.KeepDrafts(drafts);
+    editor.show();
+    auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    MoveToMiddle(memo);
+    Type(memo, QStringLiteral("x")); // a change, so there is a draft to keep
+    QCoreApplication::processEvents();
+    const QString draftPath =
+        DraftStore::DraftsFolder() + QLatin1Char('/') + drafts.NameFor(folder.key);
+    // Outside the timing: the draft is taken away before the write behind and waited for
+    // after it, so each round writes one in full.
+    const auto settle = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFileInfo::exists(draftPath) && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents();
+    };
+    // A pause of two seconds leaves the caches to other work: each timing starts with them
+    // filled with something else, so neither gains from what ran before it.
+    const QByteArray other(64 << 20, 'o');
+    const auto evict = [&] { g_sink = SumBytes(other.constData(), size_t(other.size())); };
+    Samples floors, figures, whole;
+    for (int round = 0; round < rounds; ++round) {
+        QFile::remove(draftPath);
+        evict();
+        figures.ms.push_back(TimeMs([&] { editor.KeepDraftAfterPause(); }));
+        settle();
+        // The copy alone: it is let go outside the timing, as the draft's is on the writer's
+        // thread.
+        QString copy;
+        evict();
+        floors.ms.push_back(TimeMs([&] { copy = MemoText(memo); }));
+        g_sink = std::uint64_t(copy.size());
+        copy.clear();
+        whole.ms.push_back(TimeMs([&] { editor.KeepDraftNow(); }));
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "draft: a body of %.2f MB, the draft file %.2f MB",
+                  body.size() / 1e6, QFileInfo(draftPath).size() / 1e6);
+    Report(line);
+    report("5. draft after a pause, UI thread's share", figures, floors,
+           "<= 1 ms; floor: one copy of the body");
+    report("   the whole draft on the UI thread", whole, floors, "for comparison");
+    qunsetenv("XDG_STATE_HOME");
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -323,7 +439,11 @@ int main(int argc, char *argv[]) {
         MeasureDensity(21);
     if (only.isEmpty() || only == "open")
         MeasureOpen(11);
+    if (only.isEmpty() || only == "keywords")
+        MeasureLongKeywords(11);
     if (only.isEmpty() || only == "typing")
         MeasureTyping(7);
+    if (only.isEmpty() || only == "draft")
+        MeasureDraft(21);
     return 0;
 }

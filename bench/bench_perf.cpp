@@ -192,17 +192,85 @@ QByteArray LongBody(qsizetype bytes) {
     return body;
 }
 
-void MeasureTyping(bool wrap, int rounds) {
+// The shapes writers' bodies have, each `lines` lines long. Blank-line paragraphs: a sentence
+// or two to a paragraph and an empty line after each, as most articles are written (4,231
+// lines make about a megabyte). One long pasted paragraph: the same with a paragraph of 60 KB in
+// the middle, where the keys go. Many short lines: lists and outlines of a few words a line.
+enum class Shape { BlankLineParagraphs, LongPastedParagraph, ShortLines };
+
+QByteArray ShapedBody(Shape shape, int lines) {
+    SplitMix random;
+    QByteArray body;
+    const auto paragraph = [&random] {
+        QByteArray text = Words(random, 30 + int(random.below(80))) + '.';
+        if (random.below(2) == 0)
+            text += ' ' + Words(random, 10 + int(random.below(30))) + '.';
+        return text;
+    };
+    for (int line = 0; line < lines; ++line) {
+        if (shape == Shape::ShortLines) {
+            body += Words(random, 2 + int(random.below(6)));
+        } else if (line % 2 == 0) {
+            body += shape == Shape::LongPastedParagraph && line == lines / 2 / 2 * 2
+                        ? Words(random, 9000) + '.'
+                        : paragraph();
+        }
+        if (line + 1 < lines)
+            body += "\r\n";
+    }
+    return body;
+}
+
+// A program folder holding one article with `body`.
+struct OneArticle {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    QDir().mkpath(folder + "Articles");
     const QString key = QStringLiteral("20240101120000000.tsk");
-    const QByteArray body = LongBody(1 << 20);
-    Put(folder + "Articles/" + key, "[Task]\r\nTitle=Long\r\n");
-    Put(folder + "Articles/" + key + ".des", body);
-    Put(folder + "Articles/" + key + ".des2", "Bio\r\n");
-    Put(folder + "Config.cfg", wrap ? "[WordWrap]\r\nTaskEddit=1\r\n" : "");
 
+    OneArticle(const QByteArray &body, bool wrap) {
+        QDir().mkpath(folder + "Articles");
+        Put(folder + "Articles/" + key, "[Task]\r\nTitle=Long\r\n");
+        Put(folder + "Articles/" + key + ".des", body);
+        Put(folder + "Articles/" + key + ".des2", "Bio\r\n");
+        Put(folder + "Config.cfg", wrap ? "[WordWrap]\r\nTaskEddit=1\r\n" : "");
+    }
+};
+
+// The editor opened on `body` and painted, against a bare memo given the same text and
+// painted.
+void MeasureOpening(const char *figure, const QByteArray &body, int rounds) {
+    const OneArticle article(body, false);
+    const ArticleStore store(article.folder);
+    const SettingsFile settings(article.folder);
+    const QString text =
+        QString::fromUtf8(body).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    int blocks = 0;
+    const std::vector<Samples> s = Interleave(
+        rounds, {[&] {
+                     QPlainTextEdit bare;
+                     bare.resize(600, 400);
+                     bare.setPlainText(text);
+                     bare.show();
+                     bare.grab();
+                 },
+                 [&] {
+                     TFrmTask editor(store, settings);
+                     editor.LoadArticle(article.key);
+                     editor.show();
+                     editor.grab();
+                     blocks =
+                         editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->blockCount();
+                 }});
+    std::printf("opening: %lld lines in %d blocks\n", qlonglong(body.count('\n') + 1), blocks);
+    report(figure, s[1], s[0], "for comparison");
+}
+
+// 200 keys typed into the middle of `body`, each painted, and the draft they lead to, against
+// a bare memo holding the same text. Spelling is on, as a writer has it.
+void MeasureTyping(const char *figure, const QByteArray &body, bool wrap, int rounds) {
+    const OneArticle article(body, wrap);
+    const QString &folder = article.folder;
+    const QString &key = article.key;
     const ArticleStore store(folder);
     const SettingsFile settings(folder);
     // Drafts on, as the program runs the editor, kept in this run's own folder.
@@ -229,24 +297,63 @@ void MeasureTyping(bool wrap, int rounds) {
         typed += QString::fromUtf8(kWords[random.below(16)]) + QLatin1Char(' ');
     typed.truncate(200);
 
-    const std::vector<Samples> s = Interleave(rounds, {[&] { Type(&bare, typed); },
-                                                       [&] {
-                                                           Type(memo, typed);
-                                                           // The draft the typing leads to, written
-                                                           // now rather than 2 s after the last
-                                                           // key, counts with the keys.
-                                                           editor.KeepDraftNow();
-                                                       }});
+    // The draft the typing leads to, kept now rather than 2 s after the last key, counts with
+    // the keys as the typing waits for it: its copy of the text, the rest being written on the
+    // draft's own thread meanwhile. The keys alone are shown beside it.
+    const std::vector<Samples> s =
+        Interleave(rounds, {[&] { Type(&bare, typed); }, [&] { Type(memo, typed); },
+                            [&] { editor.KeepDraftAfterPause(); }});
+    Samples keysAndDraft;
+    for (size_t round = 0; round < s[1].ms.size(); ++round)
+        keysAndDraft.ms.push_back(s[1].ms[round] + s[2].ms[round]);
+    QElapsedTimer written;
+    written.start();
+    while (drafts.List().empty() && written.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (drafts.List().empty())
         std::printf("MISMATCH: no draft was written\n");
     const QString expected = QStringLiteral("%1 words").arg(CountWords(MemoText(memo)));
     if (count->text() != expected)
         std::printf("MISMATCH: the editor shows \"%s\", the body has %s\n",
                     qPrintable(count->text()), qPrintable(expected));
-    std::printf("typing: body of %.2f MB in %d blocks, %s\n", body.size() / 1e6,
-                memo->document()->blockCount(), wrap ? "wrapped" : "not wrapped");
-    report(wrap ? "5. 200 keys into a 1 MB body, wrapped" : "5. 200 keys into a 1 MB body", s[1],
-           s[0], "<= 1.3x bare memo");
+    std::printf("typing: body of %.2f MB, %lld lines in %d blocks (bare memo %d), %s\n",
+                body.size() / 1e6, qlonglong(body.count('\n') + 1), memo->document()->blockCount(),
+                bare.document()->blockCount(), wrap ? "wrapped" : "not wrapped");
+    char line[128];
+    std::snprintf(line, sizeof line, "%s%s", figure, wrap ? ", wrapped" : "");
+    report(line, keysAndDraft, s[0], "<= 1.3x bare memo");
+    report("   the keys alone, without their draft", s[1], s[0], "for comparison");
+}
+
+void MeasureTypingShapes(int rounds) {
+    for (const bool wrap : {false, true})
+        MeasureTyping("5. 200 keys typed into a 1 MB body", LongBody(1 << 20), wrap, rounds);
+    struct Case {
+        const char *figure;
+        const char *opened;
+        Shape shape;
+        int lines;
+    };
+    const Case cases[] = {
+        {"5. 200 keys typed, 3,000 lines, blank-line paragraphs",
+         "   editor opened, 3,000 lines, blank-line paragraphs", Shape::BlankLineParagraphs, 3000},
+        {"5. 200 keys typed, 4,231 lines, blank-line paragraphs",
+         "   editor opened, 4,231 lines, blank-line paragraphs", Shape::BlankLineParagraphs, 4231},
+        {"5. 200 keys typed, 40,000 lines, blank-line paragraphs",
+         "   editor opened, 40,000 lines, blank-line paragraphs", Shape::BlankLineParagraphs,
+         40000},
+        {"5. 200 keys typed into a pasted 60 KB paragraph, 4,231 lines",
+         "   editor opened, a pasted 60 KB paragraph, 4,231 lines", Shape::LongPastedParagraph,
+         4231},
+        {"5. 200 keys typed, 40,000 short lines", "   editor opened, 40,000 short lines",
+         Shape::ShortLines, 40000},
+    };
+    for (const Case &c : cases) {
+        const QByteArray body = ShapedBody(c.shape, c.lines);
+        for (const bool wrap : {false, true})
+            MeasureTyping(c.figure, body, wrap, rounds);
+        MeasureOpening(c.opened, body, 3);
+    }
 }
 
 // ---- Typing into one long paragraph of unknown words ----
@@ -383,10 +490,8 @@ int main(int argc, char *argv[]) {
     }
     if (wanted("memory"))
         MeasureMemory(10000, 5);
-    if (wanted("typing")) {
-        MeasureTyping(false, 5);
-        MeasureTyping(true, 5);
-    }
+    if (wanted("typing"))
+        MeasureTypingShapes(5);
     if (wanted("huge"))
         MeasureHugeBody(3);
     if (wanted("paragraph"))

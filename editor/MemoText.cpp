@@ -18,27 +18,43 @@ constexpr int kOwnSeparatorProperty = QTextFormat::UserProperty + 0x2028;
 
 // A block of a memo's document costs microseconds to make: seconds for the hundreds of
 // thousands of lines of a large store's report or a huge body. Past this many lines, lines
-// are gathered into blocks of up to kLinesPerBlock lines or kCharactersPerBlock characters,
-// joined by line separators, which the memo shows as line breaks and MemoText turns back
-// into them. A text of ordinary length keeps a block per line, so a triple click selects one.
+// are gathered into blocks joined by line separators, which the memo shows as line breaks and
+// MemoText turns back into them. A text of ordinary length keeps a block per line, so a triple
+// click selects one.
 constexpr qsizetype kLinesKeptApart = 4096;
 constexpr int kLinesPerBlock = 64;
-constexpr qsizetype kCharactersPerBlock = 16384;
+// Typing lays the whole block being typed into out again on every key, so in a memo typed
+// into a line joins the block before it only while the block stays as short as a short line,
+// and a longer line keeps a block of its own, as in a plain memo: a key then costs what it
+// costs there. An empty line, which costs nothing to lay out, joins any block, so a paragraph
+// and the blank line after it make one. Only a huge text has longer blocks, each up to a
+// kTextPerBlock-th of it, so that a stray file of millions of lines makes a few tens of
+// thousands of them.
+constexpr qsizetype kTypedBlockCharacters = 64;
+constexpr qsizetype kTextPerBlock = 32768;
+// A report is read rather than typed into: as few blocks as may be.
+constexpr qsizetype kReadBlockCharacters = 16384;
 
-QString GroupLines(QString text) {
-    int lines = 0;
+// Lines gathered into blocks of up to kLinesPerBlock lines and, unless a line alone is
+// longer, `most` characters, empty lines aside.
+QString GroupLines(QString text, qsizetype most) {
+    int lines = 1;
     qsizetype blockStart = 0;
     QChar *const begin = text.data();
     // The last line break stays a block break, so a closing empty line is an empty block.
     const qsizetype last = text.size() - 1;
-    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0 && i < last;
-         i = text.indexOf(QLatin1Char('\n'), i + 1)) {
-        if (++lines < kLinesPerBlock && i - blockStart < kCharactersPerBlock) {
+    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0 && i < last;) {
+        const qsizetype next = text.indexOf(QLatin1Char('\n'), i + 1);
+        const qsizetype nextLineEnd = next < 0 ? text.size() : next;
+        const bool empty = nextLineEnd == i + 1;
+        if (lines < kLinesPerBlock && (empty || nextLineEnd - blockStart <= most)) {
             begin[i] = QChar::LineSeparator;
+            ++lines;
         } else {
-            lines = 0;
+            lines = 1;
             blockStart = i + 1;
         }
+        i = next;
     }
     return text;
 }
@@ -55,7 +71,7 @@ bool HasMoreLinesThan(QStringView text, qsizetype lines) {
 // The text as the memo holds it: each of its own separators a line separator, which the memo
 // shows as a line break within the paragraph, and, past kLinesKeptApart lines, lines
 // gathered into blocks. `own` gets where the text's own separators stand and which each is.
-QString MemoForm(QString text, QList<QPair<qsizetype, char16_t>> &own) {
+QString MemoForm(QString text, MemoBlocks blocks, QList<QPair<qsizetype, char16_t>> &own) {
     QChar *const begin = text.data();
     QChar *const end = begin + text.size();
     for (QChar *c = begin; c != end; ++c) {
@@ -64,8 +80,12 @@ QString MemoForm(QString text, QList<QPair<qsizetype, char16_t>> &own) {
             *c = QChar::LineSeparator;
         }
     }
-    if (HasMoreLinesThan(text, kLinesKeptApart))
-        text = GroupLines(std::move(text));
+    if (HasMoreLinesThan(text, kLinesKeptApart)) {
+        const qsizetype most = blocks == MemoBlocks::Read
+                                   ? kReadBlockCharacters
+                                   : std::max(kTypedBlockCharacters, text.size() / kTextPerBlock);
+        text = GroupLines(std::move(text), most);
+    }
     return text;
 }
 
@@ -106,19 +126,23 @@ bool BreaksToNewlines(QString &text, qsizetype from) {
     return lineSeparators;
 }
 
+// The text's own separator put back in a stretch of `out` marked as holding it, where it is
+// "\n" by now.
+void PutBackOwnSeparator(QString &out, qsizetype from, qsizetype length, char16_t own) {
+    for (qsizetype i = from; i < from + length; ++i) {
+        if (out[i] == QLatin1Char('\n'))
+            out[i] = QChar(own);
+    }
+}
+
 // The line separators of a block that stand for the text's own separators, put back into its
-// text at `start` of `out`, where they are "\n" by now.
+// text at `start` of `out`.
 void PutBackOwnSeparators(QString &out, qsizetype start, const QTextBlock &block) {
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const char16_t own = OwnSeparatorOf(fragment.charFormat());
-        if (!own)
-            continue;
-        const qsizetype from = start + fragment.position() - block.position();
-        for (qsizetype i = from; i < from + fragment.length(); ++i) {
-            if (out[i] == QLatin1Char('\n'))
-                out[i] = QChar(own);
-        }
+        if (const char16_t own = OwnSeparatorOf(fragment.charFormat()))
+            PutBackOwnSeparator(out, start + fragment.position() - block.position(),
+                                fragment.length(), own);
     }
 }
 
@@ -155,9 +179,9 @@ QTextCharFormat OwnSeparatorFormat(char16_t separator) {
     return format;
 }
 
-void SetMemoText(QPlainTextEdit *memo, QString text) {
+void SetMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks) {
     QList<QPair<qsizetype, char16_t>> own;
-    text = MemoForm(std::move(text), own);
+    text = MemoForm(std::move(text), blocks, own);
     memo->setPlainText(text);
     QTextDocument *document = memo->document();
     // Marking them is part of setting the text, nothing to undo.
@@ -167,9 +191,9 @@ void SetMemoText(QPlainTextEdit *memo, QString text) {
     document->setUndoRedoEnabled(undo);
 }
 
-void AppendMemoText(QPlainTextEdit *memo, QString text) {
+void AppendMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks) {
     QList<QPair<qsizetype, char16_t>> own;
-    text = MemoForm(std::move(text), own);
+    text = MemoForm(std::move(text), blocks, own);
     QTextCursor end(memo->document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();
@@ -214,6 +238,28 @@ QString MemoText(const QTextDocument *document) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         PutBackOwnSeparators(text, block.position(), block);
     return text;
+}
+
+MemoTextCopy CopyMemoText(const QTextDocument *document) {
+    MemoTextCopy copy;
+    copy.raw = document->toRawText();
+    if (!HasOwnSeparators(document))
+        return copy;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (const char16_t own = OwnSeparatorOf(fragment.charFormat()))
+                copy.own.push_back({fragment.position(), fragment.length(), own});
+        }
+    }
+    return copy;
+}
+
+QString MemoTextOf(MemoTextCopy copy) {
+    BreaksToNewlines(copy.raw, 0);
+    for (const MemoTextCopy::Own &own : copy.own)
+        PutBackOwnSeparator(copy.raw, own.from, own.length, own.separator);
+    return std::move(copy.raw);
 }
 
 QString MemoBlockText(const QTextBlock &block) {

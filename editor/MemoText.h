@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include <vector>
+
 class QPlainTextEdit;
 class QTextBlock;
 class QTextCursor;
@@ -14,20 +16,38 @@ class QTextDocument;
 QString MemoText(const QPlainTextEdit *memo);
 // The same from the memo's document.
 QString MemoText(const QTextDocument *document);
+// MemoText in two steps, for a text copied on its memo's thread and finished on another: the
+// copy of the document's text, with where the text's own separators are, is all the memo's
+// thread waits for. The copy holds QtCore types alone.
+struct MemoTextCopy {
+    QString raw; // as the document holds it, each break a separator
+    struct Own {
+        qsizetype from, length;
+        char16_t separator;
+    };
+    std::vector<Own> own; // the stretches holding the text's own separators
+};
+MemoTextCopy CopyMemoText(const QTextDocument *document);
+// The copy as MemoText gives it.
+QString MemoTextOf(MemoTextCopy copy);
 // One block's part of MemoText: the lines it holds, without the break after it.
 QString MemoBlockText(const QTextBlock &block);
 // The selection's part of MemoText, as a copy takes it.
 QString MemoSelectionText(const QTextCursor &selection);
+
+// How a memo's long text is cut into blocks: as a memo typed into needs it, where a key lays
+// its block out again, or as few as may be for a report that is read.
+enum class MemoBlocks { Typed, Read };
 
 // Sets text with "\n" between lines; one of many thousands of lines is set in a fraction of
 // the time, with MemoText giving back the same text. A line or paragraph separator (U+2028,
 // U+2029) of the text itself is shown as a line break within its paragraph and comes back as
 // itself, not as a line break. Every character keeps its place: a position in the memo is
 // the same in MemoText.
-void SetMemoText(QPlainTextEdit *memo, QString text);
+void SetMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks = MemoBlocks::Typed);
 // Adds text after the memo's last character, held as SetMemoText holds it: a text set in
 // parts that each end with a line break reads back from MemoText as the whole.
-void AppendMemoText(QPlainTextEdit *memo, QString text);
+void AppendMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks = MemoBlocks::Typed);
 // Inserts text at the cursor, as a paste does, its own separators held as SetMemoText holds
 // them; a line break is a line break of the memo.
 void InsertMemoText(QTextCursor &cursor, QStringView text);

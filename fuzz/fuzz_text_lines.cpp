@@ -51,11 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                        RefJoin(fileLines, QStringLiteral("\n"),
                                text.endsWith(u'\r') || text.endsWith(u'\n')),
                    "ReadTextFile differs from the reference", Show(text));
-        // Inputs stay within the tip's byte limit; its lines are counted.
-        FUZZ_CHECK(store.ReadBodyForTip(key) ==
-                       RefJoin(fileLines.first(std::min<qsizetype>(fileLines.size(), 100)),
-                               QStringLiteral("\r\n"), true),
-                   "ReadBodyForTip differs from the reference", Show(text));
+        // The tip reads the first 8 KB only, so the reference (every line of the file) holds
+        // for files within that; its lines are counted. A longer input fed by hand is no finding.
+        if (bytes.size() <= 8 * 1024)
+            FUZZ_CHECK(store.ReadBodyForTip(key) ==
+                           RefJoin(fileLines.first(std::min<qsizetype>(fileLines.size(), 100)),
+                                   QStringLiteral("\r\n"), true),
+                       "ReadBodyForTip differs from the reference", Show(text));
 
         // The start of the file within a limit the input chooses: whole lines of the text,
         // the first one perhaps cut after a whole character.

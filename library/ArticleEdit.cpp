@@ -3,6 +3,25 @@
 
 #include "Errors.h"
 
+namespace {
+
+ArticleEdit::DraftKept Write(const DraftStore &drafts, const QString &name,
+                             const ArticleRecord &fields,
+                             const std::optional<ArticleVersion> &loaded) {
+    ArticleEdit::DraftKept kept;
+    try {
+        kept.elsewhere = drafts.Write(name, fields, loaded);
+    } catch (const PenwispError &e) {
+        kept.error = e.message();
+    } catch (const std::bad_alloc &) {
+        // A draft too large for the memory left: kept nowhere, the editor carries on.
+        kept.error = QString();
+    }
+    return kept;
+}
+
+} // namespace
+
 ArticleRecord ArticleEdit::Load(const QString &key) {
     m_key = key;
     // Taken before the read: a write in between then shows as a change at the save.
@@ -14,6 +33,8 @@ ArticleRecord ArticleEdit::Load(const QString &key) {
 
 std::optional<ArticleRecord> ArticleEdit::RestoreDraft(const Draft &draft) {
     m_key = draft.record.key;
+    // Kept on in the draft's own file, whatever it was named by.
+    m_draftName = draft.name;
     if (m_key.isEmpty())
         return std::nullopt;
     try {
@@ -43,10 +64,13 @@ ArticleEdit::Saved ArticleEdit::Save(ArticleRecord fields, bool replaceChanged) 
         result.error = e.message();
         return result;
     }
+    // No draft lands after the save: the fields saved are newer than any.
+    m_writer.Cancel();
     // Answered: a retry after a failed save does not ask again.
     if (replaceChanged)
         m_loadedVersion.reset();
     const QString draftKey = m_key;
+    const QString draftName = KeptDraftName();
     fields.key = m_key;
     try {
         m_store.SaveArticle(fields);
@@ -57,25 +81,60 @@ ArticleEdit::Saved ArticleEdit::Save(ArticleRecord fields, bool replaceChanged) 
     // Kept even after a failure, so another save rewrites this article instead of a new one.
     m_key = fields.key;
     // A failed save of a new article made its key: the draft follows it there.
-    if (m_drafts && (result.result == SaveResult::Saved || draftKey != m_key))
-        m_drafts->Remove(draftKey);
+    if (result.result == SaveResult::Saved || draftKey != m_key) {
+        if (!draftName.isEmpty())
+            m_drafts->Remove(draftName);
+        m_draftName.clear();
+    }
     return result;
 }
 
-ArticleEdit::DraftKept ArticleEdit::KeepDraft(ArticleRecord fields) const {
-    DraftKept kept;
+QString ArticleEdit::KeptDraftName() const {
+    // A stored article's draft has its name from the key, whichever editor or run wrote it;
+    // a new article's, only once one was written.
     if (!m_drafts)
-        return kept;
-    fields.key = m_key;
-    try {
-        kept.elsewhere = m_drafts->Write(fields, m_loadedVersion);
-    } catch (const PenwispError &e) {
-        kept.error = e.message();
-    }
-    return kept;
+        return QString();
+    if (!m_draftName.isEmpty() || m_key.isEmpty())
+        return m_draftName;
+    return m_drafts->NameFor(m_key);
 }
 
-void ArticleEdit::DiscardDraft() const {
-    if (m_drafts)
-        m_drafts->Remove(m_key);
+QString ArticleEdit::DraftName() {
+    if (m_draftName.isEmpty())
+        m_draftName = m_drafts->NameFor(m_key);
+    return m_draftName;
+}
+
+ArticleEdit::DraftKept ArticleEdit::KeepDraft(ArticleRecord fields) {
+    m_writer.Cancel();
+    if (!m_drafts)
+        return {};
+    fields.key = m_key;
+    return Write(*m_drafts, DraftName(), fields, m_loadedVersion);
+}
+
+void ArticleEdit::KeepDraftLater(ArticleRecord fields,
+                                 std::function<void(ArticleRecord &)> finish) {
+    if (!m_drafts)
+        return;
+    fields.key = m_key;
+    // Only the copy of the fields is made here; the encoding and the synced write are not.
+    m_writer.Queue([this, drafts = m_drafts, name = DraftName(), fields = std::move(fields),
+                    finish = std::move(finish),
+                    loaded = m_loadedVersion]() mutable -> std::function<void()> {
+        if (finish)
+            finish(fields);
+        DraftKept kept = Write(*drafts, name, fields, loaded);
+        return [this, kept = std::move(kept)] {
+            if (m_report)
+                m_report(kept);
+        };
+    });
+}
+
+void ArticleEdit::DiscardDraft() {
+    m_writer.Cancel();
+    const QString name = KeptDraftName();
+    if (!name.isEmpty())
+        m_drafts->Remove(name);
 }

@@ -3,13 +3,17 @@
 
 #include "ArticleStore.h"
 #include "Drafts.h"
+#include "WriteBehind.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One article as an editor has it open: its key, the version of its files it was loaded
-// from, and its draft. The store (and the drafts, when lent) belong to the opener.
+// from, and its draft. The store (and the drafts, when lent) belong to the opener and outlive
+// it. A draft kept later is written on a thread of its own; a save or a discard waits for a
+// draft being written, so none is left behind, and the end of the edit waits for the last.
 class ArticleEdit {
 public:
     explicit ArticleEdit(const ArticleStore &store) : m_store(store) {}
@@ -34,22 +38,39 @@ public:
         QString error; // when Failed
     };
     // Saves the fields under the article's key (a new key for a new article) and drops the
-    // draft. ChangedOutside, nothing written: another program wrote the article since it was
-    // loaded; a save with replaceChanged writes over it. After a failure the key the save
-    // made is kept, so a retry rewrites the same article.
+    // draft, one being written included. ChangedOutside, nothing written: another program wrote the
+    // article since it was loaded; a save with replaceChanged writes over it. After a failure the
+    // key the save made is kept, so a retry rewrites the same article.
     Saved Save(ArticleRecord fields, bool replaceChanged = false);
 
     struct DraftKept {
         std::optional<QString> error; // kept nowhere, and why
         QString elsewhere;            // the folder that took it, when not the usual one
     };
-    // Keeps the fields as the article's draft.
-    DraftKept KeepDraft(ArticleRecord fields) const;
-    void DiscardDraft() const;
+    // Keeps the fields as the article's draft now, after any draft being written.
+    DraftKept KeepDraft(ArticleRecord fields);
+    // Keeps the fields as the article's draft on another thread, in place of a draft waiting
+    // to be written; `finish`, when given, completes them there first (the body from a copy
+    // of its memo, say). The answer comes to the report given to OnDraftKept, from the event
+    // loop, unless a newer draft, a save or a discard came since.
+    void KeepDraftLater(ArticleRecord fields,
+                        std::function<void(ArticleRecord &)> finish = nullptr);
+    void OnDraftKept(std::function<void(const DraftKept &)> report) {
+        m_report = std::move(report);
+    }
+    // Drops the draft, one being written included.
+    void DiscardDraft();
 
 private:
+    // The name of the draft there may be, if any; the name to write it under.
+    QString KeptDraftName() const;
+    QString DraftName();
+
     const ArticleStore &m_store;
     const DraftStore *m_drafts = nullptr;
     QString m_key;
     std::optional<ArticleVersion> m_loadedVersion;
+    QString m_draftName; // empty until the first draft is named
+    std::function<void(const DraftKept &)> m_report;
+    WriteBehind m_writer; // last: gone first, so its last write still has the rest
 };

@@ -6,15 +6,11 @@
 
 #include <utility>
 
-namespace {
-
-// A title as a message quotes it: a title of megabytes would freeze the line that shows it.
-QString Shown(const QString &title) {
+QString ArticleLibrary::QuotedTitle(const QString &title) {
+    // A title of megabytes would freeze the line that shows it.
     constexpr qsizetype kLongest = 200;
     return title.size() <= kLongest ? title : TextStart(title, kLongest) + QChar(0x2026);
 }
-
-} // namespace
 
 ArticleLibrary::ArticleLibrary(const QString &dataFolder)
     : m_store(dataFolder), m_drafts(dataFolder) {}
@@ -36,7 +32,7 @@ std::optional<QString> ArticleLibrary::TickArticle(const QString &key, bool comp
 }
 
 QString ArticleLibrary::TickedMessage(const QString &title) {
-    return tr("Marked \u201C%1\u201D as completed.").arg(Shown(title));
+    return tr("Marked \u201C%1\u201D as completed.").arg(QuotedTitle(title));
 }
 
 ArticleLibrary::TicksWritten ArticleLibrary::WriteTicks(const std::vector<Tick> &ticks) const {
@@ -58,7 +54,7 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
         //: %1 is the article's title
         result.permanentQuestion =
             tr("\u201C%1\u201D cannot be moved to the trash. Delete it permanently?")
-                .arg(Shown(title));
+                .arg(QuotedTitle(title));
         return result;
     }
     try {
@@ -70,8 +66,9 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
         result.error = e.message();
         return result;
     }
-    result.message = result.undoable ? tr("Moved \u201C%1\u201D to the trash.").arg(Shown(title))
-                                     : tr("Deleted \u201C%1\u201D.").arg(Shown(title));
+    result.message = result.undoable
+                         ? tr("Moved \u201C%1\u201D to the trash.").arg(QuotedTitle(title))
+                         : tr("Deleted \u201C%1\u201D.").arg(QuotedTitle(title));
     return result;
 }
 
@@ -85,7 +82,7 @@ ArticleLibrary::Deleted ArticleLibrary::DeletePermanently(const QString &key,
         result.error = e.message();
         return result;
     }
-    result.message = tr("Deleted \u201C%1\u201D.").arg(Shown(title));
+    result.message = tr("Deleted \u201C%1\u201D.").arg(QuotedTitle(title));
     return result;
 }
 
@@ -103,7 +100,7 @@ ArticleLibrary::Restored ArticleLibrary::Undo() {
             //: %1 is the article's title
             result.error =
                 tr("\u201C%1\u201D cannot be restored: part of it is no longer in the trash.")
-                    .arg(Shown(taken->title));
+                    .arg(QuotedTitle(taken->title));
             return result;
         }
         try {

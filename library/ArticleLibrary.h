@@ -31,6 +31,8 @@ public:
     std::optional<QString> TickArticle(const QString &key, bool completed);
     // What the window says when a ticked article leaves a list that hides completed ones.
     static QString TickedMessage(const QString &title);
+    // A title as a message or a question quotes it: its first 200 characters.
+    static QString QuotedTitle(const QString &title);
 
     struct Tick {
         QString key;
@@ -71,7 +73,7 @@ public:
 
     // The drafts to offer the writer, oldest first.
     std::vector<Draft> DraftsToOffer() const { return m_drafts.List(); }
-    void DiscardDraft(const QString &key) const { m_drafts.Remove(key); }
+    void DiscardDraft(const Draft &draft) const { m_drafts.Remove(draft.name); }
 
 private:
     ArticleStore m_store;

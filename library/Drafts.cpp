@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "QuickRead.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -12,8 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace {
@@ -103,11 +106,23 @@ QStringList DraftStore::Places() const {
 }
 
 QString DraftStore::NameFor(const QString &key) const {
-    return Hash(m_dataFolder) + QLatin1Char('-') +
-           (key.isEmpty() ? QStringLiteral("new") : Hash(key)) + kSuffix;
+    if (!key.isEmpty())
+        return Hash(m_dataFolder) + QLatin1Char('-') + Hash(key) + kSuffix;
+    // The time and the process tell programs apart, a stale draft of a crashed one included;
+    // the count tells apart editors of one program; the random part, programs of one number on
+    // machines sharing a home folder. (Older versions named every new article's draft "new",
+    // which List still finds.)
+    static std::atomic<quint64> editors{0};
+    return Hash(m_dataFolder) +
+           QStringLiteral("-new-%1-%2-%3-%4")
+               .arg(QDateTime::currentMSecsSinceEpoch())
+               .arg(QCoreApplication::applicationPid())
+               .arg(++editors)
+               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+           kSuffix;
 }
 
-QString DraftStore::Write(const ArticleRecord &fields,
+QString DraftStore::Write(const QString &name, const ArticleRecord &fields,
                           const std::optional<ArticleVersion> &loaded) const {
     QJsonObject draft{
         {QStringLiteral("folder"), m_dataFolder},
@@ -123,7 +138,6 @@ QString DraftStore::Write(const ArticleRecord &fields,
         draft.insert(QStringLiteral("loaded"), VersionObject(*loaded));
     const QByteArray bytes = QJsonDocument(draft).toJson();
     const QStringList places = Places();
-    const QString name = NameFor(fields.key);
     QString firstFailure;
     for (qsizetype place = 0; place < places.size(); ++place) {
         const QString path = places[place] + QLatin1Char('/') + name;
@@ -144,9 +158,13 @@ QString DraftStore::Write(const ArticleRecord &fields,
     throw PenwispError(firstFailure);
 }
 
-void DraftStore::Remove(const QString &key) const {
+void DraftStore::Remove(const QString &name) const {
+    // Only a name of this folder's drafts, so a name from elsewhere removes nothing else.
+    if (!name.startsWith(Hash(m_dataFolder) + QLatin1Char('-')) || !name.endsWith(kSuffix) ||
+        name.contains(QLatin1Char('/')))
+        return;
     for (const QString &place : Places())
-        QFile::remove(place + QLatin1Char('/') + NameFor(key));
+        QFile::remove(place + QLatin1Char('/') + name);
 }
 
 std::vector<Draft> DraftStore::List() const {
@@ -163,10 +181,12 @@ std::vector<Draft> DraftStore::List() const {
 void DraftStore::ListIn(QDirIterator &it, std::vector<Draft> &drafts) const {
     while (it.hasNext()) {
         const std::optional<QByteArray> bytes = ReadFileQuickly(it.next());
+        const QString name = it.fileName();
         const QJsonObject o = QJsonDocument::fromJson(bytes.value_or(QByteArray())).object();
         if (o.value(QStringLiteral("folder")).toString() != m_dataFolder)
             continue;
         Draft draft;
+        draft.name = name;
         ArticleRecord &r = draft.record;
         r.key = o.value(QStringLiteral("key")).toString();
         // A key that would lead out of the Articles folder makes the draft a new article.

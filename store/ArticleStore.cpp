@@ -491,9 +491,15 @@ bool ArticleStore::InTrash(const DeletedArticle &deleted) const {
 
 void ArticleStore::RestoreArticle(const DeletedArticle &deleted) const {
     // Nothing comes back unless every part can: a part missing from the trash would leave
-    // the others as files no list shows.
+    // the others as files no list shows, and a text file put back beside a task file made
+    // under the name meanwhile would become that article's text.
     for (const DeletedArticle::File &file : deleted.files) {
-        if (!file.inTrash.isEmpty() && !StillInTrash(file.inTrash))
+        if (file.inTrash.isEmpty())
+            continue;
+        const QFileInfo target(file.path);
+        if (target.exists() || target.isSymLink())
+            throw PenwispError(CannotCreateFileMessage(file.path, qt_error_string(EEXIST)));
+        if (!StillInTrash(file.inTrash))
             throw PenwispError(CannotCreateFileMessage(
                 file.path,
                 QCoreApplication::translate("PenwispError", "It is no longer in the trash")));

@@ -84,6 +84,26 @@ void runStep(QPlainTextEdit *memo, const QString &step) {
     }
 }
 
+// `lines` lines of a few words, each ending with a line break.
+QByteArray ShortLines(int lines) {
+    QByteArray body;
+    for (int i = 0; i < lines; ++i)
+        body += "line " + QByteArray::number(i) + " has words\r\n";
+    return body;
+}
+
+// `lines` lines of paragraphs of some twenty words with an empty line after each, as most
+// articles are written.
+QByteArray BlankLineParagraphs(int lines) {
+    QByteArray body;
+    for (int i = 0; i < lines; ++i)
+        body += i % 2 ? QByteArray("\r\n")
+                      : "Paragraph " + QByteArray::number(i) +
+                            QByteArray(" tells the reader one more thing").repeated(3) +
+                            " about search engines.\r\n";
+    return body;
+}
+
 } // namespace
 
 class TestEditor : public QObject {
@@ -370,7 +390,7 @@ private slots:
         editor.LoadArticle(kKey);
         QVERIFY(show(editor));
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
-        QCOMPARE(memo1->blockCount() < words / wordsPerLine / 16, grouped);
+        QCOMPARE(memo1->blockCount() < words / wordsPerLine / 2, grouped);
         const QStringList pieces = {"x", " ",      "\n",        "ab cd", "\n\nnew line\n",
                                     ".", "\u00a0", "\u2028end", "q\nr",  "long words here "};
         const quint32 seed = testSeed();
@@ -389,27 +409,31 @@ private slots:
     // Thousands of lines load in a fraction of the time when many share a block; what the
     // writer sees, counts and saves is the same either way.
     void longBodyIsKeptExactly_data() {
-        QTest::addColumn<int>("lines");
-        QTest::addColumn<bool>("grouped");
-        QTest::newRow("a block per line") << 100 << false;
-        QTest::newRow("lines grouped into blocks") << 10000 << true;
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("fewestBlocks");
+        QTest::addColumn<int>("mostBlocks");
+        QTest::newRow("a block per line") << ShortLines(100) << 101 << 101;
+        QTest::newRow("lines grouped into blocks") << ShortLines(10000) << 1 << 5000;
+        // Past the grouping point a paragraph keeps a block of its own, with the empty line
+        // after it, so a key typed into it lays out that paragraph alone.
+        QTest::newRow("blank-line paragraphs, 4,231 lines")
+            << BlankLineParagraphs(4231) << 2117 << 2117;
+        QTest::newRow("blank-line paragraphs, 40,000 lines")
+            << BlankLineParagraphs(40000) << 20001 << 20001;
     }
     void longBodyIsKeptExactly() {
-        QFETCH(int, lines);
-        QFETCH(bool, grouped);
-        QByteArray body;
-        for (int i = 0; i < lines; ++i)
-            body += "line " + QByteArray::number(i) + " has words\r\n";
+        QFETCH(QByteArray, body);
+        QFETCH(int, fewestBlocks);
+        QFETCH(int, mostBlocks);
+        const int words = int(CountWords(QString::fromUtf8(body)));
         ProgramFolder folder;
         folder.putArticle(kKey, "[Task]\r\nTitle=T\r\n", body, "Bio");
         TFrmTask editor(folder.store(), folder.settings());
         editor.LoadArticle(kKey);
-        QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(4 * lines));
+        QCOMPARE(wordCount(editor)->text(), QStringLiteral("%1 words").arg(words));
         auto *memo1 = child<QPlainTextEdit>(editor, "Memo1");
-        if (grouped)
-            QVERIFY(memo1->blockCount() <= lines / 32);
-        else
-            QCOMPARE(memo1->blockCount(), lines + 1); // the last break ends in an empty line
+        QVERIFY2(memo1->blockCount() >= fewestBlocks && memo1->blockCount() <= mostBlocks,
+                 qPrintable(QStringLiteral("%1 blocks").arg(memo1->blockCount())));
 
         QVERIFY(show(editor));
         memo1->moveCursor(QTextCursor::End);
@@ -417,7 +441,48 @@ private slots:
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(folder.get("Articles/" + kKey + ".des"), body + "tail");
-        QCOMPARE(taskValue(folder, kKey, "WordCount"), QString::number(4 * lines + 1));
+        QCOMPARE(taskValue(folder, kKey, "WordCount"), QString::number(words + 1));
+    }
+
+    // Past the grouping point a memo typed into keeps its blocks as short as a short line,
+    // since every key lays its block out again; a huge text still makes few enough blocks to
+    // open quickly, and a report as few as may be. Each gives back exactly its text.
+    void longTextsAreGroupedForTheirUse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("blocks");       // a MemoBlocks
+        QTest::addColumn<int>("longestGroup"); // of a block of several lines; 0: any
+        QTest::addColumn<int>("mostBlocks");
+        const QString shortLines = QString::fromLatin1(ShortLines(40000))
+                                       .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        QTest::newRow("many short lines, typed into")
+            << shortLines << int(MemoBlocks::Typed) << 64 << 40000 / 2;
+        QTest::newRow("many short lines, read")
+            << shortLines << int(MemoBlocks::Read) << 0 << 40000 / 32;
+        // 15 MB in lines of a hundred characters.
+        QTest::newRow("a stray file of 150,000 long lines")
+            << QString(QString(99, QLatin1Char('x')) + QLatin1Char('\n')).repeated(150000)
+            << int(MemoBlocks::Typed) << 0 << 65536;
+    }
+    void longTextsAreGroupedForTheirUse() {
+        QFETCH(QString, text);
+        QFETCH(int, blocks);
+        QFETCH(int, longestGroup);
+        QFETCH(int, mostBlocks);
+        QPlainTextEdit memo;
+        SetMemoText(&memo, text, MemoBlocks(blocks));
+        QCOMPARE(MemoText(&memo), text);
+        QVERIFY2(memo.blockCount() <= mostBlocks,
+                 qPrintable(QStringLiteral("%1 blocks").arg(memo.blockCount())));
+        for (QTextBlock block = memo.document()->begin(); longestGroup && block.isValid();
+             block = block.next()) {
+            // Empty lines cost nothing to lay out and may join any block.
+            const QString lines = MemoBlockText(block);
+            if (lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() > 1 &&
+                lines.size() > longestGroup)
+                QFAIL(qPrintable(QStringLiteral("a block of %1 characters at %2")
+                                     .arg(lines.size())
+                                     .arg(block.position())));
+        }
     }
 
     // A body's own line and paragraph separators show as line breaks within their paragraph,
@@ -461,6 +526,7 @@ private slots:
         QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClicks(memo, "end");
         QCOMPARE(MemoText(memo), line + "\nend");
+        QCOMPARE(MemoTextOf(CopyMemoText(memo->document())), line + "\nend"); // as a draft does
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(folder.get("Articles/" + kKey + ".des"), TextFileBytes(line + "\nend"));

@@ -260,14 +260,25 @@ private slots:
         QTest::newRow("no body") << 0 << 1 << 0 << 0.0 << int(DensityBand::Unjudged);
         QTest::newRow("100 words, none") << 0 << 1 << 100 << 0.0 << int(DensityBand::Low);
         QTest::newRow("0.4 %") << 4 << 1 << 1000 << 0.4 << int(DensityBand::Low);
-        QTest::newRow("0.5 % is good") << 1 << 1 << 200 << 0.5 << int(DensityBand::Good);
+        // The band judges count / words x 100 x (0.7 + phrase words / 3), and a single
+        // occurrence is low whatever it weighs.
+        QTest::newRow("0.5 % once is low") << 1 << 1 << 200 << 0.5 << int(DensityBand::Low);
         QTest::newRow("just under 0.5 %") << 1 << 1 << 201 << 100.0 / 201 << int(DensityBand::Low);
         QTest::newRow("2.1 %") << 21 << 1 << 1000 << 2.1 << int(DensityBand::Good);
-        QTest::newRow("3 % is good") << 30 << 1 << 1000 << 3.0 << int(DensityBand::Good);
+        QTest::newRow("3 % weighs 3.1, high") << 30 << 1 << 1000 << 3.0 << int(DensityBand::High);
+        QTest::newRow("weighs 0.5, good") << 3 << 1 << 620 << 300.0 / 620 << int(DensityBand::Good);
+        QTest::newRow("weighs under 0.5") << 3 << 1 << 621 << 300.0 / 621 << int(DensityBand::Low);
+        QTest::newRow("weighs 3, good") << 9 << 1 << 310 << 900.0 / 310 << int(DensityBand::Good);
+        QTest::newRow("weighs over 3") << 9 << 1 << 309 << 900.0 / 309 << int(DensityBand::High);
+        QTest::newRow("weighs 4, high") << 12 << 1 << 310 << 1200.0 / 310 << int(DensityBand::High);
+        QTest::newRow("weighs over 4")
+            << 12 << 1 << 309 << 1200.0 / 309 << int(DensityBand::Stuffing);
         QTest::newRow("3.1 % is high") << 31 << 1 << 1000 << 3.1 << int(DensityBand::High);
-        QTest::newRow("two-word phrase 4 %") << 20 << 2 << 1000 << 4.0 << int(DensityBand::High);
+        QTest::newRow("two-word phrase 4 % weighs 2.7")
+            << 20 << 2 << 1000 << 4.0 << int(DensityBand::Good);
         QTest::newRow("4.1 % is stuffing") << 41 << 1 << 1000 << 4.1 << int(DensityBand::Stuffing);
-        QTest::newRow("three-word phrase") << 9 << 3 << 600 << 4.5 << int(DensityBand::Stuffing);
+        QTest::newRow("three-word phrase 4.5 % weighs 2.6")
+            << 9 << 3 << 600 << 4.5 << int(DensityBand::Good);
     }
     void densityBands() {
         QFETCH(int, occurrences);
@@ -375,11 +386,11 @@ private slots:
         QCOMPARE(report[0].phrase, "seo tips");
         QCOMPARE(report[0].occurrences, 3u);
         QVERIFY(near(report[0].density, 100.0 * 3 * 2 / 120)); // 5.0 %
-        QCOMPARE(report[0].band, DensityBand::Stuffing);
+        QCOMPARE(report[0].band, DensityBand::High);           // weighs 5.0 / 2 x 1.37 = 3.4
         QVERIFY(report[0].inTitle);
         QVERIFY(report[0].inFirstParagraph);
         QCOMPARE(report[1].occurrences, 1u);
-        QCOMPARE(report[1].band, DensityBand::Good); // 2 of 120 words: 1.7 %
+        QCOMPARE(report[1].band, DensityBand::Low); // 2 of 120 words, 1.7 %, but once
         QVERIFY(!report[1].inTitle);
         QVERIFY(!report[1].inFirstParagraph);
         QCOMPARE(report[2].occurrences, 0u);
@@ -490,11 +501,12 @@ private slots:
         QTest::newRow("decimal point") << "It grew 3.5 percent." << 5 << 1;
         QTest::newRow("address") << "Visit www.example.com today." << 5 << 1;
         // "?!" leaves the word "!", which opens no sentence.
-        QTest::newRow("runs of marks") << "Really?! Yes... Sure" << 4 << 3;
+        // An ellipsis inside a line ends no sentence.
+        QTest::newRow("runs of marks") << "Really?! Yes... Sure" << 4 << 2;
         QTest::newRow("closing quote") << "He said \"stop.\" Then left" << 6 << 2;
         QTest::newRow("heading line") << "Ten Tips\nThe first tip is short." << 7 << 2;
         QTest::newRow("blank lines end nothing") << "One.\n\n\nTwo" << 2 << 2;
-        QTest::newRow("ellipsis") << "Wait\u2026 now" << 2 << 2;
+        QTest::newRow("ellipsis") << "Wait\u2026 now" << 2 << 1;
         QTest::newRow("marks without words") << "... ?! \n." << 1 << 0;
     }
     void sentences() {

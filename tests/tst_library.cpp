@@ -6,6 +6,7 @@
 #include "ArticleFixture.h"
 #include "ArticleLibrary.h"
 #include "Errors.h"
+#include "WriteBehind.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -500,7 +506,8 @@ private slots:
         QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x6666)));
         QVERIFY(QFile::remove(draft));
         QVERIFY(QFile::link(target, draft));
-        library.drafts().Write(Fields(QStringLiteral("Secret"), QStringLiteral("Unsaved")));
+        library.drafts().Write(files.front(),
+                               Fields(QStringLiteral("Secret"), QStringLiteral("Unsaved")));
         QCOMPARE(::lstat(QFile::encodeName(draft).constData(), &info), 0);
         QVERIFY(S_ISREG(info.st_mode));
         QCOMPARE(info.st_mode & 07777, mode_t(0600));
@@ -555,8 +562,58 @@ private slots:
         const ArticleLibrary library(folder.path());
         library.drafts().Write(Fields(QStringLiteral("Kept"), QStringLiteral("Text")));
         QCOMPARE(library.DraftsToOffer().size(), size_t(1));
-        library.DiscardDraft(QString());
+        library.DiscardDraft(library.DraftsToOffer().front());
         QVERIFY(library.DraftsToOffer().empty());
+    }
+
+    // Editors of new articles, in one program or two on the same folder, each keep a draft of
+    // their own; a draft named as older versions named every new article's is still offered,
+    // and the editor it is restored into keeps it under that name until it is saved.
+    void newArticlesKeepTheirOwnDrafts() {
+        Folder folder;
+        const ArticleLibrary one(folder.path()), other(folder.path());
+        ArticleEdit first(one.store()), second(one.store()), third(other.store());
+        first.KeepDraftsIn(&one.drafts());
+        second.KeepDraftsIn(&one.drafts());
+        third.KeepDraftsIn(&other.drafts());
+        for (ArticleEdit *edit : {&first, &second, &third})
+            QCOMPARE(edit->KeepDraft(Fields(QStringLiteral("Mine"), QStringLiteral("A"))).error,
+                     std::nullopt);
+        QCOMPARE(first.KeepDraft(Fields(QStringLiteral("First"), QStringLiteral("B"))).error,
+                 std::nullopt);
+        QCOMPARE(third.KeepDraft(Fields(QStringLiteral("Third"), QStringLiteral("C"))).error,
+                 std::nullopt);
+        const auto titles = [&] {
+            QStringList shown;
+            for (const Draft &draft : one.DraftsToOffer())
+                shown.append(draft.record.title);
+            shown.sort();
+            return shown;
+        };
+        QCOMPARE(titles(), (QStringList{"First", "Mine", "Third"}));
+        second.DiscardDraft();
+        QCOMPARE(titles(), (QStringList{"First", "Third"}));
+
+        // A draft under the older name: the folder's part of a name, then "new".
+        const QString folderPart = one.DraftsToOffer().front().name.section(QLatin1Char('-'), 0, 0);
+        const QString drafts = DraftStore::DraftsFolder() + QLatin1Char('/');
+        QVERIFY(QFile::rename(drafts + one.DraftsToOffer().front().name,
+                              drafts + folderPart + QStringLiteral("-new.draft")));
+        const std::vector<Draft> offered = one.DraftsToOffer();
+        QCOMPARE(offered.size(), size_t(2));
+        const auto old = std::find_if(offered.begin(), offered.end(), [&](const Draft &draft) {
+            return draft.name == folderPart + QStringLiteral("-new.draft");
+        });
+        QVERIFY(old != offered.end());
+        ArticleEdit restored(one.store());
+        restored.KeepDraftsIn(&one.drafts());
+        QVERIFY(!restored.RestoreDraft(*old).has_value());
+        ArticleRecord fields = old->record;
+        fields.body = QStringLiteral("Typed on");
+        QCOMPARE(restored.KeepDraft(fields).error, std::nullopt);
+        QCOMPARE(one.DraftsToOffer().size(), size_t(2));
+        QCOMPARE(int(restored.Save(fields).result), int(ArticleEdit::SaveResult::Saved));
+        QCOMPARE(one.DraftsToOffer().size(), size_t(1));
     }
 
     // A save does not silently replace an article another program wrote after it was loaded:
@@ -606,11 +663,124 @@ private slots:
         const QString key = edit.key();
         QVERIFY(!key.isEmpty());
         QVERIFY(library.store().ListArticleKeys().isEmpty());
-        QVERIFY(library.DraftsToOffer().empty()); // the draft under "new" went with the key
+        QVERIFY(library.DraftsToOffer().empty()); // the new article's draft went with the key
 
         QCOMPARE(int(edit.Save(fields).result), int(ArticleEdit::SaveResult::Saved));
         QCOMPARE(edit.key(), key);
         QCOMPARE(library.store().ListArticleKeys(), QStringList{key});
+    }
+
+    // Work handed off runs on another thread, one job at a time: a job queued while another
+    // waits takes its place, only the newest job's answer comes back, a cancel drops what
+    // waits and returns once the running job is done, and the end runs what still waits.
+    void handedOffWorkRunsTheNewest() {
+        std::mutex mutex;
+        std::vector<int> ran;
+        std::vector<std::thread::id> threads;
+        QStringList answers;
+        std::atomic<bool> started = false, release = false;
+        const auto job = [&](int n, int sleepMs, bool wait = false) -> WriteBehind::Job {
+            return [&, n, sleepMs, wait]() -> std::function<void()> {
+                started = true;
+                while (wait && !release)
+                    QThread::msleep(1);
+                QThread::msleep(sleepMs);
+                const std::lock_guard lock(mutex);
+                ran.push_back(n);
+                threads.push_back(std::this_thread::get_id());
+                return [&answers, n] { answers.append(QString::number(n)); };
+            };
+        };
+        const auto ranSoFar = [&] {
+            const std::lock_guard lock(mutex);
+            return ran;
+        };
+        {
+            WriteBehind writer;
+            writer.Queue(job(1, 0, true));
+            QTRY_VERIFY(started.load()); // and Queue did not wait for it
+            writer.Queue(job(2, 0));
+            writer.Queue(job(3, 0));
+            release = true;
+            writer.Finish();
+            QCOMPARE(ranSoFar(), (std::vector<int>{1, 3}));
+            QTRY_COMPARE(answers, QStringList{"3"});
+            QTest::qWait(20);
+            QCOMPARE(answers, QStringList{"3"});
+
+            started = false;
+            writer.Queue(job(4, 100));
+            QTRY_VERIFY(started.load());
+            writer.Queue(job(5, 0));
+            writer.Cancel();
+            QCOMPARE(ranSoFar().back(), 4); // the running one finished first
+            writer.Finish();
+            QCOMPARE(ranSoFar().back(), 4);
+            started = false;
+            writer.Queue(job(6, 100));
+            QTRY_VERIFY(started.load());
+            writer.Queue(job(7, 0));
+        }
+        QCOMPARE(ranSoFar(), (std::vector<int>{1, 3, 4, 6, 7}));
+        QTest::qWait(20);
+        QCOMPARE(answers, QStringList{"3"});
+        for (const std::thread::id id : threads)
+            QVERIFY(id != std::this_thread::get_id());
+    }
+
+    // A draft kept later is written on another thread, arrives whole and says so; a discard or
+    // a save while it is being written leaves no draft behind.
+    void draftsAreWrittenBehind_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("written") << "nothing"
+                                 << "";
+        QTest::newRow("discarded, new article") << "discard"
+                                                << "";
+        QTest::newRow("discarded, stored article") << "discard"
+                                                   << "a.tsk";
+        QTest::newRow("saved, new article") << "save"
+                                            << "";
+        QTest::newRow("saved, stored article") << "save"
+                                               << "a.tsk";
+    }
+    void draftsAreWrittenBehind() {
+        QFETCH(QString, then);
+        QFETCH(QString, key);
+        Folder folder;
+        folder.putArticle(QStringLiteral("a.tsk"), QStringLiteral("Apple"));
+        const ArticleLibrary library(folder.path());
+        ArticleEdit edit(library.store());
+        edit.KeepDraftsIn(&library.drafts());
+        std::vector<ArticleEdit::DraftKept> reports;
+        edit.OnDraftKept([&](const ArticleEdit::DraftKept &kept) { reports.push_back(kept); });
+        ArticleRecord fields = Fields(QStringLiteral("Long"), QString());
+        if (!key.isEmpty())
+            fields = edit.Load(key);
+        // Long enough that its writing is still going on when the call has returned.
+        fields.body = QString(8 << 20, QLatin1Char('w'));
+        edit.KeepDraftLater(fields);
+        if (then == "nothing") {
+            QVERIFY(library.DraftsToOffer().empty());
+            QTRY_COMPARE(reports.size(), size_t(1));
+            QCOMPARE(reports.front().error, std::nullopt);
+            const std::vector<Draft> offered = library.DraftsToOffer();
+            QCOMPARE(offered.size(), size_t(1));
+            QCOMPARE(offered.front().record.title, fields.title);
+            QCOMPARE(offered.front().record.body, fields.body);
+            return;
+        }
+        if (then == "discard") {
+            edit.DiscardDraft();
+        } else {
+            fields.body = QStringLiteral("Most of it cut again"); // a save quicker than the draft
+            QCOMPARE(int(edit.Save(fields).result), int(ArticleEdit::SaveResult::Saved));
+            QCOMPARE(library.store().ReadArticle(edit.key()).body, fields.body);
+        }
+        QVERIFY(library.DraftsToOffer().empty());
+        QTest::qWait(300); // a write still going on would land by now
+        QVERIFY(library.DraftsToOffer().empty());
+        QVERIFY(reports.empty());
     }
 
     // A draft goes where it can: the drafts folder, else beside the articles, else the
@@ -664,7 +834,7 @@ private slots:
                                                 : places[2] + QStringLiteral("/drafts"));
         QCOMPARE(offered.size(), size_t(1));
         QCOMPARE(offered.front().record.title, QStringLiteral("Newer"));
-        library.DiscardDraft(QString());
+        library.DiscardDraft(offered.front());
         QVERIFY(library.DraftsToOffer().empty());
     }
 };

@@ -7,6 +7,7 @@
 #include "WidgetFixture.h"
 
 #include "Drafts.h"
+#include "MemoText.h"
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -521,19 +522,29 @@ private slots:
     }
 
     // At start, each draft of the folder is offered: Restore opens it (OK saves over its
-    // article), Discard drops it.
+    // article), Discard drops it. The question quotes the start of a long title; the editor
+    // gets the whole.
     void draftsAreOfferedAtStart_data() {
         QTest::addColumn<bool>("restore");
-        QTest::newRow("Restore") << true;
-        QTest::newRow("Discard") << false;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("Restore") << true << "Apple pie"
+                                 << "Apple pie";
+        QTest::newRow("Discard") << false << "Apple pie"
+                                 << "Apple pie";
+        const QString start = "Apple pie " + QString(190, 'p');
+        QTest::newRow("Restore, a long title")
+            << true << start + QString(1 << 20, 'x') << start + QChar(0x2026);
     }
     void draftsAreOfferedAtStart() {
         QFETCH(bool, restore);
+        QFETCH(QString, title);
+        QFETCH(QString, quoted);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const QByteArray stored = folder.get("Articles/a.tsk.des");
         ArticleRecord record = folder.store().ReadArticle("a.tsk");
-        record.title = "Apple pie";
+        record.title = title;
         record.body = "Typed before the crash";
         DraftStore(folder.path()).Write(record);
         DraftStore(folder.path() + "other/").Write(record); // another folder's: not offered
@@ -555,18 +566,18 @@ private slots:
         });
         auto w = Window(folder);
         QTRY_VERIFY(!offer.isEmpty());
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^An unsaved draft of \u201CApple pie\u201D from "
-                                              "\\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d was "
-                                              "found\\. Restore it\\?$"))
-                .match(offer)
-                .hasMatch(),
-            qPrintable(offer));
+        QVERIFY2(QRegularExpression("^An unsaved draft of \u201C" +
+                                    QRegularExpression::escape(quoted) +
+                                    "\u201D from \\d{1,2} \\w{3} \\d{4} \\d\\d:\\d\\d was "
+                                    "found\\. Restore it\\?$")
+                     .match(offer)
+                     .hasMatch(),
+                 qPrintable(offer.left(1000)));
         if (restore) {
-            QTRY_COMPARE(editorTitle, QStringLiteral("Apple pie"));
+            QTRY_COMPARE(editorTitle, title);
             QTRY_COMPARE(folder.store().ReadArticle("a.tsk").body,
                          QStringLiteral("Typed before the crash"));
-            QCOMPARE(Column(*w), QStringList{"Apple pie"});
+            QCOMPARE(Column(*w), QStringList{title});
         } else {
             QCOMPARE(folder.get("Articles/a.tsk.des"), stored);
         }
@@ -685,8 +696,15 @@ private slots:
     }
 
     // SIGTERM ends the program as a session end without questions: the open editor's text is
-    // kept as a draft, and the window closes.
+    // kept as a draft, and the window closes. A draft still being written from the last pause
+    // in typing is finished first, and the newer text kept over it.
+    void terminationKeepsTheDraft_data() {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("typing") << false;
+        QTest::newRow("a draft being written") << true;
+    }
     void terminationKeepsTheDraft() {
+        QFETCH(bool, writing);
         ProgramFolder folder;
         PutArticle(folder, "a.tsk", "Apple");
         const TerminationSignals termination;
@@ -694,9 +712,21 @@ private slots:
         connect(&termination, &TerminationSignals::terminationRequested, w.get(),
                 &TFrmMain::EndSession);
         QSignalSpy closed(w.get(), &TFrmMain::closed);
-        whenModal([&](QWidget *editor) {
+        // Long enough that its draft is still being written when the signal comes.
+        QString body = QStringLiteral("An hour of work");
+        for (int line = 0; writing && line < 40000; ++line)
+            body += QStringLiteral("\nA line of the long article typed before the signal came");
+        whenModal([&](QWidget *dialog) {
+            auto *editor = static_cast<TFrmTask *>(dialog);
             QTest::keyClicks(child<QLineEdit>(*editor, "Edit1"), "Unsaved title");
-            QTest::keyClicks(child<QPlainTextEdit>(*editor, "Memo1"), "An hour of work");
+            auto *memo = child<QPlainTextEdit>(*editor, "Memo1");
+            QTest::keyClicks(memo, "An hour of work");
+            if (writing) {
+                SetMemoText(memo, body);
+                editor->KeepDraftAfterPause();
+                memo->moveCursor(QTextCursor::End);
+                QTest::keyClicks(memo, " and more");
+            }
             ::raise(SIGTERM);
         });
         child<QAction>(*w, "NewTask1")->trigger();
@@ -706,7 +736,7 @@ private slots:
         const std::vector<Draft> drafts = DraftStore(folder.path()).List();
         QCOMPARE(drafts.size(), size_t(1));
         QCOMPARE(drafts.front().record.title, QStringLiteral("Unsaved title"));
-        QCOMPARE(drafts.front().record.body, QStringLiteral("An hour of work"));
+        QCOMPARE(drafts.front().record.body, writing ? body + " and more" : body);
         QCOMPARE(folder.store().ListArticleKeys(), QStringList{"a.tsk"});
     }
 

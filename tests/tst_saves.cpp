@@ -324,8 +324,9 @@ private slots:
             body += QStringLiteral("line %1\u2028kept\u2029kept\n").arg(i);
         QPlainTextEdit memo;
         SetMemoText(&memo, body);
-        QVERIFY(memo.document()->blockCount() < 1000); // grouped
+        QVERIFY(memo.document()->blockCount() < 5000); // grouped
         QCOMPARE(MemoText(&memo), body);
+        QCOMPARE(MemoTextOf(CopyMemoText(memo.document())), body); // as a draft takes it
     }
 
     // Deleted articles go to the user's real trash, even on an account with no data folder and

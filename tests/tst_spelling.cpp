@@ -355,11 +355,20 @@ private slots:
     }
 
     // After any mix of typing, pastes, deletions, undo and redo, the underlines are those a
-    // check of the whole text from scratch gives (the word at the cursor aside).
+    // check of the whole text from scratch gives (the word at the cursor aside). A long body
+    // has several of its lines to a block.
+    void underlinesSurviveRandomEdits_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("a block per line") << 300 << false;
+        QTest::newRow("lines grouped into blocks") << 4500 << true;
+    }
     void underlinesSurviveRandomEdits() {
+        QFETCH(int, lines);
+        QFETCH(bool, grouped);
         ProgramFolder folder;
         QByteArray body;
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < lines; ++i)
             body += i % 7 == 0 ? "teh cat wrld\r\n" : "the cat sat on the mat\r\n";
         putArticle(folder, body);
         TFrmTask editor(folder.store(), folder.settings());
@@ -367,6 +376,7 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         auto *memo1 = memo(editor, "Memo1");
+        QCOMPARE(memo1->blockCount() < lines, grouped);
         const QStringList pieces = {
             "x",   " ",   "\n",        "teh",     "\n\nwrld cat\n",
             "mat", "SEO", "\u2028sat", "wrds\nq", QString("the teh\n").repeated(700)};
@@ -737,12 +747,14 @@ private slots:
         QTest::newRow("no keywords") << QByteArray() << body(3, 0) << QString() << QColor();
         QTest::newRow("one phrase in range")
             << QByteArray("seo tips") << body(2, 0) << "seo tips 2.0 %" << QColor(0x2e, 0x7d, 0x32);
-        QTest::newRow("one phrase stuffed") << QByteArray("\"SEO tips\"") << body(5, 0)
-                                            << "SEO tips 5.0 %" << QColor(0xc6, 0x28, 0x28);
+        // Stuffing is judged on the density weighted by the phrase's length: 6.0 % of a
+        // two-word phrase weighs 6.0 / 2 x (0.7 + 2 / 3) = 4.1.
+        QTest::newRow("one phrase stuffed") << QByteArray("\"SEO tips\"") << body(6, 0)
+                                            << "SEO tips 6.0 %" << QColor(0xc6, 0x28, 0x28);
         QTest::newRow("one phrase too rare") << QByteArray("link building") << body(0, 0)
                                              << "link building 0.0 %" << QColor(0xa8, 0x5d, 0x00);
         QTest::newRow("several") << QByteArray("seo tips, link building; word, absent")
-                                 << body(2, 1) << "Keywords: 2 of 4 in range"
+                                 << body(2, 2) << "Keywords: 2 of 4 in range"
                                  << QColor(0xc6, 0x28, 0x28); // "word" is stuffed
         QTest::newRow("short body not judged")
             << QByteArray("seo tips, absent") << QByteArray("SEO tips for you.")
@@ -994,7 +1006,8 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&marking));
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
         ProgramFolder folder;
-        QByteArray body = "Teh cat sat. ";
+        // A single occurrence is never in range: "cat" twice.
+        QByteArray body = "Teh cat sat. The cat ran. ";
         for (int i = 0; i < 100; ++i)
             body += "word ";
         putArticle(folder, body, "Bio", "cat, mat");
@@ -1014,7 +1027,7 @@ private slots:
         auto *phrases = child<QTableWidget>(*table, "KeywordTable");
         QCOMPARE(headerTexts(phrases), (QStringList{"<Phrase>", "<Count>", "<Density>", "<Band>",
                                                     "<In title>", "<In first paragraph>"}));
-        QCOMPARE(phrases->item(0, 2)->text(), "<1.0 %>"); // 1 of 103 words
+        QCOMPARE(phrases->item(0, 2)->text(), "<1.9 %>"); // 2 of 106 words
         QCOMPARE(phrases->item(0, 3)->text(), "<good>");
         QCOMPARE(phrases->item(1, 3)->text(), "<low>");
         QCOMPARE(phrases->item(0, 4)->text(), "<no>");

@@ -761,16 +761,12 @@ void TestStore::restoreArticle() {
         QVERIFY(!QFileInfo::exists(info));
     } else {
         QCOMPARE(message, CannotCreateFileMessage(store.TaskFilePath(kKey), error));
-        if (meanwhile == "taken") {
-            // The text files went back before the task file failed; what was made meanwhile
-            // stays.
-            QCOMPARE(folder.get("Articles/" + kKey + ".des"), QByteArray(".desx"));
+        // Nothing comes back and the rest stays in the trash: the text files never join a
+        // task file made under the name meanwhile, which stays as it was.
+        QVERIFY(!QFileInfo::exists(folder.articles() + kKey + ".des"));
+        QVERIFY(QFileInfo::exists(deleted.files[0].inTrash));
+        if (meanwhile == "taken")
             QCOMPARE(folder.get("Articles/" + kKey), QByteArray("new"));
-        } else {
-            // A part gone from the trash: nothing comes back, the rest stays in the trash.
-            QVERIFY(!QFileInfo::exists(folder.articles() + kKey + ".des"));
-            QVERIFY(QFileInfo::exists(deleted.files[0].inTrash));
-        }
     }
 }
 

@@ -16,9 +16,18 @@ constexpr std::uint64_t kWordsToJudgeDensity = 100;
 
 // Occurrences times words in the phrase over words in the body, in percent; 0 for no body.
 double KeywordDensity(std::uint64_t occurrences, std::size_t phraseWords, std::uint64_t bodyWords);
-// Judged on the exact ratio, so a boundary never depends on rounding.
+// The band judges the density weighted by the phrase's length: count / words x 100 x
+// (0.7 + phrase words / 3). Under 0.5, or a single occurrence, is low; up to 3 good; up to 4
+// high; more is stuffing. Judged on the exact ratio, so a boundary never depends on rounding.
 DensityBand DensityBandOf(std::uint64_t occurrences, std::size_t phraseWords,
                           std::uint64_t bodyWords);
+// The counts of a phrase that are good for a body of this many words (lowest > highest when
+// none is).
+struct KeywordCountRange {
+    std::uint64_t lowest = 0;
+    std::uint64_t highest = 0;
+};
+KeywordCountRange GoodKeywordCounts(std::size_t phraseWords, std::uint64_t bodyWords);
 // The band as the writer reads it in the keyword table, in the writer's language; empty for
 // Unjudged.
 QString DensityBandName(DensityBand band);

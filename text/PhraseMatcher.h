@@ -65,4 +65,3 @@ private:
     std::unique_ptr<Tables> m_tables;
 };
 
-// Under 0.5 % a phrase is too rare to count, 0.5 to 3 % is where it should be, over 3 % is too

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Readability.h"
 
+#include "LanguageData.h"
+#include "SentenceScan.h"
 #include "TextCodec.h"
 #include "WordCounter.h"
 
@@ -87,71 +89,176 @@ int EnglishSyllables(QStringView word) {
     return EstimateSyllables(letters);
 }
 
-TextFigures MeasureText(QStringView text) {
-    TextFigures f;
-    std::uint64_t open = 0; // words of the sentence not yet ended
-    std::uint64_t wordLetters = 0;
+namespace {
+
+bool IsClauseMark(char32_t c) {
+    return c == ',' || c == ';' || c == ':' || c == '(' || c == ')';
+}
+
+// Single capitals joined by full stops: J, J.R, U.S.
+bool IsInitials(QStringView token) {
+    if (token.isEmpty() || token.size() % 2 == 0)
+        return false;
+    for (qsizetype k = 0; k < token.size(); ++k) {
+        if (k % 2 ? token[k] != u'.' : !token[k].isUpper())
+            return false;
+    }
+    return true;
+}
+
+// Whether the full stop at `dot` follows an abbreviation or initials, so it ends nothing.
+bool AfterAbbreviation(QStringView line, qsizetype dot, const LanguageData *language) {
+    qsizetype start = dot;
+    while (start > 0 && line[start - 1].unicode() > 32)
+        --start;
+    QStringView token = line.mid(start, dot - start);
+    while (!token.isEmpty() && !token.front().isLetterOrNumber())
+        token = token.mid(1);
+    if (IsInitials(token))
+        return true;
+    // The number of a list item: "1. Choose the grip".
+    if (!token.isEmpty() && line.left(start).trimmed().isEmpty() &&
+        std::all_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
+    if (!language || token.isEmpty())
+        return false;
+    thread_local std::u32string word;
+    NormalizeWord(token, word);
+    const std::int32_t id = language->idOf(word);
+    return id >= 0 && language->entry(id).flags & LanguageData::Abbreviation;
+}
+
+} // namespace
+
+void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) {
+    out.words.clear();
+    out.sentences.clear();
+    std::vector<ScannedWord> &words = out.words;
     std::string syllableLetters;
     bool inWord = false;
-    bool wordOpened = false;  // the word has a letter or digit, so a sentence is under way
-    qsizetype markRunEnd = 0; // a run of marks is judged once, at its first mark
-    const auto endWord = [&] {
+    bool clause = false;
+    std::size_t sentenceFirst = 0; // the first word of the sentence under way
+    qsizetype markRunEnd = 0;      // a run of marks is judged once, at its first mark
+    const auto endWord = [&](qsizetype at) {
         if (!inWord)
             return;
         inWord = false;
-        f.longWords += wordLetters > 6;
-        f.syllables += EstimateSyllables(syllableLetters);
+        words.back().end = at;
+        words.back().syllables = std::uint32_t(EstimateSyllables(syllableLetters));
     };
-    const auto endSentence = [&] {
-        if (open > 0)
-            ++f.sentences;
-        open = 0;
+    const auto endSentence = [&](qsizetype at) { // at: past its last mark
+        if (words.size() == sentenceFirst)
+            return;
+        ScannedSentence s;
+        s.firstWord = std::uint32_t(sentenceFirst);
+        s.words = std::uint32_t(words.size() - sentenceFirst);
+        s.start = words[sentenceFirst].start;
+        while (at > s.start && text[at - 1].unicode() <= 32)
+            --at;
+        s.end = at;
+        for (std::size_t k = sentenceFirst; k < words.size() && !s.counts; ++k)
+            s.counts = words[k].opens;
+        out.sentences.push_back(s);
+        sentenceFirst = words.size();
     };
     for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
         const char32_t c = NextCodePoint(text, i);
         const bool separator = c <= 0xFFFF && IsWordSeparator(c);
         if (separator) {
-            endWord();
+            endWord(at);
+            clause = clause || IsClauseMark(c);
         } else {
             if (!inWord) {
                 inWord = true;
-                wordOpened = false;
-                ++f.words;
-                wordLetters = 0;
+                ScannedWord w;
+                w.start = at;
+                w.clauseBefore = clause;
+                clause = false;
+                words.push_back(w);
                 syllableLetters.clear();
+                // A mark that ended the sentence and stands as a word of its own (the "!" of
+                // "?!", a closing quote after a full stop) belongs to that sentence.
+                if (at < markRunEnd && !out.sentences.empty() &&
+                    sentenceFirst + 1 == words.size() && out.sentences.back().end >= markRunEnd) {
+                    ++out.sentences.back().words;
+                    ++sentenceFirst;
+                }
             }
-            if (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') : QChar::isLetter(c)) {
-                ++f.letters;
-                ++wordLetters;
-            }
+            ScannedWord &w = words.back();
+            if (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') : QChar::isLetter(c))
+                ++w.letters;
             if (const char s = SyllableLetter(c))
                 syllableLetters += s;
             // "?!" leaves a word "!" behind: marks alone do not open a sentence.
-            if (!wordOpened && QChar::isLetterOrNumber(c)) {
-                wordOpened = true;
-                ++open;
-            }
+            w.opens = w.opens ||
+                      (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9')
+                               : QChar::isLetterOrNumber(c));
         }
         if (IsLineBreak(c)) {
-            endSentence();
+            endSentence(at);
         } else if (IsTerminator(c) && i > markRunEnd) {
             qsizetype j = i;
+            int dots = c == '.';
+            bool ellipsis = c == 0x2026;
             while (j < text.size()) {
                 qsizetype k = j;
                 const char32_t next = NextCodePoint(text, k);
                 if (!IsTerminator(next) && !IsClosing(next))
                     break;
+                dots += next == '.';
+                ellipsis = ellipsis || next == 0x2026;
                 j = k;
             }
             markRunEnd = j;
             qsizetype k = j;
-            if (j == text.size() || IsBlankOrBreak(NextCodePoint(text, k)))
-                endSentence();
+            if (j == text.size()) {
+                endSentence(j);
+            } else if (IsBlankOrBreak(NextCodePoint(text, k))) {
+                // An ellipsis inside a line, an abbreviation and initials end nothing.
+                if (!(ellipsis || dots > 1) &&
+                    !(c == '.' && dots == 1 && AfterAbbreviation(text, at, language)))
+                    endSentence(j);
+            }
         }
     }
-    endWord();
-    endSentence();
+    endWord(text.size());
+    endSentence(text.size());
+}
+
+TextFigures MeasureText(QStringView text, const LanguageData *language) {
+    TextFigures f;
+    ScannedLine scanned;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        ScanLine(text.mid(start, end - start), language, scanned);
+        AddFigures(f, scanned);
+        start = end + 1;
+    }
     return f;
+}
+
+void AddFigures(TextFigures &f, const ScannedLine &line) {
+    f.words += line.words.size();
+    for (const ScannedWord &w : line.words) {
+        f.letters += w.letters;
+        f.longWords += w.letters > 6;
+        f.syllables += w.syllables;
+    }
+    for (const ScannedSentence &s : line.sentences)
+        f.sentences += s.counts;
+}
+
+TextFigures &operator+=(TextFigures &sum, const TextFigures &part) {
+    sum.words += part.words;
+    sum.sentences += part.sentences;
+    sum.letters += part.letters;
+    sum.longWords += part.longWords;
+    sum.syllables += part.syllables;
+    return sum;
 }
 
 double Lix(const TextFigures &f) {

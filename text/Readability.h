@@ -7,9 +7,10 @@
 
 // What the readability scores are made of, counted over a text in one pass. Words are the
 // word counter's; a word's letters are its letters (not its digits or marks); a long word has
-// more than six letters. A sentence ends at . ! ? or … followed (after any closing quotes or
-// brackets) by a blank, a line break or the end, and at the end of a line or of the text that
-// holds words not yet ended: headings and list items are sentences of their own.
+// more than six letters. Sentences end as the checklist reads them (Checklist.h): at . ! ? or …
+// followed (after any closing quotes or brackets) by a blank or the end of the line, less
+// ellipses inside a line, initials and the language's abbreviations, and at the end of every
+// line that holds words not yet ended: headings and list items are sentences of their own.
 struct TextFigures {
     std::uint64_t words = 0;
     std::uint64_t sentences = 0;
@@ -18,7 +19,12 @@ struct TextFigures {
     std::uint64_t syllables = 0; // English estimate; see EnglishSyllables
 };
 
-TextFigures MeasureText(QStringView text);
+// The figures of two parts of a text added up: a body's are the sum of its lines'.
+TextFigures &operator+=(TextFigures &sum, const TextFigures &part);
+
+class LanguageData;
+// The language gives the abbreviations (LanguageData::For); without one only initials are known.
+TextFigures MeasureText(QStringView text, const LanguageData *language = nullptr);
 
 // English syllables of a word without tables: groups of vowels (y included), less a silent e
 // at the end (not in -le after a consonant), less the e of -ed and -es where it is not spoken;

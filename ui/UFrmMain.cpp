@@ -605,7 +605,7 @@ void TFrmMain::OfferDrafts() {
         const QString saved = QLocale().toString(draft.saved.toLocalTime(), format);
         QMessageBox box(QMessageBox::Question, tr("Unsaved Draft"),
                         tr("An unsaved draft of \u201C%1\u201D from %2 was found. Restore it?")
-                            .arg(draft.record.title, saved),
+                            .arg(ArticleLibrary::QuotedTitle(draft.record.title), saved),
                         QMessageBox::NoButton, this);
         box.setObjectName(QStringLiteral("DraftBox"));
         box.setTextFormat(Qt::PlainText);
@@ -619,7 +619,7 @@ void TFrmMain::OfferDrafts() {
         if (box.clickedButton() == restore)
             RunCommand([&] { RunEditor(draft.record.key, &draft); });
         else if (box.clickedButton() == discard)
-            m_library.DiscardDraft(draft.record.key);
+            m_library.DiscardDraft(draft);
     }
 }
 

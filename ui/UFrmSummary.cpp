@@ -64,7 +64,7 @@ void TFrmSummary::BuildSummary() {
         QStringList keys = m_store.ListArticleKeys();
         SummaryPart part = BuildSummaryPart(m_store, keys, 0, kPartCharacters);
         // Set at once: thousands of articles appended line by line would take minutes.
-        SetMemoText(m_ui->Memo1, std::move(part.text));
+        SetMemoText(m_ui->Memo1, std::move(part.text), MemoBlocks::Read);
         MarkCuts(0, std::move(part.cuts));
         if (part.error)
             throw PenwispError(*part.error);
@@ -95,7 +95,7 @@ void TFrmSummary::FillSome() {
     const bool filled = Guarded([&] {
         SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
-        AppendMemoText(m_ui->Memo1, std::move(part.text));
+        AppendMemoText(m_ui->Memo1, std::move(part.text), MemoBlocks::Read);
         MarkCuts(base, std::move(part.cuts));
         m_next = part.next;
         if (part.error) {

@@ -114,7 +114,8 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     // Any change starts the countdown to the next draft afresh.
     m_draftTimer.setSingleShot(true);
     m_draftTimer.setInterval(kDraftDelayMs);
-    connect(&m_draftTimer, &QTimer::timeout, this, &TFrmTask::WriteDraft);
+    connect(&m_draftTimer, &QTimer::timeout, this, &TFrmTask::KeepDraftAfterPause);
+    m_edit.OnDraftKept([this](const ArticleEdit::DraftKept &kept) { ShowDraftKept(kept); });
     const auto changed = [this] { m_draftTimer.start(); };
     for (QLineEdit *edit : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3})
         connect(edit, &QLineEdit::textChanged, this, changed);
@@ -184,15 +185,25 @@ void TFrmTask::ShowFields(ArticleRecord record) {
         memo->document()->setModified(false);
 }
 
-ArticleRecord TFrmTask::Fields() const {
+ArticleRecord TFrmTask::SavedFields() const {
+    ArticleRecord record = Fields();
+    record.wordCount = static_cast<int>(CountWords(record.body));
+    return record;
+}
+
+ArticleRecord TFrmTask::LineFields() const {
     ArticleRecord record;
     record.key = m_edit.key();
     record.title = m_ui->Edit1->text();
     record.completed = m_ui->CheckBox1->isChecked();
     record.niche = m_ui->Edit2->text();
     record.keywords = m_ui->Edit3->text();
+    return record;
+}
+
+ArticleRecord TFrmTask::Fields() const {
+    ArticleRecord record = LineFields();
     record.body = MemoText(m_ui->Memo1);
-    record.wordCount = static_cast<int>(CountWords(record.body));
     record.resourceBox = MemoText(m_ui->Memo2);
     return record;
 }
@@ -206,13 +217,23 @@ bool TFrmTask::HasChanges() const {
            m_ui->Memo1->document()->isModified() || m_ui->Memo2->document()->isModified();
 }
 
-void TFrmTask::WriteDraft() {
+void TFrmTask::KeepDraftAfterPause() {
     // Typing back what was there leaves nothing worth restoring.
     if (!HasChanges()) {
         m_edit.DiscardDraft();
         return;
     }
-    const ArticleEdit::DraftKept kept = m_edit.KeepDraft(Fields());
+    // Only the copy of the fields is the typing's to wait for; the memos' texts are made from
+    // their copies with the draft.
+    m_edit.KeepDraftLater(
+        LineFields(), [body = CopyMemoText(m_ui->Memo1->document()),
+                       box = CopyMemoText(m_ui->Memo2->document())](ArticleRecord &record) mutable {
+            record.body = MemoTextOf(std::move(body));
+            record.resourceBox = MemoTextOf(std::move(box));
+        });
+}
+
+void TFrmTask::ShowDraftKept(const ArticleEdit::DraftKept &kept) {
     m_draftKept = !kept.error;
     // Said once, in the status bar: a box at every pause in typing would stop the writing.
     QString note;
@@ -266,14 +287,14 @@ void TFrmTask::BitBtn1Click() {
         m_ui->Edit1->setFocus();
         return;
     }
-    ArticleEdit::Saved saved = m_edit.Save(Fields());
+    ArticleEdit::Saved saved = m_edit.Save(SavedFields());
     if (saved.result == ArticleEdit::SaveResult::ChangedOutside) {
         if (!AskYesNo(this,
                       tr("This article was changed outside Penwisp after you opened it. "
                          "Replace it with your version?"),
                       false))
             return;
-        saved = m_edit.Save(Fields(), true);
+        saved = m_edit.Save(SavedFields(), true);
     }
     m_draftTimer.stop();
     if (saved.result == ArticleEdit::SaveResult::Failed) {

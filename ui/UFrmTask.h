@@ -39,7 +39,11 @@ public:
     // Keeps the fields as a draft in `drafts` a moment after typing stops, until OK saves them
     // or the writer discards them. The opener lends the store; without one nothing is kept.
     void KeepDrafts(const DraftStore &drafts);
-    // Writes the draft now, when anything changed, for a session that may end.
+    // What a pause in typing runs: the fields copied here and written as the draft on a thread
+    // of its own (whatever is on the status bar comes once it is written).
+    void KeepDraftAfterPause();
+    // Writes the draft now, when anything changed, after one being written, for a session
+    // that may end.
     void KeepDraftNow();
     // Writes the draft now and closes without a question, for a session that ends.
     void CloseKeepingDraft();
@@ -71,13 +75,16 @@ private:
     void Link3Click();
     void FormClose();
 
-    // The article as the fields hold it now.
+    // The article as the fields hold it now: the one-line fields alone; all of them; all with
+    // the body's word count, as a save needs.
+    ArticleRecord LineFields() const;
     ArticleRecord Fields() const;
+    ArticleRecord SavedFields() const;
     void ShowFields(ArticleRecord record);
     // Shows a stored article as the one a change is measured from.
     void ShowOpened(ArticleRecord record);
     bool HasChanges() const;
-    void WriteDraft();
+    void ShowDraftKept(const ArticleEdit::DraftKept &kept);
 
     std::unique_ptr<Ui::TFrmTask> m_ui;
     const SettingsFile &m_settings;
