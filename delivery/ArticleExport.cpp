@@ -231,12 +231,19 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
             for (qsizetype i = begin; i < end; ++i) {
                 Made &slot = made[size_t(i)];
                 slot = Made();
-                QByteArray bytes;
+                ArticleRecord article;
                 try {
-                    bytes = ArticleFileBytes(plan.format,
-                                             store.ReadArticle(plan.items[size_t(from + i)].key));
+                    article = store.ReadArticle(plan.items[size_t(from + i)].key);
                 } catch (const PenwispError &e) {
                     slot.unread = e.message();
+                    continue;
+                }
+                QByteArray bytes;
+                try {
+                    bytes = ArticleFileBytes(plan.format, article);
+                } catch (const PenwispError &e) {
+                    // The document could not be made: its file fails, as a write would.
+                    slot.unstaged = e.message();
                     continue;
                 }
                 // Not synced one by one: the disk is synced once for many before any is named.

@@ -27,8 +27,14 @@ public:
         m_source = zip_source_buffer_create(nullptr, 0, 0, &error);
         if (m_source)
             m_zip = zip_open_from_source(m_source, ZIP_TRUNCATE, &error);
-        if (!m_zip)
-            fail(zip_error_strerror(&error));
+        if (!m_zip) {
+            // No destructor runs for an object that was never made.
+            const QString reason = QString::fromUtf8(zip_error_strerror(&error));
+            if (m_source)
+                zip_source_free(m_source);
+            zip_error_fini(&error);
+            fail(reason);
+        }
         // The archive's bytes stay in the source after the archive is closed.
         zip_source_keep(m_source);
         zip_error_fini(&error);
@@ -77,12 +83,13 @@ public:
     }
 
 private:
-    [[noreturn]] static void fail(const char *reason) {
+    [[noreturn]] static void fail(const QString &reason) {
         throw PenwispError(
             //: %1 is the reason given by the zip library, in English
             QCoreApplication::translate("PenwispError", "Cannot make the document: %1")
-                .arg(QString::fromUtf8(reason)));
+                .arg(reason));
     }
+    [[noreturn]] static void fail(const char *reason) { fail(QString::fromUtf8(reason)); }
 
     zip_source_t *m_source = nullptr;
     zip_t *m_zip = nullptr;
