@@ -4,7 +4,7 @@
 // rounds' ratios are printed.
 //
 //   bench_editor                 every figure
-//   bench_editor open|keywords|typing|draft|density   one
+//   bench_editor open|keywords|typing|draft|density|refresh   one
 //
 // Spelling uses the dictionary the desktop has (en_US from hunspell-en-us); without one the
 // spelling figures say so and measure the editor without it.
@@ -12,6 +12,7 @@
 
 #include "ArticleStore.h"
 
+#include "Checklist.h"
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
 #include "Drafts.h"
@@ -21,6 +22,7 @@
 #include "MemoText.h"
 #include "SettingsFile.h"
 #include "SpellDictionary.h"
+#include "StatisticsFigures.h"
 #include "UFrmTask.h"
 #include "WordCounter.h"
 
@@ -34,6 +36,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +72,22 @@ QByteArray Prose(qsizetype words, SplitMix &random) {
     return text;
 }
 
+// A body of about `bytes` as writers have it: paragraphs of prose with a blank line between
+// them and now and then a subheading.
+QByteArray Article(qsizetype bytes, SplitMix &random) {
+    QByteArray body;
+    for (int paragraph = 0; body.size() < bytes; ++paragraph) {
+        if (paragraph % 6 == 5)
+            body += "## " + QByteArray(kWords[random.below(kWordCount)]) + " and " +
+                    kWords[random.below(kWordCount)] + "\r\n\r\n";
+        QByteArray text = Prose(40 + random.below(80), random);
+        while (text.endsWith("\r\n") || text.endsWith(' '))
+            text.chop(text.endsWith(' ') ? 1 : 2);
+        body += text + "\r\n\r\n";
+    }
+    return body;
+}
+
 // A program folder holding one article and a settings file turning spelling on or off.
 struct Folder {
     QTemporaryDir dir;
@@ -95,6 +115,37 @@ double WaitSettled(const TFrmTask &editor) {
     while (!SpellingOf(editor)->isSettled() && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return timer.nsecsElapsed() / 1e6;
+}
+
+// An article as the writer has it open in the editor, spelling on: shown, its spelling
+// checked and its figures made.
+struct OpenArticle {
+    Folder folder;
+    ArticleStore store;
+    SettingsFile settings;
+    TFrmTask editor;
+    QPlainTextEdit *memo;
+    EditorStatistics *statistics;
+
+    OpenArticle(const QByteArray &body, const QByteArray &keywords)
+        : folder(body, true, keywords), store(folder.path()), settings(folder.path()),
+          editor(store, settings) {
+        editor.LoadArticle(folder.key);
+        editor.show();
+        memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
+        WaitSettled(editor);
+        statistics->update();
+    }
+};
+
+// The check's row chosen in the open checklist, as a click chooses it.
+void ChooseCheck(EditorStatistics *statistics, CheckId id) {
+    auto *checklist = statistics->table()->findChild<QTreeWidget *>(QStringLiteral("Checklist"));
+    for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+        if ((*it)->text(1) == CheckTitle(id))
+            checklist->setCurrentItem(*it);
+    }
 }
 
 void Report(const char *line) {
@@ -215,21 +266,21 @@ void MeasureLongKeywords(int rounds) {
 
 // ---- Typing into a 1 MB body, spelling and panels on, against a bare memo ----
 
-void MeasureTyping(int rounds) {
+void MeasureTyping(int rounds, bool window) {
     SplitMix random;
     QByteArray body;
     while (body.size() < (1 << 20))
         body += Prose(40 + random.below(80), random);
-    const Folder folder(body, true, "seo tips, keyword, search engine, healthy ideas, traffic");
-    const ArticleStore store(folder.path());
-    const SettingsFile settings(folder.path());
-    TFrmTask editor(store, settings);
-    editor.LoadArticle(folder.key);
-    editor.show();
-    auto *memo = editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    auto *statistics = editor.findChild<EditorStatistics *>(QStringLiteral("Statistics"));
-    WaitSettled(editor);
-    statistics->update();
+    OpenArticle open(body, "seo tips, keyword, search engine, healthy ideas, traffic");
+    TFrmTask &editor = open.editor;
+    QPlainTextEdit *memo = open.memo;
+    EditorStatistics *statistics = open.statistics;
+    if (window) {
+        // The checklist open, its sentence length row chosen: the long sentences marked.
+        statistics->showTable();
+        ChooseCheck(statistics, CheckId::SentenceLength);
+        editor.activateWindow();
+    }
 
     QPlainTextEdit bare;
     MakeBareLike(bare, memo);
@@ -260,8 +311,12 @@ void MeasureTyping(int rounds) {
                   body.size() / 1e6, memo->blockCount(),
                   SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
     Report(line);
-    report("2. 200 keys into a 1 MB body, spelling and panels on", figures, floors,
-           "<= 1.3x bare memo");
+    if (window)
+        report("2b. the same, the checklist open, a check marked", figures, floors,
+               "<= 1.3x bare memo");
+    else
+        report("2. 200 keys into a 1 MB body, spelling and panels on", figures, floors,
+               "<= 1.3x bare memo");
 }
 
 // ---- Keyword density of ten phrases over a 1 MB body ----
@@ -366,6 +421,82 @@ void MeasureDensity(int rounds) {
     report("   every paragraph again (new keywords)", changed, floors, "for comparison");
 }
 
+// ---- The whole refresh after a pause in typing, on a 1 MB body ----
+
+void MeasureRefresh(int rounds) {
+    SplitMix random;
+    const QByteArray body = Article(1 << 20, random);
+    const QString text =
+        QString::fromUtf8(body).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    OpenArticle open(body, "search engine, seo tips, keyword, healthy ideas, traffic");
+    TFrmTask &editor = open.editor;
+    QPlainTextEdit *memo = open.memo;
+    EditorStatistics *statistics = open.statistics;
+    MoveToMiddle(memo);
+    memo->setFocus();
+    Settle();
+
+    constexpr int repeats = 10; // per floor, for a resolution well above the clock's
+    const auto floor = [&] {
+        return TimeMs([&] {
+                   for (int i = 0; i < repeats; ++i)
+                       g_sink = CountWords(text);
+               }) /
+               repeats;
+    };
+    // One key, its own work done.
+    int keys = 0;
+    const auto key = [&] {
+        Type(memo, ++keys % 2 ? QStringLiteral("a") : QStringLiteral(" "));
+        SpellingOf(editor)->finish();
+        Settle();
+    };
+    // What the pause after it sets off, painted.
+    const auto refresh = [&] {
+        return TimeMs([&] {
+            statistics->update();
+            QCoreApplication::processEvents();
+        });
+    };
+
+    // The window closed: the status bar's panels.
+    Samples closedFloors, closed;
+    for (int round = 0; round < rounds; ++round) {
+        closedFloors.ms.push_back(floor());
+        key();
+        closed.ms.push_back(refresh());
+    }
+
+    // The window open, a check chosen in the checklist, its sentences marked in the body.
+    statistics->showTable();
+    ChooseCheck(statistics, CheckId::SentenceLength);
+    MoveToMiddle(memo);
+    memo->setFocus();
+    Settle();
+    Samples floors, figures, computed;
+    for (int round = 0; round < rounds; ++round) {
+        floors.ms.push_back(floor());
+        key();
+        figures.ms.push_back(refresh());
+        // The same work without the widgets: the figures alone.
+        key();
+        computed.ms.push_back(TimeMs([&] {
+            const QSignalBlocker quiet(statistics->figures());
+            statistics->figures()->update();
+        }));
+    }
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "refresh: what the writer waits for after a pause, one key into a body of "
+                  "%.2f MB in %d blocks, spelling %s, the window open with a check marked",
+                  body.size() / 1e6, memo->blockCount(),
+                  SpellingOf(editor)->language().isEmpty() ? "WITHOUT a dictionary" : "on");
+    Report(line);
+    report("6. whole refresh after a key, window open", figures, floors, "<= 2x CountWords");
+    report("   the same, window closed: the panels", closed, closedFloors, "for comparison");
+    report("   its figures and checklist, no widgets", computed, floors, "for comparison");
+}
+
 // ---- The draft a pause in typing keeps, of a 1 MB body: the UI thread's share ----
 
 void MeasureDraft(int rounds) {
@@ -442,8 +573,12 @@ int main(int argc, char *argv[]) {
     if (only.isEmpty() || only == "keywords")
         MeasureLongKeywords(11);
     if (only.isEmpty() || only == "typing")
-        MeasureTyping(7);
+        MeasureTyping(7, false);
+    if (only.isEmpty() || only == "typing")
+        MeasureTyping(7, true);
     if (only.isEmpty() || only == "draft")
         MeasureDraft(21);
+    if (only.isEmpty() || only == "refresh")
+        MeasureRefresh(21);
     return 0;
 }

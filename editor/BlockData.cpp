@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BlockData.h"
 
+#include "BlockFacts.h"
 #include "BlockPhrases.h"
 
 #include <QTextBlock>
@@ -18,6 +19,7 @@ BlockData::~BlockData() {
     if (m_total)
         *m_total -= m_words;
     leaveTally();
+    leaveFacts();
 }
 
 BlockData &BlockData::of(QTextBlock block) {
@@ -96,4 +98,59 @@ void BlockData::setCrossings(std::vector<OpenPhrase> open) {
         m_tally->open.remove(this);
     else
         m_tally->open.insert(this);
+}
+
+void SubtractFigures(TextFigures &total, const TextFigures &part) {
+    total.words -= part.words;
+    total.sentences -= part.sentences;
+    total.letters -= part.letters;
+    total.longWords -= part.longWords;
+    total.syllables -= part.syllables;
+}
+
+const BlockFacts &BlockData::facts() const {
+    static const BlockFacts none;
+    return m_facts ? *m_facts : none;
+}
+
+void BlockData::leaveFacts() {
+    if (!m_factsTally)
+        return;
+    if (m_facts)
+        SubtractFigures(m_factsTally->text, m_facts->text);
+    m_factsTally->stale.remove(this);
+    m_factsTally->reordered = true;
+    m_factsTally.reset();
+    m_facts.reset();
+}
+
+void BlockData::markFactsStale(const std::shared_ptr<FactsTally> &tally) {
+    if (m_factsTally != tally) {
+        leaveFacts();
+        m_factsTally = tally;
+        tally->reordered = true;
+    }
+    m_factsTally->stale.insert(this);
+}
+
+void BlockData::setFacts(BlockFacts facts) {
+    if (!m_facts)
+        m_facts = std::make_unique<BlockFacts>();
+    SubtractFigures(m_factsTally->text, m_facts->text);
+    m_factsTally->text += facts.text;
+    m_facts->text = facts.text;
+    m_facts->hashes = std::move(facts.hashes);
+    m_facts->context = facts.context;
+    // In place, so the document's lines in order still point at them.
+    if (m_facts->lines.size() == facts.lines.size()) {
+        for (qsizetype i = 0; i < facts.lines.size(); ++i) {
+            // The document's lines in order leave out the empty ones.
+            if ((m_facts->lines[i].length > 0) != (facts.lines[i].length > 0))
+                m_factsTally->reordered = true;
+            m_facts->lines[i] = std::move(facts.lines[i]);
+        }
+    } else {
+        m_facts->lines = std::move(facts.lines);
+        m_factsTally->reordered = true;
+    }
 }

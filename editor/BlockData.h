@@ -12,7 +12,9 @@
 
 class BlockData;
 class QTextDocument;
+struct BlockFacts;
 struct BlockPhrases;
+struct FactsTally;
 struct OpenPhrase;
 struct PhraseTally;
 
@@ -28,8 +30,9 @@ struct SpellRange {
 };
 
 // Everything the editor keeps about one block of a memo. A block holds a single user data
-// object, so the word count and the spelling state share this one; each part is filled by
-// its own helper (DocumentWordCount, SpellHighlighter) and left alone by the other.
+// object, so the word count, the phrase counts, the readability facts, the spelling state and
+// the marks share this one; each part is filled by its own helper (DocumentWordCount,
+// DocumentPhraseCount, DocumentFacts, SpellHighlighter, MemoEdit) and left alone by the others.
 class BlockData : public QTextBlockUserData {
 public:
     ~BlockData() override;
@@ -64,8 +67,26 @@ public:
     // The phrases' crossings found again, the counts unchanged.
     void setCrossings(std::vector<OpenPhrase> open);
 
+    // The block's part of a document's facts (BlockFacts.h), added to the tally while the
+    // block lives; empty until it is measured.
+    const BlockFacts &facts() const;
+    void setFacts(BlockFacts facts);
+    // Leaves the block to be measured for this tally, dropping what it holds of another one.
+    void markFactsStale(const std::shared_ptr<FactsTally> &tally);
+
+    // The ranges MemoEdit marks in the block, as its source gave them for this generation of
+    // the source; 0 when the block's text changed since.
+    std::uint64_t marksGeneration() const { return m_marksGeneration; }
+    const QList<SpellRange> &marks() const { return m_marks; }
+    void setMarks(std::uint64_t generation, QList<SpellRange> ranges) {
+        m_marksGeneration = generation;
+        m_marks = std::move(ranges);
+    }
+    void forgetMarks() { m_marksGeneration = 0; }
+
 private:
     void leaveTally();
+    void leaveFacts();
 
     QTextBlock m_block;
     std::uint64_t m_spellGeneration = 0;
@@ -74,4 +95,8 @@ private:
     std::uint64_t m_words = 0;
     std::shared_ptr<PhraseTally> m_tally;
     std::unique_ptr<BlockPhrases> m_phrases; // made when the block is first counted
+    std::shared_ptr<FactsTally> m_factsTally;
+    std::unique_ptr<BlockFacts> m_facts; // made when the block is first measured
+    std::uint64_t m_marksGeneration = 0;
+    QList<SpellRange> m_marks;
 };

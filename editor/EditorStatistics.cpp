@@ -1,25 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorStatistics.h"
 
+#include "DocumentFacts.h"
 #include "KeywordReport.h"
+#include "MemoEdit.h"
 #include "MemoText.h"
 #include "Readability.h"
 #include "StatisticsFigures.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +39,8 @@ namespace {
 constexpr qsizetype kHighlightsShown = 2000;
 
 const QKeySequence kTableKey(Qt::CTRL | Qt::Key_K);
+const QKeySequence kNextMarkKey(Qt::Key_F8);
+const QKeySequence kPreviousMarkKey(Qt::SHIFT | Qt::Key_F8);
 
 // Between the editor's frame and the table's when they stand side by side.
 constexpr int kGap = 8;
@@ -55,16 +65,74 @@ QColor BandColour(DensityBand band, bool dark) {
     return QColor();
 }
 
+QColor LightColour(Light light, bool dark) {
+    switch (light) {
+    case Light::Green:
+        return BandColour(DensityBand::Good, dark);
+    case Light::Orange:
+        return BandColour(DensityBand::High, dark);
+    case Light::Red:
+        return BandColour(DensityBand::Stuffing, dark);
+    case Light::Grey:
+        break;
+    }
+    return QColor();
+}
+
+// A round spot of the light's colour beside its word; grey when it has none.
+QIcon LightIcon(Light light, bool dark) {
+    QColor colour = LightColour(light, dark);
+    if (!colour.isValid())
+        colour = QColor(0x9e, 0x9e, 0x9e);
+    QPixmap spot(12, 12);
+    spot.fill(Qt::transparent);
+    QPainter painter(&spot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1, 1, 10, 10));
+    return QIcon(spot);
+}
+
+// Checks whose marks one edit can move in other blocks: runs of sentences and sections.
+bool MarksWholeText(CheckId id) {
+    return id == CheckId::SubheadingDistribution || id == CheckId::ConsecutiveSentences;
+}
+
+// Ranges in text order without overlaps, as the memo paints them.
+QList<SpellRange> Merged(QList<SpellRange> ranges) {
+    std::sort(ranges.begin(), ranges.end(),
+              [](const SpellRange &a, const SpellRange &b) { return a.start < b.start; });
+    QList<SpellRange> merged;
+    for (const SpellRange &r : ranges) {
+        if (r.length <= 0)
+            continue;
+        if (!merged.isEmpty() && r.start <= merged.back().start + merged.back().length)
+            merged.back().length =
+                std::max(merged.back().length, r.start + r.length - merged.back().start);
+        else
+            merged.append(r);
+    }
+    return merged;
+}
+
 // The name says what the panel is; the description carries its figure, as a screen reader
 // would otherwise hear the name alone. Setting it also tells the screen reader it changed.
+// Left alone when it shows this already: a look after a pause changes little, and a label set
+// again is laid out and painted again.
 void SetFigure(QLabel *panel, const QString &figure) {
+    if (panel->text() == figure)
+        return;
     panel->setText(figure);
     panel->setAccessibleDescription(figure);
 }
 
 void SetColour(QLabel *label, const QColor &colour) {
-    label->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1").arg(colour.name())
-                                          : QString());
+    const QString sheet =
+        colour.isValid() ? QStringLiteral("color: %1").arg(colour.name()) : QString();
+    // A style sheet set again polishes the label again, even when it is the same.
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
 }
 
 // The writer's number format; figures this short read better without group separators.
@@ -126,6 +194,83 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+// A checklist row, read by a screen reader whole: the check, its light, its figure and its
+// advice. Made from the row's cells when asked, so a changed figure sets one cell alone.
+class CheckRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override {
+        if (column != 0 || role != Qt::AccessibleTextRole || text(0).isEmpty())
+            return QTreeWidgetItem::data(column, role);
+        const QStringList details = text(2).split(u'\n');
+        if (details.size() < 2)
+            //: How a screen reader reads a checklist row: the check, its light and figure
+            return EditorStatistics::tr("%1: %2. %3").arg(text(1), text(0), details.value(0));
+        //: How a screen reader reads a checklist row: the check, its light, its figure and
+        //: its advice
+        return EditorStatistics::tr("%1: %2. %3. %4").arg(text(1), text(0), details[0], details[1]);
+    }
+};
+
+// Checklist rows as tall as their figure and advice need at the column's width: Qt's views
+// measure a wrapped text as one line unless told its width. The heights are remembered per
+// text and width, so a changed figure measures its row alone.
+class WrappedRows : public QStyledItemDelegate {
+public:
+    explicit WrappedRows(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const int width = m_view->header()->sectionSize(index.column());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(index.column())
+                                .arg(width)
+                                .arg(option.font.key(), text);
+        if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
+            return *found;
+        if (m_sizes.size() > 1024)
+            m_sizes.clear();
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() == m_view->header()->count() - 1 && width > 0 && !text.isEmpty()) {
+            // The text's margins within the cell, as the style paints it.
+            const int margin =
+                m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
+            const QRect room(0, 0, std::max(1, width - 2 * margin), 1 << 20);
+            const int height = QFontMetrics(option.font)
+                                   .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text)
+                                   .height() +
+                               2 * margin;
+            size.setHeight(std::max(size.height(), height));
+        }
+        m_sizes.insert(key, size);
+        return size;
+    }
+
+private:
+    QTreeView *m_view;
+    mutable QHash<QString, QSize> m_sizes;
+};
+
+// The cell made or given this text; whether it changed.
+bool SetCell(QTableWidget *table, int row, int column, const QString &text,
+             Qt::Alignment alignment = Qt::AlignLeft) {
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        table->setItem(row, column, Cell(text, alignment));
+        return true;
+    }
+    if (item->text() == text)
+        return false;
+    item->setText(text);
+    return true;
+}
+
+void SetItemText(QTreeWidgetItem *item, int column, const QString &text) {
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
 } // namespace
 
 QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, const QRect &room,
@@ -158,7 +303,7 @@ QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, con
     return place;
 }
 
-EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLineEdit *keywords,
+EditorStatistics::EditorStatistics(MemoEdit *body, QLineEdit *title, QLineEdit *keywords,
                                    const DocumentWordCount *bodyWords, QStatusBar *statusBar,
                                    QWidget *editor)
     : QObject(editor), m_body(body), m_title(title), m_keywords(keywords), m_editor(editor),
@@ -185,6 +330,10 @@ EditorStatistics::EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLine
     // The editor's window shortcut reaches it from the table too, a tool window of the editor.
     auto *shortcut = new QShortcut(kTableKey, editor);
     connect(shortcut, &QShortcut::activated, this, &EditorStatistics::toggleTable);
+    auto *next = new QShortcut(kNextMarkKey, editor);
+    connect(next, &QShortcut::activated, this, [this] { goToMark(true); });
+    auto *previous = new QShortcut(kPreviousMarkKey, editor);
+    connect(previous, &QShortcut::activated, this, [this] { goToMark(false); });
     // The text fields take Ctrl+K to delete to the end of the line; here it opens the table.
     for (QWidget *field : {static_cast<QWidget *>(body), static_cast<QWidget *>(title),
                            static_cast<QWidget *>(keywords)})
@@ -203,6 +352,62 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_table->setWindowTitle(tr("Keywords and Readability"));
     auto *layout = new QVBoxLayout(m_table);
     layout->setContentsMargins(6, 6, 6, 6);
+
+    m_checklist = new QTreeWidget(m_table);
+    m_checklist->setObjectName(QStringLiteral("Checklist"));
+    m_checklist->setAccessibleName(tr("Checklist"));
+    m_checklist->setColumnCount(3);
+    m_checklist->setHeaderLabels(
+        {//: The checklist's column of each check's light: Good, Improve, Problem
+         tr("Light"),
+         //: The checklist's column of the checks' names
+         tr("Check"),
+         //: The checklist's column of each check's figure and advice
+         tr("What to do")});
+    m_checklist->setRootIsDecorated(false);
+    m_checklist->setItemDelegate(new WrappedRows(m_checklist));
+    m_checklist->setTextElideMode(Qt::ElideNone);
+    // Rows are as tall as their wrapped text at the column's width: measured again when it
+    // changes.
+    connect(m_checklist->header(), &QHeaderView::sectionResized, m_checklist,
+            [this] { m_checklist->doItemsLayout(); });
+    m_checklist->setWordWrap(true);
+    m_checklist->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_checklist->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The light and the check keep widths made for their longest texts: measured again at each
+    // changed figure, they would measure every row (fitChecklist).
+    m_checklist->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_checklist->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_checklist->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_checklist->header()->setStretchLastSection(true);
+    //: The checklist's group of search engine checks
+    auto *seo = new QTreeWidgetItem(m_checklist, {tr("SEO")});
+    //: The checklist's group of readability checks
+    auto *readability = new QTreeWidgetItem(m_checklist, {tr("Readability")});
+    for (QTreeWidgetItem *group : {seo, readability}) {
+        group->setFlags(Qt::ItemIsEnabled);
+        group->setFirstColumnSpanned(true);
+        QFont bold = group->font(0);
+        bold.setBold(true);
+        group->setFont(0, bold);
+    }
+    // SEO first, as the window's tables run: keywords, then readability.
+    for (const CheckGroup wanted : {CheckGroup::Seo, CheckGroup::Readability}) {
+        for (int k = 0; k < kCheckCount; ++k) {
+            const auto id = CheckId(k);
+            if (GroupOf(id) != wanted)
+                continue;
+            auto *row = new CheckRow(wanted == CheckGroup::Seo ? seo : readability);
+            row->setText(1, CheckTitle(id));
+            row->setData(0, Qt::UserRole, k);
+            row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            m_checkRows[k] = row;
+        }
+    }
+    m_checklist->expandAll();
+    m_checklist->installEventFilter(this);
+    fitChecklist();
+    layout->addWidget(m_checklist, 7);
 
     m_phrases = new QTableWidget(0, 6, m_table);
     m_phrases->setObjectName(QStringLiteral("KeywordTable"));
@@ -246,19 +451,43 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(m_readability, 3);
-    m_table->resize(480, 440);
+    m_table->resize(480, 720);
     m_table->installEventFilter(this);
     m_phrases->installEventFilter(this);
 
-    connect(m_phrases, &QTableWidget::itemSelectionChanged, this, [this] {
-        const int row = m_phrases->currentRow();
-        const QTableWidgetItem *item = row >= 0 ? m_phrases->item(row, 0) : nullptr;
-        const QString chosen = item && item->isSelected() ? item->text() : QString();
-        if (chosen != m_chosen) {
-            m_chosen = chosen;
-            highlightChosen(MemoText(m_body), true);
-        }
-    });
+    connect(m_phrases, &QTableWidget::itemSelectionChanged, this, &EditorStatistics::choosePhrase);
+    connect(m_checklist, &QTreeWidget::itemSelectionChanged, this, &EditorStatistics::chooseCheck);
+}
+
+void EditorStatistics::choosePhrase() {
+    const int row = m_phrases->currentRow();
+    const QTableWidgetItem *item = row >= 0 ? m_phrases->item(row, 0) : nullptr;
+    const QString chosen = item && item->isSelected() ? item->text() : QString();
+    if (chosen == m_chosen)
+        return;
+    m_chosen = chosen;
+    if (!chosen.isEmpty() && m_chosenCheck) {
+        m_chosenCheck.reset();
+        const QSignalBlocker quiet(m_checklist);
+        m_checklist->clearSelection();
+    }
+    highlightChosen(true);
+}
+
+void EditorStatistics::chooseCheck() {
+    const QList<QTreeWidgetItem *> selected = m_checklist->selectedItems();
+    std::optional<CheckId> chosen;
+    if (!selected.isEmpty())
+        chosen = CheckId(selected.front()->data(0, Qt::UserRole).toInt());
+    if (chosen == m_chosenCheck)
+        return;
+    m_chosenCheck = chosen;
+    if (chosen && !m_chosen.isEmpty()) {
+        m_chosen.clear();
+        const QSignalBlocker quiet(m_phrases);
+        m_phrases->clearSelection();
+    }
+    highlightChosen(true);
 }
 
 bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
@@ -273,8 +502,12 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
         showTable();
         return true;
     }
-    if (watched == m_table && event->type() == QEvent::Hide)
+    // Closing the window leaves the row chosen in it.
+    if (watched == m_table && event->type() == QEvent::Hide) {
+        m_checklist->clearSelection();
+        m_phrases->clearSelection();
         clearHighlight();
+    }
     // Escape that no field of the table took closes the table alone; it never reaches the
     // editor, whose Escape closes the editor.
     if (watched == m_table && event->type() == QEvent::KeyPress &&
@@ -284,6 +517,8 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
         fitColumns();
+    if (watched == m_checklist && event->type() == QEvent::FontChange)
+        fitChecklist();
     return QObject::eventFilter(watched, event);
 }
 
@@ -302,9 +537,41 @@ void EditorStatistics::update() {
 }
 
 void EditorStatistics::showFigures() {
+    showPanels();
+    // The window follows the figures while it is open; opening it brings it up to date.
+    if (!m_table->isVisible())
+        return;
+    showTableContents();
+    // New keywords or another language change what any check marks.
+    const QString markedFor =
+        m_keywords->text() + QLatin1Char('\n') + QString::number(m_figures->isEnglish());
+    if (m_body->hasMarkSource() && markedFor != m_markedFor) {
+        m_markedFor = markedFor;
+        m_body->refreshMarks();
+    }
+    // Marks within a block follow its edits by themselves; those of runs and sections are
+    // found again, and painted again only where they changed.
+    if (m_chosenCheck && MarksWholeText(*m_chosenCheck)) {
+        QHash<const BlockData *, QList<SpellRange>> marks = wholeTextMarks();
+        if (marks != m_wholeTextMarks) {
+            m_wholeTextMarks = std::move(marks);
+            m_body->refreshMarks();
+        }
+    }
+}
+
+void EditorStatistics::showTableContents() {
+    const bool changed = showPhrases();
+    showReadability();
+    showChecklist();
+    if (changed)
+        fitColumns();
+}
+
+void EditorStatistics::showPanels() {
     const QList<PhraseReport> &reports = m_figures->phrases();
     const TextFigures &figures = m_figures->text();
-    const std::uint64_t words = m_figures->words();
+    const ChecklistResult &checklist = m_figures->checklist();
     const bool english = m_figures->isEnglish();
     const bool dark = IsDark(m_editor);
 
@@ -324,7 +591,7 @@ void EditorStatistics::showFigures() {
             //: The keyword panel when the body is too short to judge the phrases' density
             panel = tr("Keywords: %n phrases", "", phrases);
         else
-            //: The keyword panel: %1 of the %n phrases are between 0.5 and 3 % of the body
+            //: The keyword panel: %1 of the %n phrases are as dense as they should be
             panel = tr("Keywords: %1 of %n in range", "", phrases).arg(Whole(std::uint64_t(good)));
     }
     SetFigure(m_keywordPanel, panel);
@@ -338,36 +605,60 @@ void EditorStatistics::showFigures() {
     else if (figures.sentences > 0)
         //: The LIX readability score
         readability = tr("LIX %1").arg(Rounded(Lix(figures)));
+    const Light worst = checklist.checks.isEmpty() ? Light::Grey : checklist.worstReadability();
+    if (!readability.isEmpty() && worst != Light::Grey) {
+        if (const int improve = checklist.readabilityToImprove(); improve > 0)
+            //: The readability panel: its scores, then how many readability checks need work
+            readability = tr("%1 \u00b7 %n to improve", "", improve).arg(readability);
+        else
+            //: The readability panel: its scores, every readability check passed
+            readability = tr("%1 \u00b7 all good").arg(readability);
+    }
     SetFigure(m_readabilityPanel, readability);
+    SetColour(m_readabilityPanel, readability.isEmpty() ? QColor() : LightColour(worst, dark));
+}
 
-    // The table.
+bool EditorStatistics::showPhrases() {
+    const QList<PhraseReport> &reports = m_figures->phrases();
+    const bool dark = IsDark(m_editor);
     const QSignalBlocker quiet(m_phrases);
+    bool changed = m_phrases->rowCount() != reports.size();
     m_phrases->setRowCount(int(reports.size()));
     int chosenRow = -1;
     for (int row = 0; row < reports.size(); ++row) {
         const PhraseReport &r = reports[row];
+        changed |= SetCell(m_phrases, row, 0, r.phrase);
+        changed |= SetCell(m_phrases, row, 1, Whole(r.occurrences), Qt::AlignRight);
+        changed |= SetCell(m_phrases, row, 2, Percent(r.density), Qt::AlignRight);
+        changed |= SetCell(m_phrases, row, 3,
+                           r.band == DensityBand::Unjudged
+                               //: The band of a phrase in a body too short to judge
+                               ? tr("under %n words", "", int(kWordsToJudgeDensity))
+                               : DensityBandName(r.band));
         const QColor colour = BandColour(r.band, dark);
-        m_phrases->setItem(row, 0, Cell(r.phrase));
-        m_phrases->setItem(row, 1, Cell(Whole(r.occurrences), Qt::AlignRight));
-        m_phrases->setItem(row, 2, Cell(Percent(r.density), Qt::AlignRight));
-        m_phrases->setItem(row, 3,
-                           Cell(r.band == DensityBand::Unjudged
-                                    //: The band of a phrase in a body too short to judge
-                                    ? tr("under %n words", "", int(kWordsToJudgeDensity))
-                                    : DensityBandName(r.band)));
-        if (colour.isValid())
-            m_phrases->item(row, 3)->setForeground(colour);
-        m_phrases->setItem(row, 4, Cell(YesNo(r.inTitle)));
-        m_phrases->setItem(row, 5, Cell(YesNo(r.inFirstParagraph)));
+        QTableWidgetItem *bandCell = m_phrases->item(row, 3);
+        const QBrush foreground = colour.isValid() ? QBrush(colour) : QBrush();
+        if (bandCell->foreground() != foreground)
+            bandCell->setForeground(foreground);
+        changed |= SetCell(m_phrases, row, 4, YesNo(r.inTitle));
+        changed |= SetCell(m_phrases, row, 5, YesNo(r.inFirstParagraph));
         if (r.phrase == m_chosen)
             chosenRow = row;
     }
-    if (chosenRow >= 0)
-        m_phrases->selectRow(chosenRow);
-    else
+    if (chosenRow >= 0) {
+        if (m_phrases->currentRow() != chosenRow || !m_phrases->item(chosenRow, 0)->isSelected())
+            m_phrases->selectRow(chosenRow);
+    } else if (!m_chosen.isEmpty()) {
         m_chosen.clear();
+        clearHighlight();
+    }
     m_phrasesLeftOut->setVisible(m_figures->morePhrases());
+    return changed;
+}
 
+void EditorStatistics::showReadability() {
+    const TextFigures &figures = m_figures->text();
+    const std::uint64_t words = m_figures->words();
     QList<std::pair<QString, QString>> rows = {
         {tr("Words"), Whole(words)},
         {tr("Sentences"), Whole(figures.sentences)},
@@ -376,16 +667,34 @@ void EditorStatistics::showFigures() {
         {tr("Reading time (238 words a minute)"), ReadingTime(words)},
         {tr("LIX"), Score(Lix(figures))},
         {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
-    if (english)
+    if (m_figures->isEnglish())
         rows.append({tr("Flesch Reading Ease"), Score(FleschReadingEase(figures))});
     m_readability->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
-        m_readability->setItem(row, 0, Cell(rows[row].first));
-        m_readability->setItem(row, 1, Cell(rows[row].second, Qt::AlignRight));
+        SetCell(m_readability, row, 0, rows[row].first);
+        SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
     }
-    if (m_table->isVisible()) {
-        fitColumns();
-        highlightChosen(MemoText(m_body), false);
+}
+
+void EditorStatistics::showChecklist() {
+    const ChecklistResult &checklist = m_figures->checklist();
+    if (checklist.checks.size() != kCheckCount)
+        return;
+    const bool dark = IsDark(m_editor);
+    for (int k = 0; k < kCheckCount; ++k) {
+        const CheckResult &check = checklist.checks[k];
+        QTreeWidgetItem *row = m_checkRows[k];
+        const QString word = LightWord(check.light);
+        if (row->text(0) != word || row->data(0, Qt::UserRole + 1).toInt() != int(check.light)) {
+            row->setText(0, word);
+            row->setIcon(0, LightIcon(check.light, dark));
+            const QColor colour = LightColour(check.light, dark);
+            row->setForeground(0, colour.isValid() ? QBrush(colour) : QBrush());
+            row->setData(0, Qt::UserRole + 1, int(check.light));
+        }
+        const QString details =
+            check.advice.isEmpty() ? check.figure : check.figure + QLatin1Char('\n') + check.advice;
+        SetItemText(row, 2, details);
     }
 }
 
@@ -393,6 +702,7 @@ void EditorStatistics::showTable() {
     if (m_figures->isPending() || !m_figures->isCounted())
         update();
     if (!m_table->isVisible()) {
+        showTableContents();
         fitColumns();
         placeTable();
         m_table->show();
@@ -431,6 +741,19 @@ QSize EditorStatistics::frameMargins() const {
     return own.isNull() ? m_editor->frameGeometry().size() - m_editor->size() : own;
 }
 
+void EditorStatistics::fitChecklist() {
+    const QFontMetrics metrics(m_checklist->font());
+    int widest = 0;
+    for (const Light light : {Light::Grey, Light::Green, Light::Orange, Light::Red})
+        widest = std::max(widest, metrics.horizontalAdvance(LightWord(light)));
+    widest = std::max(widest, metrics.horizontalAdvance(m_checklist->headerItem()->text(0)));
+    const int icon =
+        m_checklist->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_checklist);
+    // The icon, the gaps beside it and the cell's margins.
+    m_checklist->setColumnWidth(0, widest + icon + 4 * metrics.averageCharWidth());
+    m_checklist->resizeColumnToContents(1);
+}
+
 void EditorStatistics::fitColumns() {
     // The phrases take the room they need first: a larger font would otherwise squeeze them
     // to a letter and an ellipsis. The window grows for them within the screen; where even
@@ -457,32 +780,92 @@ void EditorStatistics::fitColumns() {
                                  lack > 0 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
 }
 
-void EditorStatistics::highlightChosen(QStringView body, bool moveCursor) {
-    if (m_chosen.isEmpty()) {
+void EditorStatistics::highlightChosen(bool moveCursor) {
+    if (!m_chosenCheck && m_chosen.isEmpty()) {
         clearHighlight();
         return;
     }
-    const QList<PhraseMatcher::Occurrence> found =
-        m_figures->find(m_chosen, body, kHighlightsShown);
-    QTextCharFormat marked;
-    marked.setBackground(IsDark(m_editor) ? QColor(0x80, 0x60, 0x00) : QColor(0xff, 0xe0, 0x82));
-    QList<QTextEdit::ExtraSelection> selections;
-    for (const PhraseMatcher::Occurrence &o : found) {
-        QTextCursor cursor(m_body->document());
-        cursor.setPosition(int(o.start));
-        cursor.setPosition(int(o.start + o.length), QTextCursor::KeepAnchor);
-        selections.append({cursor, marked});
-    }
-    m_body->setExtraSelections(selections);
-    if (moveCursor && !found.isEmpty()) {
-        QTextCursor first(m_body->document());
-        first.setPosition(int(found.front().start));
-        m_body->setTextCursor(first);
-        m_body->ensureCursorVisible();
+    if (m_chosenCheck && MarksWholeText(*m_chosenCheck))
+        m_wholeTextMarks = wholeTextMarks();
+    m_body->setMarkSource([this](const QTextBlock &block) { return marksOf(block); });
+    m_body->refreshMarks();
+    m_markedFor = m_keywords->text() + QLatin1Char('\n') + QString::number(m_figures->isEnglish());
+    if (moveCursor) {
+        const int first = m_body->findMark(-1, true);
+        if (first >= 0) {
+            QTextCursor cursor(m_body->document());
+            cursor.setPosition(first);
+            m_body->setTextCursor(cursor);
+            m_body->ensureCursorVisible();
+        }
     }
 }
 
 void EditorStatistics::clearHighlight() {
-    if (!m_body->extraSelections().isEmpty())
-        m_body->setExtraSelections({});
+    m_body->setMarkSource({});
+    m_wholeTextMarks.clear();
+}
+
+void EditorStatistics::goToMark(bool forward) {
+    const int at = m_body->findMark(m_body->textCursor().position(), forward);
+    if (at < 0)
+        return;
+    QTextCursor cursor = m_body->textCursor();
+    cursor.setPosition(at);
+    m_body->setTextCursor(cursor);
+    m_body->ensureCursorVisible();
+}
+
+QList<SpellRange> EditorStatistics::marksOf(const QTextBlock &block) {
+    QString phrase = m_chosen;
+    if (m_chosenCheck) {
+        const CheckId id = *m_chosenCheck;
+        if (MarksWholeText(id)) {
+            // Found at the last look: a block edited since keeps those that still fit it.
+            QList<SpellRange> ranges = m_wholeTextMarks.value(BlockData::find(block));
+            const int length = block.length() - 1;
+            ranges.removeIf([length](const SpellRange &r) { return r.start + r.length > length; });
+            return ranges;
+        }
+        if (PointsAtKeyphrase(id)) {
+            // The focus is the field's first phrase.
+            if (m_figures->phrases().isEmpty())
+                return {};
+            phrase = m_figures->phrases().front().phrase;
+        } else {
+            const QList<ParagraphFacts> &lines = m_figures->facts()->linesOf(block);
+            std::vector<const ParagraphFacts *> in;
+            std::vector<int> starts;
+            int start = 0;
+            for (const ParagraphFacts &line : lines) {
+                in.push_back(&line);
+                starts.push_back(start);
+                start += int(line.length) + 1;
+            }
+            QList<SpellRange> ranges;
+            const ChecklistInput input = m_figures->checklistInput();
+            for (const Highlight &h : highlightsOf(id, FactsSpan(in), input))
+                ranges.append(
+                    {starts[std::size_t(h.line)] + int(h.range.start), int(h.range.length)});
+            return Merged(std::move(ranges));
+        }
+    }
+    QList<SpellRange> ranges;
+    for (const PhraseMatcher::Occurrence &o :
+         m_figures->find(phrase, MemoBlockText(block), kHighlightsShown))
+        ranges.append({int(o.start), int(o.length)});
+    return ranges;
+}
+
+QHash<const BlockData *, QList<SpellRange>> EditorStatistics::wholeTextMarks() const {
+    QHash<const BlockData *, QList<SpellRange>> marks;
+    DocumentFacts *facts = m_figures->facts();
+    for (const Highlight &h :
+         highlightsOf(*m_chosenCheck, facts->lines(), m_figures->checklistInput())) {
+        const auto [block, start] = facts->placeOf(h.line);
+        marks[BlockData::find(block)].append({start + int(h.range.start), int(h.range.length)});
+    }
+    for (QList<SpellRange> &ranges : marks)
+        ranges = Merged(std::move(ranges));
+    return marks;
 }

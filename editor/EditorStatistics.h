@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BlockData.h"
+#include "Checklist.h"
+
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class DocumentWordCount;
+class MemoEdit;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QStatusBar;
 class QTableWidget;
+class QTextBlock;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 class StatisticsFigures;
 
@@ -22,18 +31,20 @@ class StatisticsFigures;
 QRect KeywordWindowPlace(const QRect &editorFrame, const QSize &windowFrame, const QRect &room,
                          const QPoint &textCursor);
 
-// Keyword density and readability for the editor: two panels in its status bar beside the
-// word count, brought up to date when the figures (StatisticsFigures) change a moment after
-// typing stops, and a small window beside the editor (a click on a panel, or Ctrl+K, which
-// closes it again, as Escape does) with every phrase and every figure. Choosing a phrase there
-// highlights where it occurs in the body. A panel's accessible name says what it is and its
-// description carries the figure, so a screen reader gives both.
+// Keyword density, readability and the checklist for the editor: two panels in its status bar
+// beside the word count, brought up to date when the figures (StatisticsFigures) change a
+// moment after typing stops, and a small window beside the editor (a click on a panel, or
+// Ctrl+K, which closes it again, as Escape does) with the checklist, every phrase and every
+// figure. Choosing a check or a phrase there marks in the body what it is about (the memo
+// paints the marks of the blocks in view), F8 and Shift+F8 going to the next and previous
+// mark. A panel's accessible name says what it is and its description carries the figure, so a
+// screen reader gives both.
 class EditorStatistics : public QObject {
     Q_OBJECT
 
 public:
     // The fields and the word count belong to the editor, which owns this object.
-    EditorStatistics(QPlainTextEdit *body, QLineEdit *title, QLineEdit *keywords,
+    EditorStatistics(MemoEdit *body, QLineEdit *title, QLineEdit *keywords,
                      const DocumentWordCount *bodyWords, QStatusBar *statusBar, QWidget *editor);
 
     // Flesch Reading Ease is shown for English only.
@@ -50,6 +61,9 @@ public:
     void toggleTable();
     QWidget *table() const { return m_table; }
 
+    // Moves the body's cursor to the next or previous mark, as F8 and Shift+F8 do.
+    void goToMark(bool forward);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,11 +72,21 @@ private:
     void showFigures();
     void placeTable();
     void fitColumns();
+    void fitChecklist();
     QSize frameMargins() const;
-    void highlightChosen(QStringView body, bool moveCursor);
+    void showPanels();
+    void showTableContents();
+    bool showPhrases(); // whether a cell changed
+    void showReadability();
+    void showChecklist();
+    void chooseCheck();
+    void choosePhrase();
+    void highlightChosen(bool moveCursor);
     void clearHighlight();
+    QList<SpellRange> marksOf(const QTextBlock &block);
+    QHash<const BlockData *, QList<SpellRange>> wholeTextMarks() const;
 
-    QPlainTextEdit *m_body;
+    MemoEdit *m_body;
     QLineEdit *m_title;
     QLineEdit *m_keywords;
     QWidget *m_editor;
@@ -73,5 +97,12 @@ private:
     QTableWidget *m_phrases = nullptr;
     QLabel *m_phrasesLeftOut = nullptr; // says that only the first phrases are counted
     QTableWidget *m_readability = nullptr;
-    QString m_chosen; // the phrase chosen in the table
+    QTreeWidget *m_checklist = nullptr;
+    QTreeWidgetItem *m_checkRows[kCheckCount] = {};
+    QString m_chosen;                     // the phrase chosen in the table
+    std::optional<CheckId> m_chosenCheck; // or the check chosen in the checklist
+    // The marks of a check about runs of sentences or sections, which an edit in one block can
+    // change in others, found over the whole text at each look.
+    QHash<const BlockData *, QList<SpellRange>> m_wholeTextMarks;
+    QString m_markedFor; // the keywords and language the kept marks were found for
 };

@@ -169,6 +169,16 @@ MemoEdit::MemoEdit(QWidget *parent) : QPlainTextEdit(parent) {
         return true;
     }();
     Q_UNUSED(installed);
+    // A block's marks are asked for again once its text changed.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (!m_markSource)
+            return;
+        auto [block, last] = ChangedBlocks(document(), position, added);
+        for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
+            if (BlockData *data = BlockData::find(block))
+                data->forgetMarks();
+        }
+    });
 }
 
 void MemoEdit::repaintBlock(const QTextBlock &block) {
@@ -191,6 +201,7 @@ void MemoEdit::repaintBlock(const QTextBlock &block) {
 
 void MemoEdit::paintEvent(QPaintEvent *event) {
     QPlainTextEdit::paintEvent(event);
+    paintMarks(event->rect());
     paintUnderlines(event->rect());
 }
 
@@ -235,22 +246,24 @@ void MemoEdit::insertFromMimeData(const QMimeData *source) {
     ensureCursorVisible();
 }
 
-void MemoEdit::paintUnderlines(const QRect &area) {
-    QPainter painter(viewport());
+void MemoEdit::forRanges(
+    const QRect &area, const std::function<const QList<SpellRange> *(const QTextBlock &)> &rangesOf,
+    const RangePainter &paint) {
     QPointF offset = contentOffset();
     for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= area.bottom();
          block = block.next()) {
         const QRectF box = blockBoundingRect(block).translated(offset);
         offset.ry() += box.height();
-        const BlockData *data = BlockData::find(block);
-        if (!block.isVisible() || !data || data->misspelled().isEmpty() ||
-            box.bottom() < area.top())
+        if (!block.isVisible() || box.bottom() < area.top())
+            continue;
+        const QList<SpellRange> *ranges = rangesOf(block);
+        if (!ranges || ranges->isEmpty())
             continue;
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const qreal y = box.top() + line.y() + line.ascent() + 1;
-            if (y > area.bottom() + 1 || box.top() + line.y() + line.height() < area.top())
+            const qreal top = box.top() + line.y();
+            if (top > area.bottom() + 1 || top + line.height() < area.top())
                 continue;
             // Only the part of the line in the area: an unwrapped paragraph of thousands of
             // words is one line, and finding each word's place from the line's start costs
@@ -263,29 +276,109 @@ void MemoEdit::paintUnderlines(const QRect &area) {
             lineEnd = std::min(
                 lineEnd,
                 line.xToCursor(area.right() - box.left() + 1, QTextLine::CursorOnCharacter) + 1);
-            const QList<SpellRange> &ranges = data->misspelled();
             // The ranges are in text order: the first that may reach the area is found by
             // halving.
             auto first = std::lower_bound(
-                ranges.cbegin(), ranges.cend(), lineStart,
+                ranges->cbegin(), ranges->cend(), lineStart,
                 [](const SpellRange &r, int at) { return r.start + r.length <= at; });
-            for (auto it = first; it != ranges.cend() && it->start < lineEnd; ++it) {
-                const SpellRange &range = *it;
-                const int from = std::max(range.start, lineStart);
-                const int to = std::min(range.start + range.length, lineEnd);
+            for (auto it = first; it != ranges->cend() && it->start < lineEnd; ++it) {
+                const int from = std::max(it->start, lineStart);
+                const int to = std::min(it->start + it->length, lineEnd);
                 if (from >= to)
                     continue;
                 const qreal a = line.cursorToX(from);
                 const qreal b = line.cursorToX(to);
-                const QRectF under(box.left() + std::min(a, b), y, std::abs(b - a),
-                                   std::min<qreal>(wave().height() / wave().devicePixelRatio(),
-                                                   std::max<qreal>(line.descent() - 1, 2)));
-                // The waves of every word line up, as they would along one long line.
-                painter.setBrushOrigin(0, y);
-                painter.fillRect(under, wave());
+                paint(line,
+                      QRectF(box.left() + std::min(a, b), top, std::abs(b - a), line.height()),
+                      top + line.ascent());
             }
         }
     }
+}
+
+void MemoEdit::paintMarks(const QRect &area) {
+    if (!m_markSource)
+        return;
+    QPainter painter(viewport());
+    // Multiplied into a light page and screened onto a dark one, the mark tints the paper and
+    // leaves the letters as they are, in either theme.
+    const bool dark = palette().color(QPalette::Base).lightness() < 128;
+    painter.setCompositionMode(dark ? QPainter::CompositionMode_Screen
+                                    : QPainter::CompositionMode_Multiply);
+    const QColor colour = dark ? QColor(0x6b, 0x55, 0x00) : QColor(0xff, 0xe0, 0x66);
+    forRanges(
+        area, [this](const QTextBlock &block) { return &marksOf(block); },
+        [&](const QTextLine &, const QRectF &box, qreal) { painter.fillRect(box, colour); });
+}
+
+void MemoEdit::paintUnderlines(const QRect &area) {
+    QPainter painter(viewport());
+    forRanges(
+        area,
+        [](const QTextBlock &block) -> const QList<SpellRange> * {
+            const BlockData *data = BlockData::find(block);
+            return data ? &data->misspelled() : nullptr;
+        },
+        [&](const QTextLine &line, const QRectF &box, qreal baseline) {
+            const qreal y = baseline + 1;
+            const QRectF under(box.left(), y, box.width(),
+                               std::min<qreal>(wave().height() / wave().devicePixelRatio(),
+                                               std::max<qreal>(line.descent() - 1, 2)));
+            // The waves of every word line up, as they would along one long line.
+            painter.setBrushOrigin(0, y);
+            painter.fillRect(under, wave());
+        });
+}
+
+void MemoEdit::setMarkSource(MarkSource source) {
+    if (!source && !m_markSource)
+        return;
+    m_markSource = std::move(source);
+    refreshMarks();
+}
+
+void MemoEdit::refreshMarks() {
+    ++m_marksGeneration;
+    viewport()->update();
+}
+
+const QList<SpellRange> &MemoEdit::marksOf(const QTextBlock &block) {
+    static const QList<SpellRange> none;
+    if (!m_markSource || !block.isValid())
+        return none;
+    BlockData &data = BlockData::of(block);
+    if (data.marksGeneration() != m_marksGeneration)
+        data.setMarks(m_marksGeneration, m_markSource(block));
+    return data.marks();
+}
+
+int MemoEdit::findMark(int position, bool forward) {
+    if (!m_markSource)
+        return -1;
+    const QTextDocument *doc = document();
+    const QTextBlock start = position < 0 ? doc->firstBlock() : doc->findBlock(position);
+    if (!start.isValid())
+        return -1;
+    // Once round the text from the cursor's block, that block met again at the end.
+    QTextBlock block = start;
+    for (int n = 0; n <= doc->blockCount(); ++n) {
+        const QList<SpellRange> &marks = marksOf(block);
+        const int base = block.position();
+        if (forward) {
+            for (const SpellRange &m : marks) {
+                if (n > 0 || base + m.start > position)
+                    return base + m.start;
+            }
+            block = block.next().isValid() ? block.next() : doc->firstBlock();
+        } else {
+            for (auto it = marks.crbegin(); it != marks.crend(); ++it) {
+                if (n > 0 || base + it->start < position)
+                    return base + it->start;
+            }
+            block = block.previous().isValid() ? block.previous() : doc->lastBlock();
+        }
+    }
+    return -1;
 }
 
 const QPixmap &MemoEdit::wave() {

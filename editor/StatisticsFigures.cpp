@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatisticsFigures.h"
 
+#include "DocumentFacts.h"
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
-#include "MemoText.h"
 #include "SpellDictionary.h"
 
 #include <QTextDocument>
@@ -19,8 +19,8 @@ constexpr std::chrono::milliseconds kQuiet{250};
 
 StatisticsFigures::StatisticsFigures(QTextDocument *body, const DocumentWordCount *bodyWords,
                                      QObject *parent)
-    : QObject(parent), m_body(body), m_bodyWords(bodyWords),
-      m_bodyPhrases(new DocumentPhraseCount(body)) {
+    : QObject(parent), m_bodyWords(bodyWords), m_bodyPhrases(new DocumentPhraseCount(body)),
+      m_bodyFacts(new DocumentFacts(body)) {
     m_due.setSingleShot(true);
     m_due.setInterval(kQuiet);
     connect(&m_due, &QTimer::timeout, this, &StatisticsFigures::update);
@@ -42,9 +42,9 @@ void StatisticsFigures::setKeywords(const QString &keywords) {
 }
 
 void StatisticsFigures::setLanguage(const QString &language) {
-    const bool english = IsEnglish(language);
-    if (english != m_english) {
-        m_english = english;
+    if (language != m_language) {
+        m_language = language;
+        m_english = IsEnglish(language);
         schedule();
     }
 }
@@ -66,10 +66,24 @@ void StatisticsFigures::update() {
         m_morePhrases = split.more;
         m_bodyPhrases->setPhrases(std::move(split.phrases));
     }
+    const std::vector<std::uint64_t> counts = m_bodyPhrases->counts();
     m_phrases = ReportKeywords(m_bodyPhrases->matcher(), m_title, m_bodyPhrases->firstParagraph(),
-                               m_bodyPhrases->counts(), m_words);
-    m_text = MeasureText(MemoText(m_body));
+                               counts, m_words);
+    // The checklist's focus is the field's first phrase, the matcher's first too.
+    m_focusOccurrences = counts.empty() ? 0 : counts.front();
+    m_bodyFacts->setContext(m_language, m_keywords);
+    m_text = m_bodyFacts->text();
+    m_checklist = assess(m_bodyFacts->lines(), checklistInput());
     emit changed();
+}
+
+ChecklistInput StatisticsFigures::checklistInput() const {
+    ChecklistInput in;
+    in.title = m_title;
+    in.keywords = m_keywords;
+    in.focusOccurrences = m_focusOccurrences;
+    in.context = &m_bodyFacts->context();
+    return in;
 }
 
 QList<PhraseMatcher::Occurrence> StatisticsFigures::find(const QString &phrase, QStringView body,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Checklist.h"
 #include "KeywordReport.h"
 #include "Readability.h"
 
@@ -13,25 +14,26 @@
 #include <cstdint>
 #include <optional>
 
+class DocumentFacts;
 class DocumentPhraseCount;
 class DocumentWordCount;
 class QTextDocument;
 
-// The figures of an article as the editor shows them: every keyword phrase's report and the
-// body's readability, worked out a moment after the text stops changing (or at update()), and
-// changed() then. Knows nothing of the widgets that show them.
+// The figures of an article as the editor shows them: every keyword phrase's report, the
+// body's readability and the checklist, worked out a moment after the text stops changing (or at
+// update()), and changed() then. Knows nothing of the widgets that show them.
 class StatisticsFigures : public QObject {
     Q_OBJECT
 
 public:
-    // The word count and the document belong to the editor; the phrase counts are kept on the
-    // document.
+    // The word count and the document belong to the editor; the phrase counts and the
+    // readability facts are kept on the document, per block.
     StatisticsFigures(QTextDocument *body, const DocumentWordCount *bodyWords,
                       QObject *parent = nullptr);
 
     void setTitle(const QString &title);
     void setKeywords(const QString &keywords);
-    // Flesch Reading Ease holds for English only.
+    // Flesch Reading Ease holds for English only; the checklist's word lists are per language.
     void setLanguage(const QString &language);
     bool isEnglish() const { return m_english; }
 
@@ -49,6 +51,11 @@ public:
     bool morePhrases() const { return m_morePhrases; }
     const TextFigures &text() const { return m_text; }
     std::uint64_t words() const { return m_words; }
+    const ChecklistResult &checklist() const { return m_checklist; }
+    // The body's facts the checklist was made from, kept per block.
+    DocumentFacts *facts() const { return m_bodyFacts; }
+    // What the checklist was given besides the body.
+    ChecklistInput checklistInput() const;
 
     // Where the phrase shown as this text occurs in the body, at most `limit` of them.
     QList<PhraseMatcher::Occurrence> find(const QString &phrase, QStringView body,
@@ -60,11 +67,12 @@ signals:
 private:
     void schedule();
 
-    QTextDocument *m_body;
     const DocumentWordCount *m_bodyWords;
     DocumentPhraseCount *m_bodyPhrases; // owned by the body's document
+    DocumentFacts *m_bodyFacts;         // owned by the body's document
     QString m_title;
     QString m_keywords;
+    QString m_language;
     bool m_english = false;
     QTimer m_due;
     std::optional<QString> m_matchedKeywords; // the phrases the body's counts are kept for
@@ -72,4 +80,6 @@ private:
     bool m_morePhrases = false;
     TextFigures m_text;
     std::uint64_t m_words = 0;
+    std::uint64_t m_focusOccurrences = 0;
+    ChecklistResult m_checklist;
 };

@@ -2,6 +2,8 @@
 #include "WidgetFixture.h"
 
 #include "ArticleListModel.h"
+#include "MemoEdit.h"
+#include "MemoText.h"
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
@@ -12,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeView>
 
@@ -122,6 +125,16 @@ void randomMemoEdit(QPlainTextEdit *memo, QRandomGenerator &random, const QStrin
         memo->redo();
         break;
     }
+}
+
+QStringList markedTexts(MemoEdit *memo) {
+    QStringList texts;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = MemoBlockText(block);
+        for (const SpellRange &r : memo->marksOf(block))
+            texts.append(text.mid(r.start, r.length));
+    }
+    return texts;
 }
 
 void saveScreenshot(QWidget &w, const QString &name) {

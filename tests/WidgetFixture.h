@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class MemoEdit;
 class QPlainTextEdit;
 class QRandomGenerator;
 class QWidget;
@@ -78,6 +79,9 @@ watchMessageBox(QMessageBox::StandardButton answer = QMessageBox::NoButton);
 // redo, at a random place.
 void randomMemoEdit(QPlainTextEdit *memo, QRandomGenerator &random, const QStringList &pieces,
                     int maxRemoved);
+
+// What the memo marks (MemoEdit::marksOf), mark by mark, in text order.
+QStringList markedTexts(MemoEdit *memo);
 
 // Saves a picture of the window when PENWISP_SCREENSHOT_DIR names a folder, to look at.
 void saveScreenshot(QWidget &w, const QString &name);

@@ -120,8 +120,13 @@ if [[ ${1:-} == --in-session ]]; then
             exit 1
         }
         xdotool windowactivate --sync "$editor"
-        heard --named 'Keyword density' 'garden 20.0 %' --named Readability 'LIX 5' \
+        heard --named 'Keyword density' 'garden 20.0 %' --named Readability 'LIX 5 · all good' \
             --named Spelling 'No spelling dictionary found: install hunspell-en-us'
+        # The checklist's rows are read whole; Ctrl+K opens it and closes it again.
+        xdotool key ctrl+k
+        heard --heard 'Text length: Problem. 10 words. Write at least 300 words.'
+        xdotool key ctrl+k
+        xdotool windowactivate --sync "$editor"
         xdotool key Escape # nothing changed: the editor closes without a question
         wait_for 10 "the editor to close" eval '! xdotool search --name "^Article Properties$"'
         xdotool windowactivate --sync "$window"

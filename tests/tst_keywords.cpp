@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DocumentFacts.h"
 #include "DocumentPhraseCount.h"
 #include "DocumentWordCount.h"
 #include "EditorStatistics.h"
 #include "KeywordReport.h"
+#include "MemoEdit.h"
 #include "MemoText.h"
 #include "Readability.h"
 #include "StatisticsFigures.h"
@@ -83,6 +85,15 @@ QString joined(const QList<quint64> &counts) {
     for (const quint64 c : counts)
         numbers.append(QString::number(c));
     return numbers.join(u',');
+}
+
+QString figuresText(const TextFigures &f) {
+    return QStringLiteral("%1 words, %2 sentences, %3 letters, %4 long, %5 syllables")
+        .arg(f.words)
+        .arg(f.sentences)
+        .arg(f.letters)
+        .arg(f.longWords)
+        .arg(f.syllables);
 }
 
 bool near(double a, double b) {
@@ -327,6 +338,7 @@ private slots:
     // The counts the editor keeps per paragraph, after any mix of typing, pastes, deletions,
     // undo and redo, are the counts of the whole text; the pieces make phrases run across
     // paragraph breaks, repeat themselves ("tips tips") and end in paragraphs of their own.
+    // The readability figures kept per paragraph are those of the whole text too.
     void keptCountsFollowEdits_data() {
         QTest::addColumn<int>("lines");
         QTest::newRow("a block per line") << 12;
@@ -349,6 +361,7 @@ private slots:
         SetMemoText(&memo, start);
         DocumentPhraseCount kept(memo.document());
         kept.setPhrases(SplitKeyPhrases(keywords.join(u',')));
+        DocumentFacts facts(memo.document());
         for (int step = 0; step < 1500; ++step) {
             randomMemoEdit(&memo, random, pieces, 12);
             if (step == 700) {
@@ -369,6 +382,13 @@ private slots:
                                      .arg(joined(got), joined(expected))
                                      .arg(text.size() < 400 ? text : text.left(400) + "...")));
             QCOMPARE(kept.firstParagraph(), FirstParagraph(text).toString());
+            const QString measured = figuresText(facts.text());
+            const QString whole = figuresText(MeasureText(text));
+            if (measured != whole)
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3 instead of %4")
+                                     .arg(seed)
+                                     .arg(step)
+                                     .arg(measured, whole)));
         }
         QVERIFY(memo.document()->blockCount() > 1);
     }
@@ -466,7 +486,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, leftOut);
         QWidget editor;
-        auto *body = new QPlainTextEdit(QStringLiteral("w1 w2 w2 w3"), &editor);
+        auto *body = new MemoEdit(&editor);
+        body->setPlainText(QStringLiteral("w1 w2 w2 w3"));
         auto *title = new QLineEdit(&editor);
         auto *keywords = new QLineEdit(&editor);
         keywords->setMaxLength(std::numeric_limits<int>::max());
@@ -478,6 +499,7 @@ private slots:
             phrases << QStringLiteral("w%1").arg(i) << QStringLiteral("W%1").arg(i);
         keywords->setText(phrases.join(u','));
         statistics->update();
+        statistics->showTable(); // the window's tables follow the figures while it is open
 
         const QList<PhraseReport> &reports = statistics->figures()->phrases();
         QCOMPARE(reports.size(), rows);

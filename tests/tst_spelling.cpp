@@ -3,6 +3,8 @@
 #include "DictionaryCache.h"
 #include "EditorSpelling.h"
 #include "EditorStatistics.h"
+#include "MemoEdit.h"
+#include "MemoText.h"
 #include "ProfileFile.h"
 #include "ScreenReader.h"
 #include "SpellDictionary.h"
@@ -26,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTranslator>
+#include <QTreeWidget>
 
 namespace {
 
@@ -747,6 +750,9 @@ private slots:
         QTest::newRow("no keywords") << QByteArray() << body(3, 0) << QString() << QColor();
         QTest::newRow("one phrase in range")
             << QByteArray("seo tips") << body(2, 0) << "seo tips 2.0 %" << QColor(0x2e, 0x7d, 0x32);
+        // Two words weigh 0.7 + 2/3: 5 times in 200 words is 3.4, over.
+        QTest::newRow("one phrase over") << QByteArray("\"SEO tips\"") << body(5, 0)
+                                         << "SEO tips 5.0 %" << QColor(0xa8, 0x5d, 0x00);
         // Stuffing is judged on the density weighted by the phrase's length: 6.0 % of a
         // two-word phrase weighs 6.0 / 2 x (0.7 + 2 / 3) = 4.1.
         QTest::newRow("one phrase stuffed") << QByteArray("\"SEO tips\"") << body(6, 0)
@@ -813,7 +819,8 @@ private slots:
         QCOMPARE(labels[2]->objectName(), "Readability");
         // 10 words, 2 sentences, no long words: LIX 10/2 = 5; syllables 9 + wri-ter 2 = 11:
         // Flesch 206.835 - 1.015*5 - 84.6*11/10 = 206.835 - 5.075 - 93.06 = 108.7
-        QCOMPARE(labels[2]->text(), "Flesch 109 \u00b7 LIX 5");
+        // Under 50 characters the text is too short: one readability check to improve.
+        QCOMPARE(labels[2]->text(), "Flesch 109 \u00b7 LIX 5 \u00b7 1 to improve");
         for (QLabel *label : labels)
             QVERIFY(label->geometry().right() <= bar->width());
         const std::pair<const char *, const char *> names[] = {
@@ -870,7 +877,8 @@ private slots:
         QTRY_COMPARE(panelText(editor, "KeywordDensity"), "cat 16.7 %");
         QCOMPARE(HeardWith(&editor, "Keyword density"), QStringList{"cat 16.7 %"});
         // 6 words, 2 sentences: LIX 3; syllables 6: Flesch 206.835 - 1.015*3 - 84.6 = 119
-        QCOMPARE(HeardWith(&editor, "Readability"), QStringList{"Flesch 119 \u00b7 LIX 3"});
+        QCOMPARE(HeardWith(&editor, "Readability"),
+                 QStringList{"Flesch 119 \u00b7 LIX 3 \u00b7 1 to improve"});
 
         auto *memo1 = memo(editor, "Memo1");
         memo1->moveCursor(QTextCursor::End);
@@ -1021,7 +1029,11 @@ private slots:
         QCOMPARE(panel->accessibleName(), "<Keyword density>");
         QCOMPARE(panel->accessibleDescription(), "<Keywords: 1 of 2 in range>");
         QCOMPARE(panel->toolTip(), "<<Keyword density>: click or press Ctrl+K for details>");
-        QVERIFY(panelText(editor, "Readability").startsWith("<Flesch "));
+        // The scores inside the count of checks to improve, each translated.
+        const QString readability = panelText(editor, "Readability");
+        QVERIFY2(readability.startsWith("<<Flesch ") && readability.endsWith(" to improve>"),
+                 qPrintable(readability));
+        statistics(editor)->showTable(); // its tables follow the figures while it is open
         QWidget *table = statistics(editor)->table();
         QCOMPARE(table->windowTitle(), "<Keywords and Readability>");
         auto *phrases = child<QTableWidget>(*table, "KeywordTable");
@@ -1035,6 +1047,12 @@ private slots:
         auto *figures = child<QTableWidget>(*table, "ReadabilityTable");
         QCOMPARE(headerTexts(figures), (QStringList{"<Readability>", ""}));
         QCOMPARE(figures->item(0, 0)->text(), "<Words>");
+        auto *checklist = child<QTreeWidget>(*table, "Checklist");
+        const QTreeWidgetItem *header = checklist->headerItem();
+        QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2)}),
+                 (QStringList{"<Light>", "<Check>", "<What to do>"}));
+        QCOMPARE(checklist->topLevelItem(0)->text(0), "<SEO>");
+        QCOMPARE(checklist->topLevelItem(1)->text(0), "<Readability>");
 
         std::unique_ptr<QMenu> menu(spelling(editor)->createContextMenu(
             memo(editor, "Memo1"), pointOf(memo(editor, "Memo1"), "Teh")));
@@ -1055,6 +1073,7 @@ private slots:
         editor.LoadArticle(kKey);
         statistics(editor)->update();
         QCOMPARE(panelText(editor, "KeywordDensity"), "cat 33,3 %");
+        statistics(editor)->showTable();
         auto *figures = child<QTableWidget>(*statistics(editor)->table(), "ReadabilityTable");
         QStringList rows;
         for (int r = 0; r < figures->rowCount(); ++r)
@@ -1099,17 +1118,15 @@ private slots:
         QVERIFY(names.contains("Reading time (238 words a minute)=3 s"));
         QVERIFY(names.contains("LIX=5.0"));
 
+        auto *marked = child<MemoEdit>(editor, "Memo1");
         phrases->selectRow(0);
-        const QList<QTextEdit::ExtraSelection> marks = memo1->extraSelections();
-        QCOMPARE(marks.size(), 3);
-        QCOMPARE(marks[1].cursor.selectedText(), "cat");
-        QCOMPARE(marks[2].cursor.selectedText(), "CAT");
+        QCOMPARE(markedTexts(marked), (QStringList{"Cat", "cat", "CAT"}));
         QCOMPARE(memo1->textCursor().position(), 0);
         phrases->selectRow(1);
-        QCOMPARE(memo1->extraSelections().size(), 1);
+        QCOMPARE(markedTexts(marked), QStringList{"mat"});
         QCOMPARE(memo1->textCursor().position(), before.indexOf("mat"));
         table->close();
-        QVERIFY(memo1->extraSelections().isEmpty());
+        QVERIFY(markedTexts(marked).isEmpty());
 
         // A click on a panel opens it again.
         QTest::mouseClick(child<QLabel>(editor, "Readability"), Qt::LeftButton);

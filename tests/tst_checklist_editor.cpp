@@ -1,0 +1,511 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The checklist as the editor keeps and shows it: made from facts kept per block, it equals a
+// run over the whole text after any edits; choosing a row marks what it is about; F8 and
+// Shift+F8 go from mark to mark; the readability panel counts the checks to improve.
+#include "Checklist.h"
+#include "DocumentWordCount.h"
+#include "EditorStatistics.h"
+#include "MemoEdit.h"
+#include "MemoText.h"
+#include "StatisticsFigures.h"
+#include "UFrmTask.h"
+#include "WidgetFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+
+namespace {
+
+// An editor's fields, status bar and statistics, without the rest of the editor.
+struct Editor {
+    QWidget window;
+    MemoEdit *body = new MemoEdit(&window);
+    QLineEdit *title = new QLineEdit(&window);
+    QLineEdit *keywords = new QLineEdit(&window);
+    QStatusBar *statusBar = new QStatusBar(&window);
+    std::unique_ptr<DocumentWordCount> words;
+    EditorStatistics *statistics = nullptr;
+
+    explicit Editor(const QString &text, const QString &keyphrase = QString(),
+                    const QString &language = QStringLiteral("en_US")) {
+        SetMemoText(body, text);
+        title->setText(QStringLiteral("Running shoes that grip on wet roads and trails"));
+        keywords->setText(keyphrase);
+        words = std::make_unique<DocumentWordCount>(body->document());
+        statistics = new EditorStatistics(body, title, keywords, words.get(), statusBar, &window);
+        statistics->setLanguage(language);
+        statistics->update();
+    }
+    QTreeWidget *checklist() const { return child<QTreeWidget>(*statistics->table(), "Checklist"); }
+    QTreeWidgetItem *row(CheckId id) const {
+        for (QTreeWidgetItemIterator it(checklist()); *it; ++it) {
+            if ((*it)->text(1) == CheckTitle(id))
+                return *it;
+        }
+        qFatal("no checklist row for %s", CheckIdName(id));
+    }
+    void choose(CheckId id) const { checklist()->setCurrentItem(row(id)); }
+    QString panel(const char *name) const { return child<QLabel>(window, name)->text(); }
+};
+
+// Each character of the text, whether the memo marks it.
+QList<bool> markedCharacters(MemoEdit *memo) {
+    QList<bool> marked(memo->document()->characterCount() - 1, false);
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        for (const SpellRange &r : memo->marksOf(block))
+            std::fill_n(marked.begin() + block.position() + r.start, r.length, true);
+    }
+    return marked;
+}
+
+// The same as a run over the whole text gives it.
+QList<bool> referenceMarks(const QString &text, CheckId id, const ChecklistInput &in) {
+    const QList<ParagraphFacts> facts = factsOfBody(text, *in.context);
+    std::vector<const ParagraphFacts *> lines;
+    QList<qsizetype> starts;
+    qsizetype start = 0;
+    for (const ParagraphFacts &f : facts) {
+        lines.push_back(&f);
+        starts.append(start);
+        start += f.length + 1;
+    }
+    QList<bool> marked(text.size(), false);
+    for (const Highlight &h : highlightsOf(id, FactsSpan(lines), in))
+        std::fill_n(marked.begin() + starts[h.line] + h.range.start, h.range.length, true);
+    return marked;
+}
+
+// How many pixels of the image in the box have this colour.
+int pixelsOf(const QImage &image, const QRect &box, QRgb colour) {
+    int n = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y) {
+        for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    }
+    return n;
+}
+
+QStringList checkTexts(const ChecklistResult &result) {
+    QStringList texts;
+    for (const CheckResult &c : result.checks)
+        texts.append(QStringLiteral("%1 %2: %3 | %4")
+                         .arg(QLatin1String(CheckIdName(c.id)), QLatin1String(LightName(c.light)),
+                              c.figure, c.advice));
+    return texts;
+}
+
+const QString kArticle = QStringLiteral(
+    "Running shoes need grip. The sole was made by hand in Portugal. However, most buyers "
+    "never ask about it.\n"
+    "The heel holds the foot. The lace keeps it tight. The tongue stops the rub.\n"
+    "This long sentence keeps going with many small words so that it goes well past the "
+    "twenty word mark that readers like to see.\n");
+
+} // namespace
+
+class TestChecklistEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cancelModalWatchers(); }
+
+    // After any mix of typing, pastes, deletions, undo and redo, the checklist made from the
+    // blocks' kept facts is the checklist of the whole text, and a chosen check marks what a
+    // run over the whole text points at. The pieces make subheadings, passive and transition
+    // sentences, runs of one opening and long paragraphs come and go.
+    void incrementalEqualsReference_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("a block per line, seed 1") << 14 << 1u;
+        QTest::newRow("a block per line, seed 2") << 30 << 2u;
+        QTest::newRow("a block per line, seed 3") << 60 << 3u;
+        // Memo line breaks in a block: a line's length changes and the next one moves.
+        QTest::newRow("a block per line, seed 1306756574") << 30 << 1306756574u;
+        QTest::newRow("lines grouped into blocks, seed 4") << 9000 << 4u;
+        QTest::newRow("a block per line, a seed of this run's") << 30 << 0u;
+    }
+    void incrementalEqualsReference() {
+        QFETCH(int, lines);
+        QFETCH(quint32, seed);
+        if (seed == 0)
+            seed = testSeed(); // printed, to replay
+        const QStringList pieces = {
+            "## Running shoes\n",
+            "# Grip\n",
+            "The sole was made by hand. ",
+            "However, it slips. ",
+            "The heel holds. ",
+            "The lace ties. ",
+            "running shoes ",
+            "\n",
+            "\n\n",
+            "word word word word word word word word word word word word word ",
+            "In addition, ",
+            "3.5 km. ",
+            "e.g. this ",
+            "was being built ",
+            "got married. ",
+            "Dr. Smith ran. ",
+            "\u2028",
+            "é",
+            "? ",
+            "so "};
+        QRandomGenerator random(seed);
+        QString start;
+        for (int i = 0; i < lines; ++i)
+            start += pieces[random.bounded(int(pieces.size()))] + (i % 3 ? "" : "\n");
+        Editor editor(start, QStringLiteral("running shoes, grip"));
+        editor.statistics->showTable();
+        // Past some thousands of lines the memo holds many lines to a block.
+        QCOMPARE(editor.body->blockCount() < start.count(u'\n'), lines > 1000);
+        const CheckId marked[] = {CheckId::SentenceLength,         CheckId::PassiveVoice,
+                                  CheckId::TransitionWords,        CheckId::ParagraphLength,
+                                  CheckId::SubheadingDistribution, CheckId::ConsecutiveSentences};
+        const int steps = lines > 1000 ? 150 : 600;
+        for (int step = 0; step < steps; ++step) {
+            randomMemoEdit(editor.body, random, pieces, 40);
+            // Another phrase beside the focus, then another focus keyphrase, whose words every
+            // line's facts are read again for.
+            if (step == steps / 4)
+                editor.keywords->setText(QStringLiteral("Running  Shoes, grip, the heel"));
+            if (step == steps / 2)
+                editor.keywords->setText(QStringLiteral("the sole, running shoes"));
+            if (random.bounded(3) != 0)
+                continue;
+            editor.statistics->update();
+            const QString text = MemoText(editor.body);
+            ChecklistInput in;
+            in.title = editor.title->text();
+            in.keywords = editor.keywords->text();
+            const QStringList got = checkTexts(editor.statistics->figures()->checklist());
+            const QStringList expected =
+                checkTexts(runChecklist(text, QStringLiteral("en_US"), in));
+            if (got != expected) {
+                for (qsizetype k = 0; k < got.size(); ++k) {
+                    if (got[k] != expected[k])
+                        QFAIL(qPrintable(QStringLiteral("step %1: %2 instead of %3 in \"%4\"")
+                                             .arg(step)
+                                             .arg(got[k], expected[k],
+                                                  text.size() < 600 ? text : text.left(600))));
+                }
+            }
+            const CheckId id = marked[random.bounded(int(std::size(marked)))];
+            editor.choose(id);
+            const ChecklistInput kept = editor.statistics->figures()->checklistInput();
+            const QList<bool> marks = markedCharacters(editor.body);
+            const QList<bool> wanted = referenceMarks(text, id, kept);
+            if (marks != wanted) {
+                const qsizetype at =
+                    std::mismatch(marks.begin(), marks.end(), wanted.begin()).first - marks.begin();
+                QFAIL(qPrintable(QStringLiteral("step %1: the marks of %2 differ at %3 (%4 there) "
+                                                "in \"%5\"")
+                                     .arg(step)
+                                     .arg(QLatin1String(CheckIdName(id)))
+                                     .arg(at)
+                                     .arg(marks.value(at) ? "marked" : "not marked",
+                                          text.mid(std::max<qsizetype>(0, at - 80), 160))));
+            }
+        }
+    }
+
+    // Choosing a row marks what it is about; a check with nothing to point at marks nothing.
+    void choosingARowMarksItsText_data() {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("long sentences")
+            << int(CheckId::SentenceLength)
+            << QStringList{"This long sentence keeps going with many small words so that it goes "
+                           "well past the twenty word mark that readers like to see."};
+        QTest::newRow("passive voice")
+            << int(CheckId::PassiveVoice) << QStringList{"The sole was made by hand in Portugal."};
+        // "so that" is a transition too.
+        QTest::newRow("transition words")
+            << int(CheckId::TransitionWords)
+            << QStringList{"However, most buyers never ask about it.",
+                           "This long sentence keeps going with many small words so that it goes "
+                           "well past the twenty word mark that readers like to see."};
+        QTest::newRow("the same opening")
+            << int(CheckId::ConsecutiveSentences)
+            << QStringList{"The heel holds the foot.", "The lace keeps it tight.",
+                           "The tongue stops the rub."};
+        QTest::newRow("the keyphrase")
+            << int(CheckId::KeyphraseDensity) << QStringList{"Running shoes"};
+        QTest::newRow("no long paragraph") << int(CheckId::ParagraphLength) << QStringList{};
+    }
+    void choosingARowMarksItsText() {
+        QFETCH(int, check);
+        QFETCH(QStringList, marked);
+        Editor editor(kArticle, QStringLiteral("running shoes"));
+        editor.statistics->showTable();
+        editor.choose(CheckId(check));
+        QCOMPARE(markedTexts(editor.body), marked);
+        // The cursor goes to the first mark.
+        if (!marked.isEmpty())
+            QCOMPARE(editor.body->textCursor().position(), kArticle.indexOf(marked.front()));
+    }
+
+    // F8 goes to the next mark and Shift+F8 to the previous one, each going on from the other
+    // end of the text, from the editor and from the checklist alike.
+    void f8GoesFromMarkToMark() {
+        Editor editor(kArticle, QStringLiteral("running shoes"));
+        editor.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        editor.body->setFocus();
+        editor.statistics->showTable();
+        editor.choose(CheckId::ConsecutiveSentences);
+        const auto at = [&](const char *text) { return int(kArticle.indexOf(text)); };
+        QCOMPARE(editor.body->textCursor().position(), at("The heel"));
+        editor.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+        QTest::keyClick(editor.body, Qt::Key_F8);
+        QCOMPARE(editor.body->textCursor().position(), at("The lace"));
+        QTest::keyClick(editor.body, Qt::Key_F8);
+        QCOMPARE(editor.body->textCursor().position(), at("The tongue"));
+        QTest::keyClick(editor.body, Qt::Key_F8);
+        QCOMPARE(editor.body->textCursor().position(), at("The heel"));
+        QTest::keyClick(editor.body, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(editor.body->textCursor().position(), at("The tongue"));
+        QTest::keyClick(editor.body, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(editor.body->textCursor().position(), at("The lace"));
+        // From the middle of a mark, back is its own start.
+        QTextCursor inside = editor.body->textCursor();
+        inside.setPosition(at("lace keeps"));
+        editor.body->setTextCursor(inside);
+        QTest::keyClick(editor.body, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(editor.body->textCursor().position(), at("The lace"));
+        // From the checklist's own window too.
+        QWidget *table = editor.statistics->table();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        editor.checklist()->setFocus();
+        QTest::keyClick(editor.checklist(), Qt::Key_F8);
+        QCOMPARE(editor.body->textCursor().position(), at("The tongue"));
+        QTest::keyClick(editor.checklist(), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(editor.body->textCursor().position(), at("The lace"));
+        // No row chosen, no mark: F8 leaves the cursor where it is.
+        editor.checklist()->clearSelection();
+        QTest::keyClick(editor.body, Qt::Key_F8);
+        QCOMPARE(editor.body->textCursor().position(), at("The lace"));
+    }
+
+    // The marks follow the text as it is typed, before any pause, and go when the row is left
+    // or the window closed.
+    void marksFollowEditsAndGo() {
+        Editor editor(kArticle, QStringLiteral("running shoes"));
+        editor.statistics->showTable();
+        editor.choose(CheckId::PassiveVoice);
+        const QStringList passive{"The sole was made by hand in Portugal."};
+        QCOMPARE(markedTexts(editor.body), passive);
+        editor.statistics->figures()->setQuietTime(std::chrono::hours(1));
+        QTextCursor cursor(editor.body->document());
+        cursor.insertText(QStringLiteral("Yes. "));
+        QCOMPARE(markedTexts(editor.body), passive);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("The cup was broken."));
+        QCOMPARE(markedTexts(editor.body),
+                 (QStringList{passive.front(), QStringLiteral("The cup was broken.")}));
+        QVERIFY(editor.statistics->isPending()); // no look at the figures was needed
+
+        editor.checklist()->clearSelection();
+        QVERIFY(markedTexts(editor.body).isEmpty());
+        editor.choose(CheckId::PassiveVoice);
+        QCOMPARE(markedTexts(editor.body).size(), 2);
+        editor.statistics->hideTable();
+        QVERIFY(markedTexts(editor.body).isEmpty());
+        // Opened again, the window has no row chosen, and nothing is marked.
+        editor.statistics->showTable();
+        QVERIFY(editor.checklist()->selectedItems().isEmpty());
+        QVERIFY(markedTexts(editor.body).isEmpty());
+    }
+
+    // The readability panel keeps its scores and adds how many readability checks need work,
+    // in the colour of the worst of them.
+    void readabilityPanel_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ending"); // the panel's text after its scores
+        QTest::addColumn<QColor>("colour");  // invalid: the palette's
+        const QColor green(0x2e, 0x7d, 0x32), orange(0xa8, 0x5d, 0x00), red(0xc6, 0x28, 0x28);
+        QTest::newRow("nothing") << ""
+                                 << "en_US"
+                                 << "" << QColor();
+        QTest::newRow("too little text") << "The cat sat."
+                                         << "en_US"
+                                         << " \u00b7 1 to improve" << red;
+        QTest::newRow("short and plain")
+            << "My dog likes to run in the park. She sees a cat and stops. We walk home for lunch."
+            << "en_US"
+            << " \u00b7 all good" << green;
+        // Two of five sentences passive, and three running on "The".
+        QTest::newRow("passive and the same opening")
+            << "The cake was eaten by the dog. The door was opened by the cat. The cat sat on "
+               "the mat. A dog ran to the park. My dog likes to run in the park."
+            << "en_US"
+            << " \u00b7 2 to improve" << red;
+        // One sentence in eight passive: 12.5 %, between 10 and 15, orange.
+        QTest::newRow("one passive sentence in eight")
+            << "The cake was eaten. My dog likes to run. She sees a cat. We walk home for lunch. "
+               "A bird sings in a tree. Then it is quiet. Kids play in the yard. Our cat naps."
+            << "en_US"
+            << " \u00b7 1 to improve" << orange;
+        // A sixth of the sentences passive: over 15 %, red.
+        QTest::newRow("one passive sentence in six")
+            << "The cake was eaten. My dog likes to run. She sees a cat. We walk home for lunch. "
+               "A bird sings in a tree. Then it is quiet."
+            << "en_US"
+            << " \u00b7 1 to improve" << red;
+        QTest::newRow("German, without English lists")
+            << "Der Hund läuft im Park. Die Katze sitzt auf der Matte. Wir gehen nach Hause."
+            << "de_DE"
+            << " \u00b7 all good" << green;
+    }
+    void readabilityPanel() {
+        QFETCH(QString, body);
+        QFETCH(QString, language);
+        QFETCH(QString, ending);
+        QFETCH(QColor, colour);
+        Editor editor(body, QString(), language);
+        const QString panel = editor.panel("Readability");
+        if (body.isEmpty()) {
+            QCOMPARE(panel, QString());
+        } else {
+            const QString scores =
+                language == "en_US" ? "^Flesch -?\\d+ \u00b7 LIX \\d+" : "^LIX \\d+";
+            QVERIFY2(QRegularExpression(scores + QRegularExpression::escape(ending) + "$")
+                         .match(panel)
+                         .hasMatch(),
+                     qPrintable(panel));
+        }
+        QCOMPARE(child<QLabel>(editor.window, "Readability")->styleSheet(),
+                 colour.isValid() ? "color: " + colour.name() : QString());
+    }
+
+    // On an article of some 800 words, in the light and in a dark palette, the long sentences
+    // chosen in the checklist are tinted in the body, the page around them left as it is, and
+    // the lights take the colours made for the palette.
+    void marksShowInEitherPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("tint");  // the mark over the page's own colour
+        QTest::addColumn<QColor>("green"); // a good light's word
+        QTest::newRow("light") << false << QColor(0xff, 0xe0, 0x66) << QColor(0x2e, 0x7d, 0x32);
+        // Screened onto a page of (30, 30, 30): 255 - (255 - 30) (255 - c) / 255.
+        QTest::newRow("dark") << true << QColor(124, 105, 30) << QColor(0x81, 0xc7, 0x84);
+    }
+    void marksShowInEitherPalette() {
+        QFETCH(bool, dark);
+        QFETCH(QColor, tint);
+        QFETCH(QColor, green);
+        const QPalette before = QApplication::palette();
+        const QString styleBefore = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setPalette(before);
+            QApplication::setStyle(QStyleFactory::create(styleBefore));
+        });
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = QApplication::palette();
+        if (dark) {
+            for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+                palette.setColor(role, QColor(45, 45, 45));
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor(230, 230, 230));
+        } else {
+            palette.setColor(QPalette::Base, Qt::white);
+        }
+        QApplication::setPalette(palette);
+
+        QFile article(QFINDTESTDATA("articles/trail-running-shoes.txt"));
+        QVERIFY(article.open(QIODevice::ReadOnly));
+        const QByteArray body = article.readAll().replace("\n", "\r\n");
+        ProgramFolder folder;
+        folder.putArticle("20240611101500000.tsk",
+                          "[Task]\r\nTitle=Trail running shoes: how to choose grip, fit and "
+                          "drop\r\nKeyWords=trail running shoes, grip\r\n",
+                          body, "About the author");
+        folder.put("Config.cfg", "[WordWrap]\r\nTaskEddit=1\r\n");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle("20240611101500000.tsk");
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *statistics = child<EditorStatistics>(editor, "Statistics");
+        statistics->showTable();
+        QWidget *table = statistics->table();
+        auto *checklist = child<QTreeWidget>(*table, "Checklist");
+        QTreeWidgetItem *longSentences = nullptr;
+        for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+            if ((*it)->text(1) == CheckTitle(CheckId::SentenceLength))
+                longSentences = *it;
+        }
+        QVERIFY(longSentences);
+        checklist->setCurrentItem(longSentences);
+        auto *memo = child<MemoEdit>(editor, "Memo1");
+        QCoreApplication::processEvents();
+
+        // The first mark is in view, the cursor at its start.
+        const QImage shot = memo->viewport()->grab().toImage();
+        const QRect line = memo->cursorRect();
+        const QRect markedLine(0, line.top(), memo->viewport()->width(), line.height());
+        QVERIFY2(pixelsOf(shot, markedLine, tint.rgb()) > 100, "the long sentence is not tinted");
+        // The subheading after the first paragraph holds no long sentence.
+        QTextCursor heading(memo->document()->findBlockByNumber(2));
+        QVERIFY(heading.block().text().startsWith("## "));
+        const QRect headingLine = memo->cursorRect(heading);
+        QCOMPARE(pixelsOf(shot, QRect(0, headingLine.top(), shot.width(), headingLine.height()),
+                          tint.rgb()),
+                 0);
+        // Every light reads as a word, in a colour of this palette's.
+        QTreeWidgetItem *textLength = nullptr;
+        for (QTreeWidgetItemIterator it(checklist); *it; ++it) {
+            if ((*it)->text(1) == CheckTitle(CheckId::TextLength))
+                textLength = *it;
+        }
+        QCOMPARE(textLength->text(0), "Good"); // some 870 words
+        QCOMPARE(textLength->foreground(0).color(), green);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        saveScreenshot(editor, QStringLiteral("checkeditor-editor-%1.png").arg(tag));
+        saveScreenshot(*table, QStringLiteral("checkeditor-checklist-%1.png").arg(tag));
+    }
+
+    // Every row shows its light as a word and is read whole by a screen reader: the check, the
+    // word, the figure and the advice.
+    void rowsGiveTheirLightAsAWord() {
+        Editor editor(kArticle, QStringLiteral("running shoes"));
+        editor.statistics->showTable();
+        struct Row {
+            CheckId id;
+            const char *word;
+        };
+        // Under 300 words: text length red; the title (47 characters) starts with the phrase;
+        // 4 of the 8 sentences open with "The", three in a row.
+        const Row rows[] = {
+            {CheckId::TextLength, "Problem"},   {CheckId::KeyphraseInTitle, "Good"},
+            {CheckId::TitleLength, "Good"},     {CheckId::ConsecutiveSentences, "Problem"},
+            {CheckId::ParagraphLength, "Good"}, {CheckId::TransitionWords, "Not checked"}};
+        for (const Row &r : rows) {
+            const QTreeWidgetItem *row = editor.row(r.id);
+            QCOMPARE(row->text(0), r.word);
+            const QString heard = row->data(0, Qt::AccessibleTextRole).toString();
+            // The row shows its figure and advice on two lines; it is read as one sentence each.
+            const QStringList shown = row->text(2).split(u'\n');
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(heard, CheckTitle(r.id) + ": " + r.word + ". " + shown[0] + ". " + shown[1]);
+        }
+        // The groups hold their checks, SEO first.
+        QCOMPARE(editor.checklist()->topLevelItem(0)->text(0), "SEO");
+        QCOMPARE(editor.checklist()->topLevelItem(0)->childCount(), 7);
+        QCOMPARE(editor.checklist()->topLevelItem(1)->text(0), "Readability");
+        QCOMPARE(editor.checklist()->topLevelItem(1)->childCount(), 8);
+    }
+};
+
+QTEST_MAIN(TestChecklistEditor)
+#include "tst_checklist_editor.moc"
