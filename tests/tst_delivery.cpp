@@ -86,6 +86,7 @@ private slots:
     void fileNames();
     void existingFiles();
     void failureHalfway();
+    void fullDiskHalfway();
     void cancelLeavesNothing();
     void unreadableArticleSkipped();
 };
@@ -292,6 +293,28 @@ void TestDelivery::failureHalfway() {
     QCOMPARE(QFile(out.filePath("A.txt")).size(),
              qint64(QByteArray("A\r\n\r\nBody of A\r\n\r\nBox\r\n").size()));
     QVERIFY(QDir(out.filePath("B.txt")).isEmpty());
+}
+
+void TestDelivery::fullDiskHalfway() {
+    ProgramFolder folder;
+    PutArticle(folder, "A.tsk", QStringLiteral("A"));
+    // The second article's file is larger than a file may grow.
+    PutArticle(folder, "B.tsk", {.title = "B", .body = QByteArray(256 * 1024, 'b')});
+    PutArticle(folder, "C.tsk", QStringLiteral("C"));
+    QTemporaryDir out;
+    const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Html, folder.store().ReadList(),
+                                       ExistingFiles::Replace);
+    ExportOutcome outcome;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.ok());
+        outcome = RunExport(folder.store(), plan);
+    }
+    QCOMPARE(outcome.written, 1);
+    QVERIFY(outcome.failure);
+    QVERIFY2(outcome.failure->contains(out.filePath("B.html")), qPrintable(*outcome.failure));
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"A.html"}));
 }
 
 void TestDelivery::cancelLeavesNothing() {
