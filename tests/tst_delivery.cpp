@@ -23,7 +23,7 @@ ArticleRecord Article(const QString &body) {
 
 // The listing every reader gives of each file, by file, or why there is none.
 QMap<QString, QStringList> ReadBack(const QStringList &files, QString *why) {
-    const QString script = qEnvironmentVariable("PENWISP_DELIVERY_CHECK");
+    const QString script = QFINDTESTDATA("delivery_check.py");
     // The system's Python, where the Debian readers are installed, before any other on the path.
     QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {"/usr/bin"});
     if (python.isEmpty())
