@@ -263,7 +263,6 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
             }
             if (slot.unstaged) {
                 // The files staged before it are whole: they are kept, and the export ends.
-                made.clear();
                 if (place())
                     outcome.failure = FailureMessage(item.path, *slot.unstaged, outcome.written);
                 return outcome;
