@@ -152,15 +152,14 @@ void AppendEscaped(QString &out, QStringView content, bool heading) {
         if (n < content.size() && n > 0 && IsBlank(content[n - 1]))
             closingAt = n;
     }
+    // The text between the characters to escape goes in whole; an address goes as it is,
+    // since a backslash would become part of it.
+    qsizetype from = 0;
     for (qsizetype i = 0; i < content.size(); ++i) {
         const QChar c = content[i];
         if ((c == u'h' || c == u'H') && StartsAddress(content, i)) {
-            // An address goes as it is: a backslash would become part of it.
-            qsizetype end = i;
-            while (end < content.size() && !content[end].isSpace())
-                ++end;
-            out += content.sliced(i, end - i);
-            i = end - 1;
+            while (i + 1 < content.size() && !content[i + 1].isSpace())
+                ++i;
             continue;
         }
         bool escape = i == escapeAt || i == closingAt;
@@ -185,10 +184,13 @@ void AppendEscaped(QString &out, QStringView content, bool heading) {
         default:
             break;
         }
-        if (escape)
+        if (escape) {
+            out += content.sliced(from, i - from);
             out += u'\\';
-        out += c;
+            from = i;
+        }
     }
+    out += content.sliced(from);
 }
 
 // md4c's events gathered into blocks.

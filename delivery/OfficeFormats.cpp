@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <string>
 #include <vector>
 
 #include <zip.h>
@@ -131,7 +132,7 @@ public:
         m_out += ' ';
         m_out += name;
         m_out += "=\"";
-        m_out += QByteArray::number(value);
+        m_out += std::to_string(value);
         m_out += '"';
     }
     void text(QStringView text) {
@@ -169,7 +170,7 @@ public:
     // The part, every element still open closed.
     QByteArray take() {
         close(int(m_open.size()));
-        return std::move(m_out);
+        return QByteArray(m_out.data(), qsizetype(m_out.size()));
     }
 
 private:
@@ -185,8 +186,8 @@ private:
     void append(QStringView text, bool inAttribute) {
         // Written through a pointer into room for the worst case, six bytes a unit ("&quot;").
         const qsizetype n = text.size();
-        const qsizetype start = m_out.size();
-        m_out.resize(start + 6 * n);
+        const size_t start = m_out.size();
+        m_out.resize(start + 6 * size_t(n));
         char *out = m_out.data() + start;
         const auto put = [&out](const char *s) {
             while (*s)
@@ -254,10 +255,10 @@ private:
             }
             *out++ = char(0x80 | (c & 0x3F));
         }
-        m_out.resize(out - m_out.constData());
+        m_out.resize(size_t(out - m_out.data()));
     }
 
-    QByteArray m_out;
+    std::string m_out; // appends a character at a time without a call into Qt
     std::vector<const char *> m_open;
     bool m_inStart = false;
 };
