@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ArticleListModel.h"
 #include "DataFolder.h"
 #include "ErrorBox.h"
 #include "ExitAfterFirstPaint.h"
@@ -46,8 +47,15 @@ int main(int argc, char *argv[]) {
     const TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
                      &TFrmMain::EndSession);
-    if (qEnvironmentVariableIntValue("PENWISP_EXIT_AFTER_FIRST_PAINT") == 1)
-        app.installEventFilter(new ExitAfterFirstPaint(&app));
+    // For benchmarks only: the time to the first paint, or to the last row of the list.
+    const bool lastRow = qEnvironmentVariableIntValue("PENWISP_EXIT_AFTER_LAST_ROW") == 1;
+    if (lastRow || qEnvironmentVariableIntValue("PENWISP_EXIT_AFTER_FIRST_PAINT") == 1) {
+        auto *exit = new ExitAfterFirstPaint(&app);
+        const auto *list = window.findChild<ArticleListModel *>();
+        if (lastRow && list && list->readingRows())
+            exit->alsoAwait(list, &ArticleListModel::lastRowListed);
+        app.installEventFilter(exit);
+    }
     window.show();
     return app.exec();
 }

@@ -6,7 +6,7 @@
 // have benchmarks of their own; this one runs them too, so one command prints every figure.
 //
 //   bench_perf                 every figure
-//   bench_perf list|memory|typing|huge|others   one group
+//   bench_perf list|sorting|memory|typing|huge|paragraph|others   one group
 // Fixtures go to the temporary folder; TMPDIR=/dev/shm makes the 100,000 quicker to make.
 #include "BenchSupport.h"
 
@@ -104,6 +104,61 @@ void MeasureList(int count, int rounds) {
             report(figure, s[2 + 2 * c + click], s[1], "<= 0.5x RefreshList");
         }
     }
+}
+
+// ---- How sorting grows with the rows ----
+
+// The rows PutArticles' task files give, made in memory: a store of 300,000 articles takes
+// minutes to make on a disk and the sort never reads it.
+std::vector<ListFields> MadeRows(int count) {
+    SplitMix random;
+    std::vector<ListFields> rows(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ListFields &row = rows[size_t(i)];
+        row.key = Key(i);
+        row.title = QString::fromUtf8(Words(random, 2 + int(random.below(6))));
+        row.completed = random.below(3) == 0;
+        row.niche = QString::fromLatin1(kNiches[random.below(kNicheCount)]);
+        row.keywords = QString::fromUtf8(Words(random, 3));
+        row.wordCount = QString::number(300 + random.below(1500));
+    }
+    return rows;
+}
+
+// A click on a column's header in a window of 100,000 rows and in one of 300,000, each sorted
+// and painted: three times the rows should cost little more than three times the time.
+void MeasureSortGrowth(int rounds) {
+    // A writer's collation, as ICU gives it, rather than the C locale's order of code points.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Store empty(0);
+    TFrmMain windows[2] = {TFrmMain(empty.programPath()), TFrmMain(empty.programPath())};
+    const int counts[2] = {100000, 300000};
+    QTreeView *views[2];
+    for (int i = 0; i < 2; ++i) {
+        windows[i].findChild<ArticleListModel *>()->setRows(MadeRows(counts[i]));
+        windows[i].show();
+        views[i] = windows[i].findChild<QTreeView *>(QStringLiteral("TodoList"));
+    }
+    Settle();
+    const int columns[3] = {ArticleListModel::TitleColumn, ArticleListModel::NicheColumn,
+                            ArticleListModel::WordCountColumn};
+    std::vector<std::function<void()>> runs;
+    for (const int column : columns) {
+        for (QTreeView *view : views)
+            runs.push_back([view, column] {
+                emit view->header()->sectionClicked(column);
+                Settle();
+            });
+    }
+    const std::vector<Samples> s = Interleave(rounds, runs);
+    const char *names[3] = {"title", "niche", "word count"};
+    char figure[96];
+    for (int c = 0; c < 3; ++c) {
+        std::snprintf(figure, sizeof figure, "5. sort by %s, 300,000 vs 100,000 rows", names[c]);
+        report(figure, s[size_t(2 * c + 1)], s[size_t(2 * c)], "<= 3.5x");
+    }
+    QLocale::setDefault(before);
 }
 
 // ---- Peak memory, in a fresh process (start-up times are bench_startup's) ----
@@ -488,6 +543,8 @@ int main(int argc, char *argv[]) {
             MeasureList(100000, 5);
         }
     }
+    if (wanted("sorting"))
+        MeasureSortGrowth(6);
     if (wanted("memory"))
         MeasureMemory(10000, 5);
     if (wanted("typing"))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time to build the summary of a large store, and to open its window (built, shown and
-// painted), against listing the folder and reading the same files with bare system calls on
-// one thread; rounds of the three interleaved.
+// Time until the whole summary of a large store is in its window, and until the window first
+// paints (built, shown and painted with the report's start), against listing the folder and
+// reading the same files with bare system calls on one thread; the core builder alone beside
+// them. Rounds interleaved.
 #include "BenchSupport.h"
 
 #include "ArticleStore.h"
@@ -96,15 +97,15 @@ void Measure(const char *shape, const QByteArray &bodyLine, const QString &only)
     std::printf("%s: %d articles, %lld bytes read, report of %lld characters in %lld lines\n",
                 shape, kArticles, static_cast<long long>(read), static_cast<long long>(text.size()),
                 static_cast<long long>(text.count('\n')));
-    report("  summary text (core builder)", s[1], s[0], "for comparison");
-    if (withWindow)
-        report("2. summary window built and shown", s[2], s[0], "<= 1.5x listing and bare reads");
+    // The figure a writer waits for is the whole report; the first paint comes long before it.
     if (withWindow) {
         Samples whole;
         for (size_t i = 0; i < s[2].ms.size(); ++i)
             whole.ms.push_back(s[2].ms[i] + s[3].ms[i]);
-        report("  the whole report in the memo", whole, s[0], "for comparison");
+        report("2. summary, whole report in the memo", whole, s[0], "<= 2x listing and bare reads");
+        report("2. summary, first paint", s[2], s[0], "<= 1.5x listing and bare reads");
     }
+    report("  summary text (core builder)", s[1], s[0], "for comparison");
 }
 
 // Opening the summary (built, shown and painted) with one body far past what the report shows

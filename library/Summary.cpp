@@ -10,7 +10,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,6 +129,69 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
             break;
         }
     }
+    return part;
+}
+
+struct SummaryPartsAhead::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::unique_ptr<SummaryPart>> ready;
+    bool ended = false; // the thread made its last part, or failed
+    bool stop = false;
+    std::exception_ptr failure;
+    std::thread thread;
+};
+
+SummaryPartsAhead::SummaryPartsAhead(const ArticleStore &store, QStringList keys, qsizetype from,
+                                     qsizetype minCharacters)
+    : m_shared(std::make_unique<Shared>()) {
+    // Enough parts ready that the window never waits, few enough that they take little memory.
+    constexpr size_t kAhead = 3;
+    Shared *shared = m_shared.get();
+    shared->thread = std::thread([shared, store, keys = std::move(keys), from, minCharacters] {
+        try {
+            for (qsizetype next = from; next < keys.size();) {
+                auto part = std::make_unique<SummaryPart>(
+                    BuildSummaryPart(store, keys, next, minCharacters));
+                next = part->error ? keys.size() : part->next;
+                std::unique_lock lock(shared->mutex);
+                shared->changed.wait(lock,
+                                     [&] { return shared->stop || shared->ready.size() < kAhead; });
+                if (shared->stop)
+                    return;
+                shared->ready.push_back(std::move(part));
+                shared->changed.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard lock(shared->mutex);
+            shared->failure = std::current_exception();
+        }
+        const std::lock_guard lock(shared->mutex);
+        shared->ended = true;
+        shared->changed.notify_all();
+    });
+}
+
+SummaryPartsAhead::~SummaryPartsAhead() {
+    {
+        const std::lock_guard lock(m_shared->mutex);
+        m_shared->stop = true;
+        m_shared->changed.notify_all();
+    }
+    m_shared->thread.join();
+}
+
+std::unique_ptr<SummaryPart> SummaryPartsAhead::Take() {
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->changed.wait(lock, [&] { return !m_shared->ready.empty() || m_shared->ended; });
+    if (m_shared->ready.empty()) {
+        if (m_shared->failure)
+            std::rethrow_exception(std::exchange(m_shared->failure, {}));
+        return nullptr;
+    }
+    std::unique_ptr<SummaryPart> part = std::move(m_shared->ready.front());
+    m_shared->ready.pop_front();
+    m_shared->changed.notify_all();
     return part;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A text file of which the report shows only the start: the line that says so, and where in the
@@ -49,6 +50,26 @@ struct SummaryPart {
 };
 SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys, qsizetype from,
                              qsizetype minCharacters);
+
+// The parts of a report built ahead on a thread of their own, while a window moves the parts
+// before them into its memo: BuildSummaryPart's parts from keys[from] on, in order, each of at
+// least minCharacters, a few of them kept ready. The thread stops when the builder goes.
+class SummaryPartsAhead {
+public:
+    SummaryPartsAhead(const ArticleStore &store, QStringList keys, qsizetype from,
+                      qsizetype minCharacters);
+    ~SummaryPartsAhead();
+    SummaryPartsAhead(const SummaryPartsAhead &) = delete;
+    SummaryPartsAhead &operator=(const SummaryPartsAhead &) = delete;
+
+    // The next part, waited for when it is not ready yet; none after the part that ends the
+    // report, at its last article or at one that failed. Throws what building a part threw.
+    std::unique_ptr<SummaryPart> Take();
+
+private:
+    struct Shared;
+    std::unique_ptr<Shared> m_shared;
+};
 
 // Saves a report as WriteTextFile saves a text, with the rest of each cut file in place of its
 // notice line: `cuts` are the notices the text still holds as the report made them, at their

@@ -198,12 +198,15 @@ namespace {
 // name, which in a store of 100,000 articles (300,000 files) costs more than reading all
 // their task files. The names it lists are exactly QDirIterator's: every entry but "."
 // and "..", names that are not UTF-8 left out as Qt leaves them out, "*.tsk" matched
-// without regard to case. Sorted by name.
-TaskFileListing ListTaskFiles(DIR *dir) {
+// without regard to case. At most `entries` of the folder's entries are taken, every one
+// when negative; gives whether the folder has been listed to its end.
+bool ListTaskFiles(DIR *dir, TaskFileListing &listing, qsizetype entries = -1) {
     static const QRegularExpression pattern =
         QRegularExpression::fromWildcard(kTaskPattern, Qt::CaseInsensitive);
-    TaskFileListing listing;
-    while (const dirent *entry = ::readdir(dir)) {
+    for (qsizetype seen = 0; entries < 0 || seen < entries; ++seen) {
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            return true;
         const QByteArrayView name(entry->d_name);
         const bool regular = entry->d_type == DT_REG;
         if (IsAscii(name)) {
@@ -222,8 +225,7 @@ TaskFileListing ListTaskFiles(DIR *dir) {
             }
         }
     }
-    listing.sort();
-    return listing;
+    return false;
 }
 #endif
 
@@ -233,8 +235,10 @@ QStringList ArticleStore::ListArticleKeys() const {
     QStringList keys;
 #ifdef Q_OS_UNIX
     if (DIR *dir = ::opendir(QFile::encodeName(ArticlesFolder()).constData())) {
-        const TaskFileListing listing = ListTaskFiles(dir);
+        TaskFileListing listing;
+        ListTaskFiles(dir, listing);
         ::closedir(dir);
+        listing.sort();
         keys.reserve(qsizetype(listing.entries.size()));
         for (size_t i = 0; i < listing.entries.size(); ++i)
             keys.append(listing.key(i));
@@ -248,7 +252,7 @@ std::vector<ListFields> ArticleStore::ReadList() const {
     return reader.Read(reader.size());
 }
 
-ListReader::ListReader(const ArticleStore &store)
+ListReader::ListReader(const ArticleStore &store, qsizetype entries)
     : m_store(store), m_listing(std::make_unique<TaskFileListing>()) {
 #ifdef Q_OS_UNIX
     // One listing serves both: the folder stays open for the reads, and what it says of each
@@ -259,8 +263,10 @@ ListReader::ListReader(const ArticleStore &store)
         if (!dir)
             return;
         m_dir = dir;
-        *m_listing = ListTaskFiles(dir);
         m_folder = ::dirfd(dir);
+        m_listed = ListTaskFiles(dir, *m_listing, entries);
+        if (m_listed)
+            m_listing->sort();
         return;
     }
 #endif
@@ -268,11 +274,32 @@ ListReader::ListReader(const ArticleStore &store)
         m_listing->addDecoded(std::move(key));
 }
 
-ListReader::~ListReader() {
+bool ListReader::ListMore(qsizetype entries) {
 #ifdef Q_OS_UNIX
-    if (m_dir)
-        ::closedir(static_cast<DIR *>(m_dir));
+    if (m_listed)
+        return true;
+    if (!ListTaskFiles(static_cast<DIR *>(m_dir), *m_listing, entries))
+        return false;
+    m_listing->sort();
+    m_listed = true;
+    if (atEnd())
+        Close();
 #endif
+    return true;
+}
+
+void ListReader::Close() {
+#ifdef Q_OS_UNIX
+    if (m_dir) {
+        ::closedir(static_cast<DIR *>(m_dir));
+        m_dir = nullptr;
+        m_folder = -1;
+    }
+#endif
+}
+
+ListReader::~ListReader() {
+    Close();
 }
 
 qsizetype ListReader::size() const {
@@ -280,6 +307,7 @@ qsizetype ListReader::size() const {
 }
 
 std::vector<ListFields> ListReader::Read(qsizetype count) {
+    ListMore(-1);
     const qsizetype first = m_next;
     count = std::clamp<qsizetype>(count, 0, size() - first);
     std::vector<ListFields> rows(static_cast<size_t>(count));
@@ -307,13 +335,8 @@ std::vector<ListFields> ListReader::Read(qsizetype count) {
         }
     });
     m_next = first + count;
-#ifdef Q_OS_UNIX
-    if (atEnd() && m_dir) {
-        ::closedir(static_cast<DIR *>(m_dir));
-        m_dir = nullptr;
-        m_folder = -1;
-    }
-#endif
+    if (atEnd())
+        Close();
     return rows;
 }
 

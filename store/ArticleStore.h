@@ -129,23 +129,35 @@ struct TaskFileListing;
 
 // The list read in parts, as a window opens on a large store: the folder is listed once, and
 // each Read gives the rows of the next articles in ArticleStore::ReadList's order, read as it
-// reads them. The folder stays open until the last row is read or the reader goes.
+// reads them. The folder stays open until the last row is read or the reader goes. A reader
+// belongs to one thread at a time, and may be handed to another between calls.
 class ListReader {
 public:
-    explicit ListReader(const ArticleStore &store);
+    // Lists the folder, or only its first `entries` entries (of every kind) when that many
+    // are not all: the rest is listed by ListMore or the first Read. A huge folder takes tens
+    // of milliseconds to list and sort, which a window need not wait for.
+    explicit ListReader(const ArticleStore &store, qsizetype entries = -1);
     ~ListReader();
     ListReader(const ListReader &) = delete;
     ListReader &operator=(const ListReader &) = delete;
 
+    // Whether the folder has been listed to its end; size() and atEnd() hold only then.
+    bool listed() const { return m_listed; }
+    // Lists up to `entries` more of the folder's entries (every one left when negative), in
+    // steps that can be stopped between; gives listed().
+    bool ListMore(qsizetype entries);
     qsizetype size() const;
-    bool atEnd() const { return m_next >= size(); }
+    bool atEnd() const { return m_listed && m_next >= size(); }
     // The rows of the next `count` articles (fewer at the end).
     std::vector<ListFields> Read(qsizetype count);
 
 private:
-    const ArticleStore &m_store;
+    void Close();
+
+    const ArticleStore m_store; // a copy: a reader may outlive the window's store
     std::unique_ptr<TaskFileListing> m_listing;
     qsizetype m_next = 0;
+    bool m_listed = true;
     int m_folder = -1;
     void *m_dir = nullptr;
 };

@@ -12,12 +12,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCollator>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
 #include <QToolTip>
@@ -172,6 +174,41 @@ private slots:
             listModel(w), [&] { queuedPartRan = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(queuedPartRan);
         QCOMPARE(Column(w, &ListFields::wordCount), counts);
+    }
+
+    // A folder of more entries than are listed before the window shows is listed and read on
+    // a thread: every row comes in folder order and the end is told once; a sort clicked
+    // before the last row orders every row; a window closed meanwhile stops the reading.
+    void hugeFolderListsWhileTheWindowOpens() {
+        ProgramFolder folder;
+        constexpr int kCount = 6000; // with their text files, 18,000 entries
+        QStringList keys;
+        for (int i = 0; i < kCount; ++i) {
+            keys.append(QStringLiteral("%1.tsk").arg(i, 5, 10, QLatin1Char('0')));
+            folder.put(QStringLiteral("Articles/") + keys.back(),
+                       TaskFile({.title = QStringLiteral("T") + QString::number(i),
+                                 .wordCount = QString::number(kCount - i)}));
+            folder.put(QStringLiteral("Articles/") + keys.back() + QStringLiteral(".des"), "");
+            folder.put(QStringLiteral("Articles/") + keys.back() + QStringLiteral(".des2"), "");
+        }
+        { TFrmMain closedAtOnce(ProgramPath(folder)); }
+        {
+            TFrmMain w(ProgramPath(folder));
+            QSignalSpy ended(listModel(w), &ArticleListModel::lastRowListed);
+            // The window did not wait for the listing: its rows come from the event loop.
+            QVERIFY(listModel(w)->rows().empty());
+            QVERIFY(listModel(w)->readingRows());
+            QTRY_VERIFY(!listModel(w)->readingRows());
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(Column(w, &ListFields::key), keys);
+            QCOMPARE(listModel(w)->rows()[17].title, QStringLiteral("T17"));
+        }
+        TFrmMain w(ProgramPath(folder));
+        QVERIFY(listModel(w)->readingRows());
+        emit child<QTreeView>(w, "TodoList")->header()->sectionClicked(3); // smallest count first
+        std::reverse(keys.begin(), keys.end());
+        QCOMPARE(Column(w, &ListFields::key), keys);
+        QVERIFY(!listModel(w)->readingRows());
     }
 
     void missingArticlesFolderListsNothing() {
@@ -559,6 +596,62 @@ private slots:
                                     .arg(steps[i], Column(w, &ListFields::title).join(", "))));
         }
         QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+    }
+
+    // Thousands of rows, more distinct texts than the sort deals into one bucket, many of them
+    // equal or equal but for case and accents: each column in each direction gives the order a
+    // stable sort by the collation (or the unsigned count) gives, equal rows in their order.
+    void manyRowsSortAsAStableSort_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        for (const int column :
+             {int(ArticleListModel::TitleColumn), int(ArticleListModel::NicheColumn),
+              int(ArticleListModel::WordCountColumn)})
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+                QTest::addRow("column %d, %s", column,
+                              order == Qt::AscendingOrder ? "ascending" : "descending")
+                    << column << order;
+    }
+    void manyRowsSortAsAStableSort() {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        const QStringList stems = {"apple", "Apple",         "\u00c4pple", "apple ", "b",  "B",
+                                   "",      "\u00e9t\u00e9", "ete",        "Zebra",  "10", "9"};
+        std::vector<ListFields> rows(9000);
+        quint32 state = 12345;
+        const auto next = [&state](quint32 below) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % below;
+        };
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ListFields &row = rows[i];
+            row.key = QString::number(i);
+            row.title = stems[int(next(stems.size()))] + QString::number(next(4000));
+            row.niche = stems[int(next(stems.size()))];
+            row.wordCount = QString::number(qint64(next(50)) - 5); // some negative: unsigned
+        }
+        std::vector<ListFields> expected = rows;
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        const auto less = [&](const ListFields &a, const ListFields &b) {
+            if (column == ArticleListModel::WordCountColumn)
+                return *WordCountValue(a.wordCount) < *WordCountValue(b.wordCount);
+            const QString ListFields::*field =
+                column == ArticleListModel::TitleColumn ? &ListFields::title : &ListFields::niche;
+            return collator.compare(a.*field, b.*field) < 0;
+        };
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto &a, const auto &b) {
+            return order == Qt::AscendingOrder ? less(a, b) : less(b, a);
+        });
+        ArticleListModel model;
+        model.setRows(std::move(rows));
+        model.sort(column, order);
+        QStringList keys, expectedKeys;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            keys.append(model.rows()[i].key);
+            expectedKeys.append(expected[i].key);
+        }
+        QCOMPARE(keys, expectedKeys);
     }
 
     // The selection follows its article when the list is sorted by a click on the header:

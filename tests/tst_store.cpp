@@ -174,6 +174,15 @@ void TestStore::listingInTheOrderMadeOrItsReverse() {
             for (const ListFields &row : store.ReadList())
                 read.append(row.key);
             QCOMPARE(read, expected);
+            // Listed an entry at a time, as a window's reading thread lists a large folder.
+            ListReader reader(store, 2);
+            QVERIFY(!reader.listed());
+            while (!reader.ListMore(1)) {
+            }
+            QStringList stepped;
+            for (const ListFields &row : reader.Read(reader.size()))
+                stepped.append(row.key);
+            QCOMPARE(stepped, expected);
         }
     }
 }

@@ -330,7 +330,7 @@ private slots:
     // A long report opens with its first articles, read-only, and takes the rest from the event
     // loop once the window has painted: then it is the whole report, editable, with nothing to
     // undo. A failure in a later part ends the report there and shows the error box, as in
-    // the first part.
+    // the first part. A window closed before then stops building the rest.
     void longReportFillsInParts_data() {
         QTest::addColumn<bool>("failsLate");
         QTest::newRow("whole") << false;
@@ -350,6 +350,11 @@ private slots:
         QVERIFY(report.text.size() > 2 * 1000 * 1000);
         QCOMPARE(bool(report.error), failsLate);
 
+        {
+            // Closed while the rest is still being built: the building stops with it.
+            TFrmSummary closedAtOnce(folder.store());
+            QVERIFY(child<QPlainTextEdit>(closedAtOnce, "Memo1")->isReadOnly());
+        }
         TFrmSummary window(folder.store());
         QPlainTextEdit *memo = child<QPlainTextEdit>(window, "Memo1");
         const QString first = MemoText(memo);
@@ -372,6 +377,27 @@ private slots:
         QVERIFY(!memo->document()->isUndoAvailable());
         if (failsLate)
             QVERIFY2(boxText.startsWith(*report.error), qPrintable(boxText));
+    }
+
+    // The parts built ahead, taken once the builder has had time to make all it keeps ready,
+    // join into the whole report, each in its turn, and none follows the last.
+    void partsAheadJoinIntoTheReport() {
+        ProgramFolder folder;
+        for (int i = 0; i < 700; ++i) // parts of a batch of articles each: six of them
+            folder.put(QStringLiteral("Articles/%1.tsk").arg(i, 4, 10, QLatin1Char('0')),
+                       TaskFile("Article " + QByteArray::number(i)));
+        const SummaryReport report = BuildSummaryText(folder.store());
+        SummaryPartsAhead ahead(folder.store(), folder.store().ListArticleKeys(), 0, 1);
+        QTest::qWait(200);
+        QString joined;
+        int parts = 0;
+        while (const std::unique_ptr<SummaryPart> part = ahead.Take()) {
+            joined += part->text;
+            ++parts;
+        }
+        QVERIFY2(parts > 3, qPrintable(QString::number(parts)));
+        QCOMPARE(joined, report.text);
+        QVERIFY(!ahead.Take());
     }
 
     // Save while the rest of a long report is still to come saves the whole report.

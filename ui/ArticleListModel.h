@@ -17,17 +17,22 @@ class ArticleListModel : public QAbstractTableModel {
 public:
     enum Column { CompletedColumn, TitleColumn, NicheColumn, WordCountColumn, KeyColumn };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ArticleListModel(QObject *parent = nullptr);
+    ~ArticleListModel() override;
 
     // The ticks shown are those of the rows, as the store read them.
     void setRows(std::vector<ListFields> rows);
-    // The rows a reader gives, completed ones left out when asked: the first part at once,
-    // the rest appended from the event loop a part at a time, so a window on a large store
-    // shows its first screens without waiting for the last row. setRows drops what is left
-    // unread and sort reads it first.
-    void setRowsInParts(std::unique_ptr<ListReader> reader, bool hideCompleted);
+    // The store's rows, completed ones left out when asked. A folder that lists quickly gives
+    // its first part at once; the rest, or everything when the folder is still
+    // being listed, is read on a thread of its own and appended from the event loop as it
+    // comes, so a window on a large store paints without waiting for its listing or its last
+    // row. setRows drops what is left unread; sort waits for it first.
+    void setRowsInParts(const ArticleStore &store, bool hideCompleted);
+    // Whether rows are still to come from setRowsInParts.
+    bool readingRows() const { return m_reading != nullptr; }
     const std::vector<ListFields> &rows() const { return m_rows; }
-    // Reads every row still unread now, for a command that takes every row shown.
+    // Waits for every row still to come and appends it, for a command that takes every row
+    // shown.
     void readRest();
 
     // Whether a row's tick differs from what the program last read or wrote for it.
@@ -66,17 +71,21 @@ public:
 signals:
     // The writer ticked or unticked a row.
     void tickChanged(int row);
+    // The last row setRowsInParts reads is in, or its reading stopped at a failure.
+    void lastRowListed();
 
 private:
-    void readPart(qsizetype count);
+    struct Reading;
+    // Appends the rows the reading thread has handed over; once it has ended, ends it.
+    void takeRead();
+    void stopReading();
 
     // Reorders by a permutation: order[i] is the old index of the row that goes to place i.
     void reorder(const std::vector<int> &order);
 
     std::vector<ListFields> m_rows;
     std::vector<char> m_written; // per row: the tick its task file holds, as far as known
-    std::unique_ptr<ListReader> m_unread;
-    bool m_hideCompleted = false;
+    std::unique_ptr<Reading> m_reading;
     mutable std::vector<QString> m_searchText; // per row once a search asked; else empty
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -126,8 +126,7 @@ void TFrmMain::FormCreate() {
         TrayIcon->show();
         Link3Carrier = std::make_unique<LinkLabel>();
         // The first screens of a large store show at once, the rest follows.
-        m_model->setRowsInParts(std::make_unique<ListReader>(m_library.store()),
-                                m_ui->HideCompletedTasks1->isChecked());
+        m_model->setRowsInParts(m_library.store(), m_ui->HideCompletedTasks1->isChecked());
         LoadSchedule();
         ApplyBranding();
         NicheSortFlag = false;

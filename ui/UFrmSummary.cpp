@@ -10,6 +10,7 @@
 #include "WidgetSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -52,6 +53,8 @@ namespace {
 // milliseconds, the memo read-only meanwhile. A report that fits in one part is all there
 // when the window opens.
 constexpr qsizetype kPartCharacters = qsizetype(1) << 20;
+// A screen's frame: the memo need not repaint more often while the report fills.
+constexpr qint64 kFrameMilliseconds = 16;
 
 // The character property that marks a notice's characters with its index in m_cuts. Typing
 // within a notice carries the mark along, and undoing a deletion brings it back.
@@ -69,8 +72,9 @@ void TFrmSummary::BuildSummary() {
         if (part.error)
             throw PenwispError(*part.error);
         if (part.next < keys.size()) {
-            m_keys = std::move(keys);
-            m_next = part.next;
+            // The rest is built from now on, while the start is painted.
+            m_rest = std::make_unique<SummaryPartsAhead>(m_store, std::move(keys), part.next,
+                                                         kPartCharacters);
             // Nothing typed meanwhile can land among the parts, nor be undone with one.
             m_ui->Memo1->setReadOnly(true);
             m_ui->Memo1->document()->setUndoRedoEnabled(false);
@@ -82,28 +86,36 @@ void TFrmSummary::BuildSummary() {
 
 bool TFrmSummary::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_ui->Memo1->viewport() && event->type() == QEvent::Paint) {
-        m_ui->Memo1->viewport()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+        if (!m_sincePaint.isValid())
+            QTimer::singleShot(0, this, &TFrmSummary::FillSome);
+        m_sincePaint.start();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFrmSummary::FillSome() {
-    if (m_keys.isEmpty())
+    if (!m_rest)
         return;
     bool more = false;
     const bool filled = Guarded([&] {
-        SummaryPart part = BuildSummaryPart(m_store, m_keys, m_next, kPartCharacters);
+        const std::unique_ptr<SummaryPart> part = m_rest->Take();
+        if (!part)
+            return;
+        // While the rest comes, the memo and its scroll bars repaint once a frame at most
+        // rather than after every part: a repaint costs a third of what a part does, and the
+        // start on the screen does not change.
+        m_ui->Memo1->setUpdatesEnabled(false);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
-        AppendMemoText(m_ui->Memo1, std::move(part.text), MemoBlocks::Read);
-        MarkCuts(base, std::move(part.cuts));
-        m_next = part.next;
-        if (part.error) {
+        AppendMemoText(m_ui->Memo1, std::move(part->text), MemoBlocks::Read);
+        MarkCuts(base, std::move(part->cuts));
+        if (m_sincePaint.elapsed() >= kFrameMilliseconds)
+            m_ui->Memo1->setUpdatesEnabled(true);
+        if (part->error) {
             // The report ends at the article that failed, as when it fails in the first part.
             FinishFilling();
-            throw PenwispError(*part.error);
+            throw PenwispError(*part->error);
         }
-        more = m_next < m_keys.size();
+        more = true;
     });
     // Any failure ends the report with what the memo holds.
     if (filled && more)
@@ -114,14 +126,14 @@ void TFrmSummary::FillSome() {
 
 void TFrmSummary::FinishFilling() {
     m_ui->Memo1->viewport()->removeEventFilter(this);
-    m_keys.clear();
-    m_next = 0;
+    m_ui->Memo1->setUpdatesEnabled(true);
+    m_rest.reset();
     m_ui->Memo1->document()->setUndoRedoEnabled(true);
     m_ui->Memo1->setReadOnly(false);
 }
 
 void TFrmSummary::FillAll() {
-    while (!m_keys.isEmpty())
+    while (m_rest)
         FillSome();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -47,9 +48,9 @@ private:
     const ArticleStore &m_store;
     void FinishFilling();
 
-    // The articles of a long report not yet in the memo, from m_next on.
-    QStringList m_keys;
-    qsizetype m_next = 0;
+    // The rest of a long report, built while the memo takes the parts before it.
+    std::unique_ptr<SummaryPartsAhead> m_rest;
+    QElapsedTimer m_sincePaint; // since the memo last painted; not started before its first paint
     QString *m_lastFolder;
     // The notices the report made, each marked in the memo with its index here.
     QList<SummaryCut> m_cuts;
