@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -40,6 +41,15 @@ struct Samples {
     double min() const { return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
     double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
+
+// The full-text index a window keeps goes to a cache folder of the benchmark's own, removed at
+// exit, never the user's. Called before the application is made.
+inline void KeepCacheInTemporaryFolder() {
+    static QTemporaryDir cache;
+    if (!cache.isValid())
+        qFatal("no temporary folder");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+}
 
 inline double TimeMs(const std::function<void()> &run) {
     QElapsedTimer timer;

@@ -520,6 +520,7 @@ void RunSibling(const char *name, const char *title) {
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepCacheInTemporaryFolder();
     if (argc == 4 && qstrcmp(argv[1], "--memory-child") == 0)
         return MemoryChild(argc, argv);
 

@@ -9,6 +9,7 @@
 // The fixture goes to the temporary folder; TMPDIR=/dev/shm makes it quicker to make.
 #include "BenchSupport.h"
 
+#include "ArticleIndex.h"
 #include "ArticleListModel.h"
 #include "UFrmMain.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,6 +44,7 @@ struct Fixture {
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepCacheInTemporaryFolder();
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
@@ -53,6 +56,14 @@ int main(int argc, char *argv[]) {
                 made.elapsed() / 1e3, rounds);
     std::fflush(stdout);
 
+    // The full-text index as a later start finds it: built once before, so the window's
+    // catch-up only looks at the files' sizes and times.
+    {
+        ArticleIndex index(ArticleStore(fixture.dir.path() + QLatin1Char('/')),
+                           IndexPathFor(fixture.dir.path() + QLatin1Char('/')));
+        index.StartCatchUp();
+        index.WaitForCatchUp();
+    }
     TFrmMain window(fixture.programPath());
     window.show();
     // The list reads a large folder in parts from the event loop; a RefreshList reads it whole.
@@ -66,6 +77,11 @@ int main(int argc, char *argv[]) {
     // The pause after typing is the writer's, not the program's: the search runs at once.
     pause->setInterval(0);
     window.findChild<QAction *>(QStringLiteral("FindArticle1"))->trigger();
+    // The catch-ups the start and the search bar began, over before the rounds.
+    QElapsedTimer caughtUp;
+    caughtUp.start();
+    while (caughtUp.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     const auto key = [&](int code, const QString &text) {
         return TimeMs([&] {
@@ -93,6 +109,10 @@ int main(int argc, char *argv[]) {
             (i == 0 ? firstKeys.ms : typed.ms).push_back(ms);
         }
         shownAtEnd = view->model()->rowCount();
+        if (round == 0)
+            std::printf(
+                "%s\n",
+                qPrintable(window.findChild<QLabel *>(QStringLiteral("SearchCount1"))->text()));
         for (qsizetype i = 0; i < query.size(); ++i)
             typed.ms.push_back(key(Qt::Key_Backspace, QString()));
         if (view->model()->rowCount() != count)

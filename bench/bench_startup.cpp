@@ -120,6 +120,7 @@ constexpr const char *kLastRow = "PENWISP_EXIT_AFTER_LAST_ROW";
 } // namespace
 
 int main(int argc, char *argv[]) {
+    KeepCacheInTemporaryFolder();
     QCoreApplication app(argc, argv);
     QElapsedTimer made;
     made.start();

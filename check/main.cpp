@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// penwisp-check [--title T] [--keywords K] [--language L] [--json] FILE...
-// The editor's checklist over text files: a report per file, or one JSON object a line.
+// penwisp-check [--title T] [--keywords K] [--language L] [--library FOLDER] [--json] FILE...
+// The editor's checklist over text files: a report per file, or one JSON object a line. With
+// a program folder, the bodies are also compared with its articles, as the editor does.
 // Exits 0 when every file was read, 1 when one could not be (the others are still checked),
 // 2 when the command line is wrong.
+#include "ArticleIndex.h"
 #include "Checklist.h"
 #include "Errors.h"
+#include "KeyPhrases.h"
 #include "TextFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -64,6 +70,28 @@ QString Report(const QString &file, const ChecklistResult &result) {
     return out;
 }
 
+// The two rows the library answers, for a body read from `file`; the article the file is the
+// body of, when it is one of the library's, is left out.
+void CompareWithLibrary(ChecklistResult &result, const ArticleIndex &index,
+                        const ArticleStore &store, const QString &file, const QString &body,
+                        const QString &keywords) {
+    QString own;
+    const QFileInfo info(file);
+    if (info.canonicalPath() == QFileInfo(store.ArticlesFolder()).canonicalFilePath() &&
+        info.fileName().endsWith(QLatin1String(".des")))
+        own = info.fileName().chopped(4);
+    QList<OtherArticle> similar;
+    for (const SimilarArticle &other : index.SimilarArticles(body, own))
+        similar.append({other.title, other.share});
+    QList<OtherArticle> same;
+    if (const FirstKeyPhrases focus = SplitFirstKeyPhrases(keywords, 1); !focus.phrases.isEmpty())
+        for (const SimilarArticle &other :
+             index.ArticlesWithFocusKeyphrase(focus.phrases.front().text, own))
+            same.append({other.title, 0});
+    result.checks[int(CheckId::SimilarArticles)] = similarArticlesCheck(similar);
+    result.checks[int(CheckId::KeyphraseUsedBefore)] = keyphraseUsedBeforeCheck(keywords, same);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -92,7 +120,13 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption json(
         QStringLiteral("json"),
         QCoreApplication::translate("penwisp-check", "One JSON object per file."));
-    parser.addOptions({title, keywords, language, json});
+    const QCommandLineOption library(
+        QStringLiteral("library"),
+        QCoreApplication::translate(
+            "penwisp-check",
+            "A program folder (holding Articles) whose articles the bodies are compared with."),
+        QCoreApplication::translate("penwisp-check", "folder"));
+    parser.addOptions({title, keywords, language, json, library});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("penwisp-check", "Text files to check."),
@@ -119,6 +153,23 @@ int main(int argc, char *argv[]) {
     const QString lang = parser.value(language);
     int status = 0;
     QTextStream out(stdout);
+    // The library's index, brought up to date with its files first (built when there is none).
+    std::unique_ptr<ArticleStore> store;
+    std::unique_ptr<ArticleIndex> index;
+    if (parser.isSet(library)) {
+        const QString folder = QDir(parser.value(library)).absolutePath() + QLatin1Char('/');
+        if (!QFileInfo(folder + QStringLiteral("Articles")).isDir()) {
+            std::fprintf(
+                stderr, "penwisp-check: %s\n",
+                qPrintable(QCoreApplication::translate("penwisp-check", "No Articles folder in %1")
+                               .arg(folder)));
+            return 2;
+        }
+        store = std::make_unique<ArticleStore>(folder);
+        index = std::make_unique<ArticleIndex>(*store, IndexPathFor(folder));
+        index->StartCatchUp();
+        index->WaitForCatchUp();
+    }
     for (const QString &file : files) {
         QString body;
         try {
@@ -129,7 +180,9 @@ int main(int argc, char *argv[]) {
             status = 1;
             continue;
         }
-        const ChecklistResult result = runChecklist(body, lang, input);
+        ChecklistResult result = runChecklist(body, lang, input);
+        if (index)
+            CompareWithLibrary(result, *index, *store, file, body, input.keywords);
         if (parser.isSet(json))
             out << Json(file, result) << '\n';
         else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorStatistics.h"
 
+#include "ArticleIndex.h"
 #include "DocumentFacts.h"
 #include "KeywordReport.h"
 #include "MemoEdit.h"
@@ -96,7 +97,15 @@ QIcon LightIcon(Light light, bool dark) {
 
 // Checks whose marks one edit can move in other blocks: runs of sentences and sections.
 bool MarksWholeText(CheckId id) {
-    return id == CheckId::SubheadingDistribution || id == CheckId::ConsecutiveSentences;
+    return id == CheckId::SubheadingDistribution || id == CheckId::ConsecutiveSentences ||
+           id == CheckId::SimilarArticles;
+}
+
+// The row of a check the library answers, or -1.
+int LibraryRow(int check) {
+    return check == int(CheckId::SimilarArticles)       ? 0
+           : check == int(CheckId::KeyphraseUsedBefore) ? 1
+                                                        : -1;
 }
 
 // Ranges in text order without overlaps, as the memo paints them.
@@ -342,6 +351,7 @@ EditorStatistics::EditorStatistics(MemoEdit *body, QLineEdit *title, QLineEdit *
     m_figures->setTitle(title->text());
     m_figures->setKeywords(keywords->text());
     connect(m_figures, &StatisticsFigures::changed, this, &EditorStatistics::showFigures);
+    connect(m_figures, &StatisticsFigures::changed, this, &EditorStatistics::checkLibrary);
     connect(title, &QLineEdit::textChanged, m_figures, &StatisticsFigures::setTitle);
     connect(keywords, &QLineEdit::textChanged, m_figures, &StatisticsFigures::setKeywords);
 }
@@ -682,7 +692,9 @@ void EditorStatistics::showChecklist() {
         return;
     const bool dark = IsDark(m_editor);
     for (int k = 0; k < kCheckCount; ++k) {
-        const CheckResult &check = checklist.checks[k];
+        const int library = LibraryRow(k);
+        const CheckResult &check =
+            library >= 0 && m_libraryRows[library] ? *m_libraryRows[library] : checklist.checks[k];
         QTreeWidgetItem *row = m_checkRows[k];
         const QString word = LightWord(check.light);
         if (row->text(0) != word || row->data(0, Qt::UserRole + 1).toInt() != int(check.light)) {
@@ -706,6 +718,7 @@ void EditorStatistics::showTable() {
         fitColumns();
         placeTable();
         m_table->show();
+        checkLibrary();
     }
     m_table->raise();
 }
@@ -858,6 +871,8 @@ QList<SpellRange> EditorStatistics::marksOf(const QTextBlock &block) {
 }
 
 QHash<const BlockData *, QList<SpellRange>> EditorStatistics::wholeTextMarks() const {
+    if (*m_chosenCheck == CheckId::SimilarArticles)
+        return repeatedPassageMarks();
     QHash<const BlockData *, QList<SpellRange>> marks;
     DocumentFacts *facts = m_figures->facts();
     for (const Highlight &h :
@@ -867,5 +882,98 @@ QHash<const BlockData *, QList<SpellRange>> EditorStatistics::wholeTextMarks() c
     }
     for (QList<SpellRange> &ranges : marks)
         ranges = Merged(std::move(ranges));
+    return marks;
+}
+
+struct EditorStatistics::LibraryAnswer {
+    bool ready = false; // the index could answer
+    QList<OtherArticle> similar;
+    QString mostSimilar; // its key
+    QList<OtherArticle> sameFocus;
+    QString keywords; // as they were asked about
+};
+
+EditorStatistics::~EditorStatistics() {
+    // The look reads the index, which outlives this window only while its own window lives.
+    if (m_libraryLook.valid())
+        m_libraryLook.wait();
+}
+
+void EditorStatistics::setLibrary(const ArticleIndex *index, const QString &key) {
+    m_index = index;
+    m_key = key;
+    m_libraryRows[0].reset();
+    m_libraryRows[1].reset();
+    checkLibrary();
+}
+
+void EditorStatistics::checkLibrary() {
+    if (!m_index || !m_table->isVisible())
+        return;
+    if (m_libraryLook.valid() &&
+        m_libraryLook.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        m_libraryAgain = true;
+        return;
+    }
+    m_libraryAgain = false;
+    // A copy of the text: typing goes on while the look runs.
+    const QString body = MemoText(m_body);
+    const QString keywords = m_keywords->text();
+    const ArticleIndex *index = m_index;
+    const QString key = m_key;
+    m_libraryLook = std::async(std::launch::async, [this, index, body, keywords, key] {
+        LibraryAnswer answer;
+        answer.keywords = keywords;
+        answer.ready = index->ready();
+        if (answer.ready) {
+            const std::vector<SimilarArticle> similar = index->SimilarArticles(body, key);
+            for (const SimilarArticle &other : similar)
+                answer.similar.append({other.title, other.share});
+            if (!similar.empty())
+                answer.mostSimilar = similar.front().key;
+            const FirstKeyPhrases focus = SplitFirstKeyPhrases(keywords, 1);
+            if (!focus.phrases.isEmpty())
+                for (const SimilarArticle &other :
+                     index->ArticlesWithFocusKeyphrase(focus.phrases.front().text, key))
+                    answer.sameFocus.append({other.title, 0});
+        }
+        QMetaObject::invokeMethod(
+            this, [this, answer] { showLibraryAnswer(answer); }, Qt::QueuedConnection);
+    });
+}
+
+void EditorStatistics::showLibraryAnswer(const LibraryAnswer &answer) {
+    if (answer.ready) {
+        m_libraryRows[0] = similarArticlesCheck(answer.similar);
+        m_libraryRows[1] = keyphraseUsedBeforeCheck(answer.keywords, answer.sameFocus);
+        m_similarKey = answer.mostSimilar;
+    }
+    showChecklist();
+    if (m_chosenCheck == CheckId::SimilarArticles) {
+        m_wholeTextMarks = repeatedPassageMarks();
+        m_body->refreshMarks();
+    }
+    // Typed into meanwhile, or the index was not ready yet: another look.
+    if (m_libraryAgain || !answer.ready)
+        QTimer::singleShot(answer.ready ? 0 : 1000, this, &EditorStatistics::checkLibrary);
+}
+
+QHash<const BlockData *, QList<SpellRange>> EditorStatistics::repeatedPassageMarks() const {
+    QHash<const BlockData *, QList<SpellRange>> marks;
+    if (!m_index || m_similarKey.isEmpty())
+        return marks;
+    // The memo's text has a character for every position of the document.
+    const QTextDocument *document = m_body->document();
+    for (const auto &[start, length] : m_index->RepeatedPassages(MemoText(m_body), m_similarKey)) {
+        for (int at = int(start); at < int(start + length);) {
+            const QTextBlock block = document->findBlock(at);
+            if (!block.isValid())
+                break;
+            const int end = std::min(int(start + length), block.position() + block.length() - 1);
+            if (end > at)
+                marks[BlockData::find(block)].append({at - block.position(), end - at});
+            at = block.position() + block.length();
+        }
+    }
     return marks;
 }

@@ -11,8 +11,10 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
 #include <optional>
 
+class ArticleIndex;
 class DocumentWordCount;
 class MemoEdit;
 class QLabel;
@@ -63,6 +65,11 @@ public:
 
     // Moves the body's cursor to the next or previous mark, as F8 and Shift+F8 do.
     void goToMark(bool forward);
+    // The checks against the other articles ask this index, leaving out the article with
+    // this key (none for a new one). They run on a thread of their own after typing pauses,
+    // while the window is open; until the index answers their rows stay grey.
+    void setLibrary(const ArticleIndex *index, const QString &key);
+    ~EditorStatistics() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +91,10 @@ private:
     void highlightChosen(bool moveCursor);
     void clearHighlight();
     QList<SpellRange> marksOf(const QTextBlock &block);
+    void checkLibrary();
+    struct LibraryAnswer;
+    void showLibraryAnswer(const LibraryAnswer &answer);
+    QHash<const BlockData *, QList<SpellRange>> repeatedPassageMarks() const;
     QHash<const BlockData *, QList<SpellRange>> wholeTextMarks() const;
 
     MemoEdit *m_body;
@@ -105,4 +116,10 @@ private:
     // change in others, found over the whole text at each look.
     QHash<const BlockData *, QList<SpellRange>> m_wholeTextMarks;
     QString m_markedFor; // the keywords and language the kept marks were found for
+    const ArticleIndex *m_index = nullptr;
+    QString m_key;                               // the article's, left out of the comparisons
+    std::future<void> m_libraryLook;             // the look under way
+    bool m_libraryAgain = false;                 // the text changed during it
+    std::optional<CheckResult> m_libraryRows[2]; // Similar articles, Keyphrase used before
+    QString m_similarKey; // the most similar article, whose passages are marked
 };

@@ -80,6 +80,8 @@ ArticleEdit::Saved ArticleEdit::Save(ArticleRecord fields, bool replaceChanged) 
     }
     // Kept even after a failure, so another save rewrites this article instead of a new one.
     m_key = fields.key;
+    if (m_index)
+        m_index->Update(m_key);
     // A failed save of a new article made its key: the draft follows it there.
     if (result.result == SaveResult::Saved || draftKey != m_key) {
         if (!draftName.isEmpty())

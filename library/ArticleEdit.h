@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ArticleIndex.h"
 #include "ArticleStore.h"
 #include "Drafts.h"
 #include "WriteBehind.h"
@@ -20,6 +21,9 @@ public:
 
     // Drafts are kept in `drafts` from now on; without them nothing is kept.
     void KeepDraftsIn(const DraftStore *drafts) { m_drafts = drafts; }
+    // Every save goes to this index at once.
+    void KeepIndexIn(ArticleIndex *index) { m_index = index; }
+    ArticleIndex *index() const { return m_index; }
 
     // The key of the article; empty for a new one until its first save.
     const QString &key() const { return m_key; }
@@ -68,6 +72,7 @@ private:
 
     const ArticleStore &m_store;
     const DraftStore *m_drafts = nullptr;
+    ArticleIndex *m_index = nullptr;
     QString m_key;
     std::optional<ArticleVersion> m_loadedVersion;
     QString m_draftName; // empty until the first draft is named

@@ -3,6 +3,9 @@
 
 #include "Errors.h"
 #include "TextCodec.h"
+#include "TextFile.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -12,8 +15,10 @@ QString ArticleLibrary::QuotedTitle(const QString &title) {
     return title.size() <= kLongest ? title : TextStart(title, kLongest) + QChar(0x2026);
 }
 
-ArticleLibrary::ArticleLibrary(const QString &dataFolder)
-    : m_store(dataFolder), m_drafts(dataFolder) {}
+ArticleLibrary::ArticleLibrary(const QString &dataFolder, const QString &indexPath)
+    : m_store(dataFolder), m_drafts(dataFolder),
+      m_index(std::make_unique<ArticleIndex>(m_store, indexPath.isEmpty() ? IndexPathFor(dataFolder)
+                                                                          : indexPath)) {}
 
 std::optional<QString> ArticleLibrary::WriteTick(const QString &key, bool completed) const {
     try {
@@ -21,6 +26,7 @@ std::optional<QString> ArticleLibrary::WriteTick(const QString &key, bool comple
     } catch (const PenwispError &e) {
         return e.message();
     }
+    m_index->Update(key);
     return std::nullopt;
 }
 
@@ -59,6 +65,7 @@ ArticleLibrary::Deleted ArticleLibrary::Delete(const QString &key, const QString
     }
     try {
         DeletedArticle deleted = m_store.DeleteArticle(key);
+        m_index->Update(key);
         result.undoable = deleted.undoable();
         if (result.undoable)
             m_undo = DeleteTaken{std::move(deleted), title};
@@ -78,6 +85,7 @@ ArticleLibrary::Deleted ArticleLibrary::DeletePermanently(const QString &key,
     Deleted result;
     try {
         m_store.DeletePermanently(key);
+        m_index->Update(key);
     } catch (const PenwispError &e) {
         result.error = e.message();
         return result;
@@ -106,9 +114,25 @@ ArticleLibrary::Restored ArticleLibrary::Undo() {
         try {
             m_store.RestoreArticle(taken->deleted);
             result.key = taken->deleted.key;
+            m_index->Update(result.key);
         } catch (const PenwispError &e) {
             result.error = e.message();
         }
     }
     return result;
+}
+
+MatchExcerpt ArticleLibrary::MatchForTip(const QString &key,
+                                         const std::vector<SearchTerm> &terms) const {
+    // Enough of any real article; a hover must not wait on a body of hundreds of megabytes.
+    constexpr qsizetype kSearchedBytes = 4 << 20;
+    for (const QString &path : {m_store.BodyFilePath(key), m_store.ResourceBoxFilePath(key)}) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        MatchExcerpt excerpt =
+            ExcerptAroundMatch(ReadTextFileStart(path, kSearchedBytes).text, terms);
+        if (excerpt.markStart >= 0)
+            return excerpt;
+    }
+    return {};
 }

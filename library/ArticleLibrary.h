@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ArticleIndex.h"
 #include "ArticleStore.h"
 #include "Drafts.h"
 
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -18,11 +20,15 @@ class ArticleLibrary {
     Q_DECLARE_TR_FUNCTIONS(ArticleLibrary)
 
 public:
-    // dataFolder ends with a separator and holds the Articles folder.
-    explicit ArticleLibrary(const QString &dataFolder);
+    // dataFolder ends with a separator and holds the Articles folder. The full-text index
+    // is at indexPath, by default in the user's cache (IndexPathFor); it does not catch up
+    // until asked to.
+    explicit ArticleLibrary(const QString &dataFolder, const QString &indexPath = {});
 
     const ArticleStore &store() const { return m_store; }
     const DraftStore &drafts() const { return m_drafts; }
+    // Every tick, delete and undo here is in it at once; saves through an ArticleEdit lent it.
+    ArticleIndex &index() const { return *m_index; }
 
     // Writes one article's tick to its task file alone. Nothing, or why it failed.
     std::optional<QString> WriteTick(const QString &key, bool completed) const;
@@ -71,6 +77,11 @@ public:
     // brought back from the trash. The offer ends either way.
     Restored Undo();
 
+    // The lines around the first match of a search in an article's body, else its resource
+    // box, for the row's tip; none marked when neither holds one. Throws PenwispError when
+    // the body cannot be read.
+    MatchExcerpt MatchForTip(const QString &key, const std::vector<SearchTerm> &terms) const;
+
     // The drafts to offer the writer, oldest first.
     std::vector<Draft> DraftsToOffer() const { return m_drafts.List(); }
     void DiscardDraft(const Draft &draft) const { m_drafts.Remove(draft.name); }
@@ -78,6 +89,7 @@ public:
 private:
     ArticleStore m_store;
     DraftStore m_drafts;
+    std::unique_ptr<ArticleIndex> m_index;
     struct TickTaken {
         QString key;
         bool completed = false; // the tick before the writer changed it

@@ -33,7 +33,8 @@ import json, sys
 ids = ["subheading-distribution", "paragraph-length", "sentence-length", "consecutive-sentences",
        "passive-voice", "transition-words", "flesch-reading-ease", "text-presence",
        "keyphrase-length", "keyphrase-density", "keyphrase-in-introduction", "keyphrase-in-title",
-       "title-length", "text-length", "keyphrase-in-subheadings"]
+       "title-length", "text-length", "keyphrase-in-subheadings", "similar-articles",
+       "keyphrase-used-before"]
 for line in open(sys.argv[1], encoding="utf-8"):
     o = json.loads(line)
     assert list(o) == ["file", "words", "checks"], list(o)
@@ -53,6 +54,31 @@ grep -q '^penwisp-check: Cannot open file "."' "$work/err" ||
     fail "no message for a folder given as a file: $(cat "$work/err")"
 grep -q '^plain.txt: 35 words' "$work/out" && grep -q '^stuffed.txt: 111 words' "$work/out" ||
     fail "the readable files were not all reported"
+
+# Against a program folder: an article repeating plain.txt makes its row red, naming it, and
+# one with the same focus keyphrase is named; the body of an article is not compared with
+# itself. The index goes to a cache of the test's own.
+export XDG_CACHE_HOME="$work/cache"
+mkdir -p "$work/folder/Articles"
+printf '[Task]\r\nTitle=Old tools\r\nKeyWords=garden tools\r\n' >"$work/folder/Articles/1.tsk"
+cp plain.txt "$work/folder/Articles/1.tsk.des"
+printf '[Task]\r\nTitle=Other\r\n' >"$work/folder/Articles/2.tsk"
+printf 'Nothing alike here at all, not one sequence of five words.\r\n' >"$work/folder/Articles/2.tsk.des"
+"$program" --library "$work/folder" --json --keywords "Garden Tools" plain.txt >"$work/library.jsonl" ||
+    fail "the library check did not exit 0"
+python3 -c '
+import json, sys
+checks = {c["id"]: c for c in json.loads(open(sys.argv[1], encoding="utf-8").read())["checks"]}
+similar, used = checks["similar-articles"], checks["keyphrase-used-before"]
+assert similar["light"] == "red" and "\u201cOld tools\u201d 100 %" in similar["figure"], similar
+assert used["light"] == "orange" and "Old tools" in used["figure"], used
+' "$work/library.jsonl" || fail "the library's rows are not as expected"
+"$program" --library "$work/folder" --json --keywords "garden tools" \
+    "$work/folder/Articles/1.tsk.des" >"$work/own.jsonl" || fail "the check of an article's body failed"
+grep -q '"id":"similar-articles","light":"green"' "$work/own.jsonl" ||
+    fail "an article's body was compared with itself: $(cat "$work/own.jsonl")"
+"$program" --library "$work/nowhere" plain.txt >/dev/null 2>&1
+[ $? = 2 ] || fail "a library without an Articles folder was taken"
 
 # No file at all is a wrong command line.
 "$program" --json >/dev/null 2>"$work/err"

@@ -2,6 +2,8 @@
 // The checklist as the editor keeps and shows it: made from facts kept per block, it equals a
 // run over the whole text after any edits; choosing a row marks what it is about; F8 and
 // Shift+F8 go from mark to mark; the readability panel counts the checks to improve.
+#include "ArticleFixture.h"
+#include "ArticleIndex.h"
 #include "Checklist.h"
 #include "DocumentWordCount.h"
 #include "EditorStatistics.h"
@@ -501,9 +503,57 @@ private slots:
         }
         // The groups hold their checks, SEO first.
         QCOMPARE(editor.checklist()->topLevelItem(0)->text(0), "SEO");
-        QCOMPARE(editor.checklist()->topLevelItem(0)->childCount(), 7);
+        QCOMPARE(editor.checklist()->topLevelItem(0)->childCount(), 9);
         QCOMPARE(editor.checklist()->topLevelItem(1)->text(0), "Readability");
         QCOMPARE(editor.checklist()->topLevelItem(1)->childCount(), 8);
+    }
+
+    // The rows that compare the body with the library's other articles: red for a near-copy,
+    // orange for a tenth and more, green below, naming the most similar, and choosing the row
+    // marks the repeated passage; another article with the same focus keyphrase is named.
+    void libraryRows_data() {
+        QTest::addColumn<int>("repeated"); // words of the body the other article holds
+        QTest::addColumn<QString>("similar");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("a near-copy") << 40 << "Problem"
+                                     << "\u201COld guide\u201D 100 %";
+        QTest::newRow("from 30 %") << 17 << "Problem"
+                                   << "\u201COld guide\u201D 36 %";
+        QTest::newRow("from 10 %") << 9 << "Improve"
+                                   << "\u201COld guide\u201D 13 %";
+        QTest::newRow("under 10 %") << 7 << "Good"
+                                    << "Under 10 %";
+    }
+    void libraryRows() {
+        QFETCH(int, repeated);
+        QFETCH(QString, similar);
+        QFETCH(QString, figure);
+        QStringList words;
+        for (int i = 0; i < 40; ++i)
+            words.append(QStringLiteral("word%1").arg(i));
+        const QString body = words.join(u' ');
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk",
+                   {.title = "Old guide",
+                    .keywords = "espresso at home, coffee",
+                    .body = words.mid(0, repeated).join(u' ').toUtf8()});
+        PutArticle(folder, "2.tsk", {.title = "Other", .body = "nothing alike"});
+        ArticleIndex index(folder.store(), folder.file("index.sqlite"));
+        index.StartCatchUp();
+        index.WaitForCatchUp();
+        Editor editor(body, "Espresso at home");
+        editor.statistics->showTable();
+        QCOMPARE(editor.row(CheckId::SimilarArticles)->text(0), "Not checked");
+        editor.statistics->setLibrary(&index, QStringLiteral("2.tsk"));
+        QTRY_COMPARE(editor.row(CheckId::SimilarArticles)->text(0), similar);
+        QVERIFY2(editor.row(CheckId::SimilarArticles)->text(2).contains(figure),
+                 qPrintable(editor.row(CheckId::SimilarArticles)->text(2)));
+        QCOMPARE(editor.row(CheckId::KeyphraseUsedBefore)->text(0), "Improve");
+        QVERIFY(
+            editor.row(CheckId::KeyphraseUsedBefore)->text(2).contains("\u201COld guide\u201D"));
+        editor.choose(CheckId::SimilarArticles);
+        QCOMPARE(markedTexts(editor.body),
+                 repeated >= 5 ? QStringList{words.mid(0, repeated).join(u' ')} : QStringList{});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ArticleFixture.h"
 #include "WidgetFixture.h"
 
+#include "ArticleIndex.h"
 #include "ArticleSearch.h"
 #include "ScreenReader.h"
 #include "UFrmMain.h"
@@ -151,6 +152,113 @@ private slots:
         QCOMPARE(listModel(*w)->rowCount(), 4);
     }
 
+    // The body and the resource box count too, as whole words found by the index, with
+    // phrases, prefixes, case and accents; the title, niche and keywords as before, part of a
+    // word included; a term may be met in any part of the article.
+    void bodyMatching_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("a word in the body only") << "espresso" << QStringList{"Morning Coffee"};
+        QTest::newRow("capitals typed") << "ESPRESSO" << QStringList{"Morning Coffee"};
+        QTest::newRow("a whole word, not part of one") << "espressos" << QStringList{"Tea Time"};
+        QTest::newRow("a prefix") << "espress*" << QStringList{"Morning Coffee", "Tea Time"};
+        QTest::newRow("accent in the text") << "creme" << QStringList{"Café Guide"};
+        QTest::newRow("accent typed, none in the text") << "tomatöes" << QStringList{"Garden"};
+        QTest::newRow("the resource box") << "zoe" << QStringList{"Morning Coffee"};
+        QTest::newRow("a phrase") << "\"creme in paris\"" << QStringList{"Café Guide"};
+        QTest::newRow("a phrase's words in another order") << "\"paris in creme\"" << QStringList{};
+        QTest::newRow("a phrase across punctuation")
+            << "\"tea and biscuits\"" << QStringList{"Tea Time"};
+        QTest::newRow("punctuation typed") << "e-mail" << QStringList{"Café Guide"};
+        QTest::newRow("punctuation alone") << "&" << QStringList{};
+        QTest::newRow("one word in the title, one in the body")
+            << "coffee grind" << QStringList{"Morning Coffee"};
+        QTest::newRow("every word must occur") << "espresso tomatoes" << QStringList{};
+        QTest::newRow("part of a title's word") << "gard" << QStringList{"Garden"};
+        QTest::newRow("part of a body's word") << "tomat" << QStringList{};
+    }
+    void bodyMatching() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, titles);
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk",
+                   {.title = "Morning Coffee",
+                    .niche = "Food",
+                    .keywords = "coffee",
+                    .body = "How to pull an espresso shot at home.\r\nGrind fine.",
+                    .resourceBox = "Written by Zoë, barista"});
+        PutArticle(folder, "2.tsk",
+                   {.title = "Café Guide", .body = "The best café crème in Paris; e-mail us."});
+        PutArticle(folder, "3.tsk",
+                   {.title = "Tea Time", .body = "Green tea, and biscuits: no espressos here"});
+        PutArticle(folder, "4.tsk", {.title = "Garden", .body = "Tomatoes and beans"});
+        ArticleListModel articles;
+        articles.setRows(folder.store().ReadList());
+        ArticleIndex index(folder.store(), folder.file("index.sqlite"));
+        ArticleFilterModel shown(&articles);
+        shown.setIndex(&index);
+        shown.setQuery(query);
+        index.StartCatchUp();
+        index.WaitForCatchUp();
+        shown.refresh();
+        QStringList found;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            found.append(shown.index(row, ArticleListModel::TitleColumn).data().toString());
+        QCOMPARE(found, titles);
+    }
+
+    // Until the index has caught up the search keeps to titles, niches and keywords; then the
+    // count says how many were found by their titles, and how many completed ones it hides,
+    // and the tip of a row found by its text shows the lines around the match, marked.
+    void foundInTheText() {
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", {.title = "Espresso at home", .niche = "Coffee"});
+        PutArticle(folder, "2.tsk",
+                   {.title = "Morning routine",
+                    .body = "Wake up.\r\nStretch.\r\nMake an espresso, then write.\r\nWalk."});
+        PutArticle(folder, "3.tsk", {.title = "Tea", .body = "No espresso here"});
+        PutArticle(folder, "4.tsk",
+                   {.title = "Old espresso notes", .completed = true, .niche = "Coffee"});
+        PutArticle(folder, "5.tsk", {.title = "Garden"});
+        auto w = Window(folder);
+        child<QAction>(*w, "HideCompletedTasks1")->trigger();
+        Search(*w, "espresso");
+        QTRY_COMPARE(Shown(*w), QStringList({"Espresso at home", "Morning routine", "Tea"}));
+        QTRY_COMPARE(child<QLabel>(*w, "SearchCount1")->text(),
+                     QStringLiteral("3 of 4 (1 in titles) \u00B7 1 completed hidden"));
+
+        auto *list = child<QTreeView>(*w, "TodoList");
+        const QRect cell = list->visualRect(list->model()->index(1, 1));
+        QHelpEvent help(QEvent::ToolTip, cell.center(),
+                        list->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QVERIFY2(tip.contains("Wake up.\nStretch.\nMake an <b"), qPrintable(tip));
+        QVERIFY2(tip.contains(">espresso</b>, then write.\nWalk."), qPrintable(tip));
+        QToolTip::hideText();
+    }
+
+    // An index that is no database is made again behind the window, which says nothing about
+    // it; the search finds bodies once it has.
+    void damagedIndexSaysNothing() {
+        ProgramFolder folder;
+        PutArticle(folder, "1.tsk", {.title = "Morning", .body = "An espresso first"});
+        PutArticle(folder, "2.tsk", {.title = "Evening", .body = "Tea later"});
+        const QString index = IndexPathFor(folder.path());
+        QVERIFY(QDir().mkpath(QFileInfo(index).path()));
+        QFile file(index);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(50000, '\x5a'));
+        file.close();
+        auto w = Window(folder);
+        Search(*w, "espresso");
+        QTRY_COMPARE(Shown(*w), QStringList{"Morning"});
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (const auto *box = qobject_cast<QMessageBox *>(top))
+                QVERIFY2(!box->isVisible(), qPrintable(box->text()));
+    }
+
     // The words a query is compared on: repeats and words another word holds narrow nothing,
     // and a long paste compares its first 32 words left, the rows shown being the same.
     void queryWords_data() {
@@ -252,7 +360,9 @@ private slots:
         QCOMPARE(Shown(*w), QStringList({"Garden pests", "Winter garden", "Autumn garden"}));
         child<QAction>(*w, "HideCompletedTasks1")->trigger();
         QCOMPARE(Shown(*w), QStringList({"Winter garden", "Autumn garden"}));
-        QCOMPARE(child<QLabel>(*w, "SearchCount1")->text(), QStringLiteral("2 of 3"));
+        // The completed match the list hides is counted once the index has caught up.
+        QTRY_COMPARE(child<QLabel>(*w, "SearchCount1")->text(),
+                     QStringLiteral("2 of 3 \u00B7 1 completed hidden"));
         emit child<QTreeView>(*w, "TodoList")->header()->sectionClicked(1);
         QCOMPARE(Shown(*w), QStringList({"Winter garden", "Autumn garden"}));
         emit child<QTreeView>(*w, "TodoList")->header()->sectionClicked(1);

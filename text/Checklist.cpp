@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -128,7 +129,9 @@ const char *CheckIdName(CheckId id) {
                                                    "keyphrase-in-title",
                                                    "title-length",
                                                    "text-length",
-                                                   "keyphrase-in-subheadings"};
+                                                   "keyphrase-in-subheadings",
+                                                   "similar-articles",
+                                                   "keyphrase-used-before"};
     return names[int(id)];
 }
 
@@ -183,6 +186,10 @@ QString CheckTitle(CheckId id) {
         return QCoreApplication::translate("Checklist", "Text length");
     case CheckId::KeyphraseInSubheadings:
         return QCoreApplication::translate("Checklist", "Keyphrase in subheadings");
+    case CheckId::SimilarArticles:
+        return QCoreApplication::translate("Checklist", "Similar articles");
+    case CheckId::KeyphraseUsedBefore:
+        return QCoreApplication::translate("Checklist", "Keyphrase used before");
     }
     return QString();
 }
@@ -925,6 +932,12 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
                        "in four.")});
     }
 
+    // The library's rows: the caller that has a library puts its answers in their place.
+    add(Grey(CheckId::SimilarArticles,
+             QCoreApplication::translate("Checklist", "Not compared with other articles")));
+    add(Grey(CheckId::KeyphraseUsedBefore,
+             QCoreApplication::translate("Checklist", "Not compared with other articles")));
+
     if (!enough) {
         // Everything but the text-presence row waits for text.
         for (CheckResult &c : result.checks) {
@@ -936,6 +949,75 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
         }
     }
     return result;
+}
+
+namespace {
+
+// Up to three articles, quoted, each with its share when it has one.
+QString Named(const QList<OtherArticle> &articles, bool withShare) {
+    constexpr qsizetype kNamed = 3;
+    QStringList named;
+    for (qsizetype i = 0; i < articles.size() && i < kNamed; ++i) {
+        const QString title = articles[i].title.size() > 80
+                                  ? articles[i].title.left(80) + QChar(0x2026)
+                                  : articles[i].title;
+        named.append(
+            withShare
+                //: An article and how much of the body it repeats, e.g. “Title” 34 %
+                ? QCoreApplication::translate("Checklist", "\u201C%1\u201D %2 %")
+                      .arg(title, QLocale().toString(std::floor(articles[i].share * 100), 'f', 0))
+                : QCoreApplication::translate("Checklist", "\u201C%1\u201D").arg(title));
+    }
+    if (articles.size() > kNamed)
+        //: After the named articles: how many more there are
+        named.append(QCoreApplication::translate("Checklist", "%n more", nullptr,
+                                                 int(articles.size() - kNamed)));
+    return named.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+CheckResult similarArticlesCheck(const QList<OtherArticle> &similar) {
+    // The shares are fractions of whole counts; the edges hold for exactly 10 and 30 %.
+    constexpr double kSome = 0.10 - 1e-9;
+    constexpr double kMuch = 0.30 - 1e-9;
+    QList<OtherArticle> named;
+    for (const OtherArticle &other : similar)
+        if (other.share >= kSome)
+            named.append(other);
+    if (named.isEmpty())
+        return {CheckId::SimilarArticles, Light::Green,
+                QCoreApplication::translate("Checklist",
+                                            "Under 10 % in common with every other article"),
+                QCoreApplication::translate("Checklist", "The text is your own.")};
+    const bool much = named.front().share >= kMuch;
+    return {
+        CheckId::SimilarArticles, much ? Light::Red : Light::Orange,
+        //: %1 names the most similar articles and how much of this body each repeats
+        QCoreApplication::translate("Checklist", "Repeated from %1").arg(Named(named, true)),
+        much ? QCoreApplication::translate(
+                   "Checklist",
+                   "Rewrite the repeated passages: search engines count it as duplicate content.")
+             : QCoreApplication::translate("Checklist", "Rewrite some of the repeated passages.")};
+}
+
+CheckResult keyphraseUsedBeforeCheck(QStringView keywords, const QList<OtherArticle> &same) {
+    if (!FocusOf(keywords.toString()).given)
+        return Grey(CheckId::KeyphraseUsedBefore,
+                    QCoreApplication::translate("Checklist", "No focus keyphrase"));
+    if (same.isEmpty())
+        return {
+            CheckId::KeyphraseUsedBefore, Light::Green,
+            QCoreApplication::translate("Checklist", "No other article has this focus keyphrase"),
+            QString()};
+    return {
+        CheckId::KeyphraseUsedBefore, Light::Orange,
+        //: %1 names the other articles with the same focus keyphrase
+        QCoreApplication::translate("Checklist", "Also the focus of %1").arg(Named(same, false)),
+        QCoreApplication::translate(
+            "Checklist",
+            "Choose another focus keyphrase: two articles on one phrase compete with each "
+            "other.")};
 }
 
 bool PointsAtKeyphrase(CheckId id) {

@@ -50,8 +50,11 @@ enum class CheckId {
     TitleLength,
     TextLength,
     KeyphraseInSubheadings,
+    // SEO, against the other articles of the library: grey until the library answers
+    SimilarArticles,
+    KeyphraseUsedBefore,
 };
-constexpr int kCheckCount = int(CheckId::KeyphraseInSubheadings) + 1;
+constexpr int kCheckCount = int(CheckId::KeyphraseUsedBefore) + 1;
 
 enum class CheckGroup { Seo, Readability };
 // Grey: the check does not apply (too little text, no keyphrase, a language without its lists).
@@ -125,6 +128,18 @@ struct ParagraphFacts {
 };
 
 ParagraphFacts factsOf(QStringView line, const CheckContext &ctx);
+
+// Another article of the library as the two library checks name it.
+struct OtherArticle {
+    QString title;
+    double share = 0; // of the body's five-word sequences that also occur in it
+};
+struct CheckResult;
+// The share of the body repeated in other articles, the most similar first: green while every
+// other shares under 10 %, orange from 10 %, red from 30 %, naming the most similar.
+CheckResult similarArticlesCheck(const QList<OtherArticle> &similar);
+// Orange when other articles have the same focus keyphrase, naming them; grey with no focus.
+CheckResult keyphraseUsedBeforeCheck(QStringView keywords, const QList<OtherArticle> &same);
 
 // What the checklist needs besides the body's lines.
 struct ChecklistInput {

@@ -366,9 +366,8 @@ const QString &ArticleListModel::searchText(int row) const {
     if (m_searchText.size() < m_rows.size()) {
         m_searchText.reserve(m_rows.size());
         for (size_t i = m_searchText.size(); i < m_rows.size(); ++i)
-            m_searchText.push_back(SearchFolded(m_rows[i].title) + QLatin1Char('\n') +
-                                   SearchFolded(m_rows[i].niche) + QLatin1Char('\n') +
-                                   SearchFolded(m_rows[i].keywords));
+            m_searchText.push_back(
+                SearchFieldsText(m_rows[i].title, m_rows[i].niche, m_rows[i].keywords));
     }
     return m_searchText[size_t(row)];
 }

@@ -1,83 +1,132 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArticleSearch.h"
 
+#include "ArticleIndex.h"
 #include "ArticleListModel.h"
 
-namespace {
-
-// Each word costs a pass over every row's text; more than this narrow the list no further in
-// practice, while a long paste would otherwise hold the window for seconds.
-constexpr qsizetype kWordsCompared = 32;
-
-// A row holds every word, so a word another one holds asks nothing more of it.
-void AddWord(QStringList &words, QStringView word) {
-    for (const QString &kept : words)
-        if (kept.contains(word))
-            return;
-    words.removeIf([word](const QString &kept) { return word.contains(kept); });
-    words.append(word.toString());
-}
-
-void AppendFolded(QString &out, QStringView text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            out.append(u >= 'A' && u <= 'Z' ? QChar(u + ('a' - 'A')) : c);
-            continue;
-        }
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        // A letter with an accent is its letter and a mark: keep the letter. Hangul syllables
-        // also decompose, into letters that are no accents.
-        const bool hangul = u >= 0xAC00 && u <= 0xD7A3;
-        if (!hangul && c.decompositionTag() == QChar::Canonical)
-            AppendFolded(out, c.decomposition());
-        else
-            out.append(c.toCaseFolded());
-    }
-}
-
-} // namespace
-
-QString SearchFolded(QStringView text) {
-    QString folded;
-    folded.reserve(text.size());
-    AppendFolded(folded, text);
-    return folded;
-}
+#include <algorithm>
+#include <future>
 
 ArticleFilterModel::ArticleFilterModel(ArticleListModel *articles, QObject *parent)
     : QSortFilterProxyModel(parent), m_articles(articles) {
     setSourceModel(articles);
+    // A rebuild follows a change the index has been told of: its answer is asked for again
+    // before the rows are compared.
+    connect(articles, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        askIndex(false);
+        forgetRows();
+    });
+    // A sort moves rows: what is known per row goes with the mapping the proxy makes again.
+    connect(articles, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &ArticleFilterModel::forgetRows);
+    connect(articles, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                const auto erase = [first, last](auto &perRow) {
+                    if (size_t(first) < perRow.size())
+                        perRow.erase(perRow.begin() + first,
+                                     perRow.begin() + std::min(size_t(last) + 1, perRow.size()));
+                };
+                erase(m_rowStates);
+                erase(m_rowIds);
+            });
+}
+
+void ArticleFilterModel::forgetRows() {
+    m_rowStates.clear();
+    m_rowIds.clear();
+}
+
+ArticleFilterModel::~ArticleFilterModel() = default;
+
+void ArticleFilterModel::setIndex(const ArticleIndex *index) {
+    m_index = index;
+    refresh();
 }
 
 void ArticleFilterModel::setQuery(const QString &typed) {
-    // Any blank separates words, not only the space bar's.
-    QStringList words;
-    const QString folded = SearchFolded(typed);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= folded.size() && words.size() < kWordsCompared; ++i) {
-        if (i == folded.size() || folded[i].isSpace()) {
-            if (i > start)
-                AddWord(words, QStringView(folded).mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    if (words == m_words)
+    std::vector<SearchTerm> terms = ParseSearch(typed);
+    if (terms == m_terms)
         return;
-    m_words = std::move(words);
+    m_terms = std::move(terms);
+    m_words = TermTexts(m_terms);
+    askIndex(true);
+    m_rowStates.clear();
     // The whole mapping afresh in one layout change: a filter that drops rows here and there
     // would otherwise be taken out range by range, each rebuilding the mapping, which for a
     // hundred thousand rows takes minutes. The selection follows its article as in a sort.
     invalidate();
 }
 
+void ArticleFilterModel::refresh() {
+    if (m_terms.empty())
+        return;
+    askIndex(true);
+    m_rowStates.clear();
+    invalidate();
+}
+
+void ArticleFilterModel::askIndex(bool foldRows) {
+    m_matches.reset();
+    if (m_index && !m_terms.empty()) {
+        // The index answers on another thread while this one folds the rows' fields, which the
+        // first search after a rebuild does anyway.
+        std::future<std::optional<BodyMatches>> asked =
+            std::async(std::launch::async, [this] { return m_index->Match(m_terms); });
+        if (foldRows && m_articles->rowCount() > 0)
+            m_articles->searchText(0);
+        if (std::optional<BodyMatches> matches = asked.get())
+            m_matches = std::make_unique<BodyMatches>(std::move(*matches));
+    }
+    // The ids stay right while the index has not changed: the next key asks for none.
+    if (!m_matches || m_matches->generation() != m_idsGeneration)
+        m_rowIds.clear();
+    if (m_matches)
+        m_idsGeneration = m_matches->generation();
+}
+
+bool ArticleFilterModel::foundInTitles(int sourceRow) const {
+    const QString &text = m_articles->searchText(sourceRow);
+    for (const SearchTerm &term : m_terms)
+        if (!HeldIn(term, text))
+            return false;
+    return true;
+}
+
+int ArticleFilterModel::shownInTitles() const {
+    // Every row compared first: the proxy makes its mapping when it is first asked.
+    rowCount();
+    return int(std::count(m_rowStates.begin(), m_rowStates.end(), char(ByTitles)));
+}
+
+int ArticleFilterModel::completedHiddenMatching() const {
+    return m_completedHidden && m_matches ? m_matches->completedMatching : 0;
+}
+
 bool ArticleFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
-    if (m_words.isEmpty() || sourceParent.isValid())
+    if (m_terms.empty() || sourceParent.isValid())
         return true;
     const QString &text = m_articles->searchText(sourceRow);
-    for (const QString &word : m_words)
-        if (!text.contains(word))
+    if (m_rowStates.size() <= size_t(sourceRow))
+        m_rowStates.resize(size_t(m_articles->rowCount()), Unknown);
+    char &state = m_rowStates[size_t(sourceRow)];
+    state = ByTitles;
+    for (size_t t = 0; t < m_terms.size(); ++t) {
+        if (HeldIn(m_terms[t], text))
+            continue;
+        if (!m_matches || !m_matches->anyHolds(t)) {
+            state = Left;
             return false;
+        }
+        if (m_rowIds.size() <= size_t(sourceRow)) {
+            const std::vector<ListFields> &rows = m_articles->rows();
+            for (size_t row = m_rowIds.size(); row < rows.size(); ++row)
+                m_rowIds.push_back(m_matches->idOf(rows[row].key));
+        }
+        if (!m_matches->holdsId(t, m_rowIds[size_t(sourceRow)])) {
+            state = Left;
+            return false;
+        }
+        state = ByText;
+    }
     return true;
 }

@@ -92,13 +92,26 @@ void SearchBar::applySearch() {
 }
 
 void SearchBar::showCount() {
+    if (!m_filter->isFiltering()) {
+        m_count->setText(QString());
+        return;
+    }
     const QLocale locale = NumberLocale();
+    const int shown = m_filter->rowCount();
+    const int inTitles = m_filter->shownInTitles();
+    const QString total = locale.toString(m_filter->articles()->rowCount());
     //: How many articles the search leaves, of how many there are.
-    m_count->setText(m_filter->isFiltering()
-                         ? tr("%1 of %2")
-                               .arg(locale.toString(m_filter->rowCount()),
-                                    locale.toString(m_filter->articles()->rowCount()))
-                         : QString());
+    QString text = tr("%1 of %2").arg(locale.toString(shown), total);
+    if (inTitles < shown)
+        //: How many articles the search leaves, of how many there are, and how many of them
+        //: hold every word in their title, niche or keywords (the rest in their text).
+        text = tr("%1 of %2 (%3 in titles)", nullptr, inTitles)
+                   .arg(locale.toString(shown), total, locale.toString(inTitles));
+    if (const int hidden = m_filter->completedHiddenMatching(); hidden > 0)
+        //: %1 is the count above; %2 how many completed articles also match but are hidden.
+        text =
+            tr("%1 \u00B7 %2 completed hidden", nullptr, hidden).arg(text, locale.toString(hidden));
+    m_count->setText(text);
 }
 
 bool SearchBar::eventFilter(QObject *watched, QEvent *event) {

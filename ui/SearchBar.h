@@ -10,7 +10,7 @@ class QLineEdit;
 class QTimer;
 class QToolButton;
 
-// The bar above the article list that searches titles, niches and keywords: the words typed,
+// The bar above the article list that searches the articles (ArticleFilterModel): the words typed,
 // how many articles they leave, and a close button. The search runs a moment after the last
 // key, or at once on Down or Enter, which go on to the list.
 class SearchBar : public QFrame {

@@ -71,6 +71,12 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     header->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     m_ui->SearchBar1->setList(list, m_filter);
+    m_filter->setIndex(&m_library.index());
+    // The index tells of a catch-up from its own thread; the search asks it again here.
+    m_library.index().setCaughtUp([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_filter->refresh(); }, Qt::QueuedConnection);
+    });
 
     auto *viewGroup = new QActionGroup(this);
     viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -96,6 +102,9 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     connect(m_model, &ArticleListModel::tickChanged, this, &TFrmMain::TodoListTick);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TFrmMain::ShowSortIndicator);
     connect(m_ui->FindArticle1, &QAction::triggered, m_ui->SearchBar1, &SearchBar::open);
+    // What another program changed is found when a search begins.
+    connect(m_ui->FindArticle1, &QAction::triggered, this,
+            [this] { m_library.index().StartCatchUp(); });
     connect(m_ui->Quit1, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->Undo1, &QAction::triggered, this, &TFrmMain::Undo1Click);
     connect(m_ui->MessageBar1, &MessageBar::undoClicked, this, &TFrmMain::Undo1Click);
@@ -126,7 +135,10 @@ void TFrmMain::FormCreate() {
         TrayIcon->show();
         Link3Carrier = std::make_unique<LinkLabel>();
         // The first screens of a large store show at once, the rest follows.
+        m_filter->setCompletedHidden(m_ui->HideCompletedTasks1->isChecked());
         m_model->setRowsInParts(m_library.store(), m_ui->HideCompletedTasks1->isChecked());
+        // The index catches up behind the list; the search uses it once it has.
+        m_library.index().StartCatchUp();
         LoadSchedule();
         ApplyBranding();
         NicheSortFlag = false;
@@ -139,6 +151,7 @@ void TFrmMain::FormCreate() {
 
 void TFrmMain::RefreshList() {
     const bool hideCompleted = m_ui->HideCompletedTasks1->isChecked();
+    m_filter->setCompletedHidden(hideCompleted);
     std::vector<ListFields> rows = m_library.store().ReadList();
     if (hideCompleted)
         std::erase_if(rows, [](const ListFields &row) { return row.completed; });
@@ -266,6 +279,7 @@ void TFrmMain::RunEditor(const QString &key, const Draft *draft) {
     else if (!key.isEmpty())
         editor.LoadArticle(key);
     editor.KeepDrafts(m_library.drafts());
+    editor.KeepIndex(m_library.index());
     PassLink3(editor);
     m_editor = &editor;
     const bool saved = editor.exec() == QDialog::Accepted;
@@ -440,15 +454,20 @@ bool TFrmMain::eventFilter(QObject *watched, QEvent *event) {
 bool TFrmMain::ShowTip(const QPoint &pos, const QPoint &globalPos) {
     const QModelIndex index = m_ui->TodoList->indexAt(pos);
     QString tip;
+    MatchExcerpt excerpt;
     if (index.isValid()) {
+        const int row = m_filter->mapToSource(index).row();
+        const QString &key = m_model->rows()[size_t(row)].key;
         // A tip is no place for an error box: an unreadable body shows no tip.
         try {
-            tip = m_library.store().ReadBodyForTip(
-                m_model->rows()[size_t(m_filter->mapToSource(index).row())].key);
+            // A row found by its text shows where: the lines around the match.
+            if (m_filter->isFiltering() && !m_filter->foundInTitles(row))
+                excerpt = m_library.MatchForTip(key, m_filter->terms());
+            tip = excerpt.markStart >= 0 ? excerpt.text : m_library.store().ReadBodyForTip(key);
         } catch (const PenwispError &) {
         }
     }
-    ShowRowTip(m_ui->TodoList, index, tip, globalPos);
+    ShowRowTip(m_ui->TodoList, index, tip, globalPos, excerpt.markStart, excerpt.markLength);
     return true;
 }
 

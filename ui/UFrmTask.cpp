@@ -160,6 +160,11 @@ void TFrmTask::KeepDrafts(const DraftStore &drafts) {
     m_edit.KeepDraftsIn(&drafts);
 }
 
+void TFrmTask::KeepIndex(ArticleIndex &index) {
+    m_edit.KeepIndexIn(&index);
+    m_statistics->setLibrary(&index, m_edit.key());
+}
+
 void TFrmTask::KeepDraftNow() {
     m_draftTimer.stop();
     // The session is ending: a failure has no one left to tell.

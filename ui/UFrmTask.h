@@ -44,6 +44,9 @@ public:
     void KeepDraftAfterPause();
     // Writes the draft now, when anything changed, after one being written, for a session
     // that may end.
+    // Saves go to the full-text index at once.
+    // The checklist compares the article with the others in it.
+    void KeepIndex(ArticleIndex &index);
     void KeepDraftNow();
     // Writes the draft now and closes without a question, for a session that ends.
     void CloseKeepingDraft();
