@@ -180,6 +180,10 @@ QMenu *EditorSpelling::createContextMenu(QPlainTextEdit *memo, const QPoint &pos
         menu->insertSeparator(editCommands);
     }
 
+    if (!m_editorActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_editorActions);
+    }
     menu->addSeparator();
     QAction *check = menu->addAction(tr("Check Spelling"));
     check->setCheckable(true);

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMenu;
 class MemoEdit;
@@ -23,8 +24,8 @@ class SpellHighlighter;
 
 // Spell checking for the editor's memos: the dictionary of the chosen language, the words
 // ignored in this editor, the context menu (suggestions, Add to Dictionary, Ignore, the edit
-// commands, Check Spelling and the languages installed) and a note in the status bar when no
-// dictionary is installed. The language and the on/off choice are kept in Config.cfg.
+// commands, the editor's own, Check Spelling and the languages installed) and a note in the status
+// bar when no dictionary is installed. The language and the on/off choice are kept in Config.cfg.
 class EditorSpelling : public QObject {
     Q_OBJECT
 
@@ -43,6 +44,8 @@ public:
 
     // The memo's context menu for a point of its viewport; the caller owns it.
     QMenu *createContextMenu(QPlainTextEdit *memo, const QPoint &position);
+    // The editor's own commands, which the menu shows after the edit commands.
+    void setEditorActions(const QList<QAction *> &actions) { m_editorActions = actions; }
 
     void setEnabled(bool enabled);
     void setLanguage(const QString &language);
@@ -74,4 +77,5 @@ private:
     bool m_enabled = true;
     std::shared_ptr<SpellDictionary> m_dictionary;
     QSet<QString> m_ignored;
+    QList<QAction *> m_editorActions;
 };

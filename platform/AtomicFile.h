@@ -32,6 +32,11 @@ public:
     // Adds data at the end of the content; false, with error() set, when it cannot.
     bool append(QByteArrayView data);
 
+    // The caller has synced the whole file system since the content was written
+    // (SyncFileSystem), which stands for this file's own sync before it takes its name: many
+    // files staged together then cost one sync instead of one each.
+    void markSynced() { m_synced = true; }
+
     // Gives the file the name path, in the folder it was written in, replacing whatever file
     // has that name. Returns the system's reason on failure.
     std::optional<QString> replace(const QString &path, FileAccess access = FileAccess::Usual);
@@ -56,6 +61,10 @@ private:
 // Makes the names given in a folder survive a power cut, as a file's own sync does for its
 // bytes. Returns the system's reason on failure.
 std::optional<QString> SyncFolder(const QString &folder);
+
+// Writes every file of the file system holding folder to the disk: one sync for many staged
+// files. Returns the system's reason on failure.
+std::optional<QString> SyncFileSystem(const QString &folder);
 
 // Replaces a file's content as a whole: the new content is staged, placed over the old file
 // and its folder synced. A link in the file's place is replaced, never written through, and

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArticleStore.h"
+#include "EditorSpelling.h"
 #include "MemoText.h"
 #include "ProfileFile.h"
 #include "TextFile.h"
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -527,6 +530,41 @@ private slots:
         QTest::mouseClick(child<QPushButton>(editor, "BitBtn1"), Qt::LeftButton);
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(folder.get("Articles/" + kKey + ".des"), TextFileBytes(line + "\nend"));
+    }
+
+    // Both memos' context menus copy the article as the fields hold it: HTML with the plain
+    // text beside it, or Markdown.
+    void copiesTheArticle() {
+        ProgramFolder folder;
+        folder.putArticle(kKey, "[Task]\r\nTitle=Tips\r\n",
+                          "# Start\r\n- one\r\nSee https://example.com", "Bio");
+        TFrmTask editor(folder.store(), folder.settings());
+        editor.LoadArticle(kKey);
+        child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("Tips & more"));
+        auto *spelling = child<EditorSpelling>(editor, "Spelling");
+        const auto trigger = [&](const char *memo, const QString &name) {
+            const std::unique_ptr<QMenu> menu(
+                spelling->createContextMenu(child<QPlainTextEdit>(editor, memo), QPoint(1, 1)));
+            for (QAction *action : menu->actions()) {
+                if (action->objectName() == name)
+                    return action->trigger();
+            }
+            QFAIL(qPrintable(QStringLiteral("no %1 in the menu of %2").arg(name, memo)));
+        };
+        trigger("Memo1", QStringLiteral("CopyArticleAsHtml"));
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->html(),
+                 QStringLiteral("<h1>Tips &amp; more</h1>\n<h1>Start</h1>\n<ul>\n<li>one</li>\n"
+                                "</ul>\n<p>See <a href=\"https://example.com\">"
+                                "https://example.com</a></p>\n<section>\n<p>Bio</p>\n"
+                                "</section>\n"));
+        QCOMPARE(data->text(),
+                 QStringLiteral("Tips & more\n\n# Start\n- one\nSee https://example.com\n\nBio\n"));
+        trigger("Memo2", QStringLiteral("CopyArticleAsMarkdown"));
+        data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(!data->hasHtml());
+        QCOMPARE(data->text(), QStringLiteral("# Tips \\& more\n\n# Start\n\n- one\n\n"
+                                              "See https://example.com\n\n---\n\nBio\n"));
     }
 
     void wordWrapFlagIsKeptOnEveryClose() {

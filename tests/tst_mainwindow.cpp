@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 
 #include "ArticleListModel.h"
+#include "ArticleSearch.h"
 #include "ArticleStore.h"
 #include "Branding.h"
 #include "ReminderTimer.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCollator>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,6 +362,81 @@ private slots:
         for (const QAction *item : items)
             captions << item->text();
         QCOMPARE(captions, QStringList({"&New Article", "&Edit Article", "&Delete Article"}));
+    }
+
+    // Export Shown Articles writes what the list shows, the search and Hide Completed applied,
+    // in the type the dialog chose, and asks once about the files already there; Export
+    // Article then starts where it went, the title as the name, its ending following the type.
+    void exportsTheShownArticles() {
+        ProgramFolder folder;
+        PutArticle(folder, QStringLiteral("a.tsk"), {.title = "Garden tips"});
+        PutArticle(folder, QStringLiteral("b.tsk"), {.title = "Garden tools", .completed = true});
+        PutArticle(folder, QStringLiteral("c.tsk"), {.title = "Kitchen"});
+        PutArticle(folder, QStringLiteral("d.tsk"), {.title = "Garden tips"});
+        TFrmMain w(ProgramPath(folder));
+        QVERIFY(
+            child<QMenu>(w, "Articles1")->actions().contains(child<QAction>(w, "ExportArticle1")));
+        QVERIFY(child<QMenu>(w, "Articles1")
+                    ->actions()
+                    .contains(child<QAction>(w, "ExportShownArticles1")));
+        child<QAction>(w, "HideCompletedTasks1")->trigger();
+        auto *list = child<QTreeView>(w, "TodoList");
+        static_cast<ArticleFilterModel *>(list->model())->setQuery(QStringLiteral("garden"));
+        QTemporaryDir out;
+        QFile old(out.filePath("Garden tips.md"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+
+        QStringList filters;
+        std::shared_ptr<const SeenBox> question;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return static_cast<QDialog *>(modal)->reject();
+            filters = dialog->nameFilters();
+            dialog->setDirectory(out.path());
+            dialog->selectNameFilter(filters.value(1));
+            question = watchMessageBox([](QMessageBox *box) {
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == u"Keep Both")
+                        button->click();
+            });
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        child<QAction>(w, "ExportShownArticles1")->trigger();
+        QCOMPARE(filters,
+                 QStringList({"Web Page (*.html)", "Markdown (*.md)", "OpenDocument Text (*.odt)",
+                              "Word Document (*.docx)", "Plain Text (*.txt)"}));
+        QVERIFY(question && question->seen);
+        QCOMPARE(question->text,
+                 "1 of the files to export already exist in “" + out.path() + "”. Replace them?");
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Garden tips (2).md", "Garden tips (3).md", "Garden tips.md"}));
+        QCOMPARE(QFile(out.filePath("Garden tips.md")).size(), 3);
+        QCOMPARE(child<QLabel>(w, "MessageText1")->text(),
+                 "Exported 2 articles to “" + out.path() + "”.");
+
+        list->setCurrentIndex(list->model()->index(0, ArticleListModel::TitleColumn));
+        QString startFolder, startName, wordName;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return static_cast<QDialog *>(modal)->reject();
+            startFolder = dialog->directory().absolutePath();
+            auto *edit = child<QLineEdit>(*dialog, "fileNameEdit");
+            startName = edit->text();
+            dialog->selectNameFilter(dialog->nameFilters().value(3));
+            emit dialog->filterSelected(dialog->nameFilters().value(3));
+            wordName = edit->text();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        child<QAction>(w, "ExportArticle1")->trigger();
+        QCOMPARE(startFolder, QDir(out.path()).absolutePath());
+        QCOMPARE(startName, QStringLiteral("Garden tips.md"));
+        QCOMPARE(wordName, QStringLiteral("Garden tips.docx"));
+        QFile word(out.filePath("Garden tips.docx"));
+        QVERIFY(word.open(QIODevice::ReadOnly));
+        QCOMPARE(word.read(2), QByteArray("PK"));
     }
 
     void editLoadsTheSelectedArticle() {

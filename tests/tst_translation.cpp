@@ -8,6 +8,7 @@
 
 #include "WidgetFixture.h"
 
+#include "ArticleExport.h"
 #include "Branding.h"
 #include "Drafts.h"
 #include "EditorSpelling.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -114,13 +116,18 @@ const QString kBadWordCount = QStringLiteral("plenty");
 const QString kDraftTitle = QStringLiteral("Rhubarb Crumble Secrets Revised");
 const QString kSuggestion = QStringLiteral("world");
 const QString kDictionaries[] = {QStringLiteral("en_TEST"), QStringLiteral("de_TEST")};
-const QString kTextPattern = QStringLiteral("*.txt");
+// The file dialogs' patterns, which no translation touches.
+const QString kPatterns[] = {QStringLiteral("*.txt"), QStringLiteral("*.html"),
+                             QStringLiteral("*.md"), QStringLiteral("*.odt"),
+                             QStringLiteral("*.docx")};
 
 // The test's own data, longest first, so a text holding a longer one loses it whole.
 QStringList AllowedData() {
     QStringList data{kBrandTitle,   kFirstKey,    kFirstTitle, kFirstNiche,  kKeywords,
                      kBody,         kResourceBox, kSecondKey,  kSecondTitle, kSecondNiche,
-                     kBadWordCount, kDraftTitle,  kSuggestion, kTextPattern};
+                     kBadWordCount, kDraftTitle,  kSuggestion};
+    for (const QString &pattern : kPatterns)
+        data.append(pattern);
     for (const QString &text : kLinkTexts)
         data.append(text);
     for (const QString &phrase : kPhrases)
@@ -612,6 +619,40 @@ private slots:
         child<QAction>(*w, "Summary1")->trigger();
         QVERIFY(summary.fired());
         for (const char *window : {"TFrmSummary/TFrmSummary", "QFileDialog/SaveDialog1"})
+            QVERIFY2(audit.saw(QLatin1String(window)), qPrintable(audit.seen()));
+        QVERIFY2(audit.clean(), "texts without the mark, listed above");
+    }
+
+    // The export's two file dialogs and its one question before replacing files.
+    void exportDialogs() {
+        ProgramFolder folder;
+        PutStore(folder);
+        const auto w = OpenWindow(folder);
+        QTemporaryDir out;
+        QFile there(out.filePath(ExportFileStem(kFirstTitle, QString()) + QStringLiteral(".html")));
+        QVERIFY(there.open(QIODevice::WriteOnly));
+        there.close();
+        TextAudit audit;
+        const ModalWatch one = whenModal([&](QWidget *dialog) {
+            audit.screen();
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        SelectRow(*w, 0);
+        child<QAction>(*w, "ExportArticle1")->trigger();
+        QVERIFY(one.fired());
+        const ModalWatch many = whenModal([&](QWidget *modal) {
+            audit.screen();
+            static_cast<QFileDialog *>(modal)->setDirectory(out.path());
+            whenModal([&](QWidget *box) {
+                audit.screen();
+                Answer(box, QMessageBox::RejectRole);
+            });
+            static_cast<QDialog *>(modal)->accept();
+        });
+        child<QAction>(*w, "ExportShownArticles1")->trigger();
+        QVERIFY(many.fired());
+        for (const char *window : {"QFileDialog/ExportDialog1", "QFileDialog/ExportDialog2",
+                                   "QMessageBox/ReplaceQuestion"})
             QVERIFY2(audit.saw(QLatin1String(window)), qPrintable(audit.seen()));
         QVERIFY2(audit.clean(), "texts without the mark, listed above");
     }

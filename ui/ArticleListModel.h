@@ -31,6 +31,9 @@ public:
     // Whether rows are still to come from setRowsInParts.
     bool readingRows() const { return m_reading != nullptr; }
     const std::vector<ListFields> &rows() const { return m_rows; }
+    // Waits for every row still to come and appends it, for a command that takes every row
+    // shown.
+    void readRest();
 
     // Whether a row's tick differs from what the program last read or wrote for it.
     bool tickUnwritten(int row) const { return m_rows[row].completed != bool(m_written[row]); }
@@ -75,8 +78,6 @@ private:
     struct Reading;
     // Appends the rows the reading thread has handed over; once it has ended, ends it.
     void takeRead();
-    // Waits for every row still to come and appends it.
-    void readRest();
     void stopReading();
 
     // Reorders by a permutation: order[i] is the old index of the row that goes to place i.

@@ -2,6 +2,7 @@
 #include "UFrmMain.h"
 #include "ui_UFrmMain.h"
 
+#include "ArticleDelivery.h"
 #include "ArticleListModel.h"
 #include "ArticleSearch.h"
 #include "Branding.h"
@@ -50,7 +51,8 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TFrmMain>()), m_programPath(programPath),
       m_dataFolder(dataFolder), m_library(m_dataFolder), m_settings(m_dataFolder),
       m_model(new ArticleListModel(this)), m_filter(new ArticleFilterModel(m_model, this)),
-      PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)) {
+      PopupMenu1(new QMenu(this)), Timer1(new ReminderTimer(this)),
+      m_delivery(std::make_unique<ArticleDelivery>(this, m_library.store())) {
     m_ui->setupUi(this);
     setWindowIcon(QIcon(kIcon));
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -89,6 +91,9 @@ TFrmMain::TFrmMain(const QString &programPath, const QString &dataFolder, QWidge
     connect(m_ui->HideCompletedTasks1, &QAction::triggered, this,
             &TFrmMain::HideCompletedTasks1Click);
     connect(m_ui->Summary1, &QAction::triggered, this, &TFrmMain::Summary1Click);
+    connect(m_ui->ExportArticle1, &QAction::triggered, this, &TFrmMain::ExportArticle1Click);
+    connect(m_ui->ExportShownArticles1, &QAction::triggered, this,
+            &TFrmMain::ExportShownArticles1Click);
     connect(m_ui->Schedule1, &QAction::triggered, this, &TFrmMain::Schedule1Click);
     connect(header, &QHeaderView::sectionClicked, this, &TFrmMain::TodoListColumnClick);
     connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -181,6 +186,16 @@ int TFrmMain::SelectedRow() const {
     if (selected.isEmpty())
         return -1;
     return m_filter->mapToSource(selected.first()).row();
+}
+
+std::vector<ListFields> TFrmMain::ShownArticles() const {
+    m_model->readRest();
+    std::vector<ListFields> shown;
+    shown.reserve(size_t(m_filter->rowCount()));
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        shown.push_back(
+            m_model->rows()[size_t(m_filter->mapToSource(m_filter->index(row, 0)).row())]);
+    return shown;
 }
 
 QString TFrmMain::SelectedKey() const {
@@ -357,6 +372,17 @@ void TFrmMain::Summary1Click() {
         TFrmSummary summary(m_library.store(), &m_summaryFolder);
         summary.exec();
     });
+}
+
+void TFrmMain::ExportArticle1Click() {
+    RunCommand([this] {
+        if (const int row = SelectedRow(); row >= 0)
+            ShowMessage(m_delivery->exportOne(m_model->rows()[size_t(row)]));
+    });
+}
+
+void TFrmMain::ExportShownArticles1Click() {
+    RunCommand([this] { ShowMessage(m_delivery->exportMany(ShownArticles())); });
 }
 
 void TFrmMain::Schedule1Click() {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class ArticleDelivery;
 class ArticleFilterModel;
 class ArticleListModel;
 class LinkLabel;
@@ -75,6 +76,8 @@ private:
     void DeleteTask1Click();
     void HideCompletedTasks1Click();
     void Summary1Click();
+    void ExportArticle1Click();
+    void ExportShownArticles1Click();
     void Schedule1Click();
     void TodoListColumnClick(int column);
     void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
@@ -101,6 +104,8 @@ private:
     QString SelectedKey() const;
     // The model row of the selected article, or -1.
     int SelectedRow() const;
+    // The articles the list shows, in its order, with the search and Hide Completed applied.
+    std::vector<ListFields> ShownArticles() const;
     void SelectKey(const QString &key);
     void RestoreWindow();
     bool ShowTip(const QPoint &pos, const QPoint &globalPos);
@@ -126,7 +131,8 @@ private:
     bool m_closing = false;
     bool m_readOnly = false; // nothing can be saved in the data folder
     bool m_shownBefore = false;
-    QPointer<TFrmTask> m_editor;           // the open editor, while one is
-    QPointer<QMessageBox> m_draftQuestion; // the offer of a draft, while it is asked
-    QString m_summaryFolder;               // where the last summary was saved in this run
+    QPointer<TFrmTask> m_editor;                 // the open editor, while one is
+    QPointer<QMessageBox> m_draftQuestion;       // the offer of a draft, while it is asked
+    QString m_summaryFolder;                     // where the last summary was saved in this run
+    std::unique_ptr<ArticleDelivery> m_delivery; // the export dialogs and their last folder
 };

@@ -230,14 +230,9 @@ bool TFrmSummary::SaveReport(const QString &path) {
     // The rest of a huge file takes a while: a bar shows how far the save has come once it
     // has taken half a second, and its Cancel leaves the chosen file as it was.
     QProgressDialog progress(this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setLabelText(tr("Saving the summary…"));
-    //: The button that stops saving the summary, leaving the chosen file as it was.
-    progress.setCancelButtonText(tr("Cancel"));
-    progress.setMinimumDuration(500);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setRange(0, 1000);
+    SetUpProgress(progress, tr("Saving the summary…"),
+                  //: The button that stops saving the summary, leaving the chosen file as it was.
+                  tr("Cancel"), 1000);
     return SaveSummaryText(path, MemoText(m_ui->Memo1), CutsLeftAsMade(),
                            [&](qint64 done, qint64 total) {
                                progress.setValue(int(done * 1000 / std::max<qint64>(1, total)));

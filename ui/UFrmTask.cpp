@@ -2,6 +2,7 @@
 #include "UFrmTask.h"
 #include "ui_UFrmTask.h"
 
+#include "ArticleDelivery.h"
 #include "ArticleStore.h"
 #include "DocumentWordCount.h"
 #include "Drafts.h"
@@ -94,6 +95,16 @@ TFrmTask::TFrmTask(const ArticleStore &store, const SettingsFile &settings, QWid
     m_spelling = new EditorSpelling({m_ui->Memo1, m_ui->Memo2}, m_settings, m_ui->StatusBar1, this);
     m_statistics->setLanguage(m_spelling->language());
     connect(m_spelling, &EditorSpelling::failed, this, &ShowError);
+    // The article as the fields hold it, ready to paste where it is published.
+    auto *copyHtml = new QAction(tr("Copy Article as HTML"), this);
+    copyHtml->setObjectName(QStringLiteral("CopyArticleAsHtml"));
+    connect(copyHtml, &QAction::triggered, this,
+            [this] { CopyArticle(Fields(), DeliveryFormat::Html); });
+    auto *copyMarkdown = new QAction(tr("Copy Article as Markdown"), this);
+    copyMarkdown->setObjectName(QStringLiteral("CopyArticleAsMarkdown"));
+    connect(copyMarkdown, &QAction::triggered, this,
+            [this] { CopyArticle(Fields(), DeliveryFormat::Markdown); });
+    m_spelling->setEditorActions({copyHtml, copyMarkdown});
     connect(m_spelling, &EditorSpelling::languageChanged, m_statistics,
             &EditorStatistics::setLanguage);
 

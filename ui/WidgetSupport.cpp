@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 
@@ -57,4 +58,15 @@ void SetUpDialogButtons(QDialog *dialog, QPushButton *ok, QStyle::StandardPixmap
     cancel->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogCancelButton));
     ok->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+void SetUpProgress(QProgressDialog &progress, const QString &label, const QString &cancel,
+                   int maximum) {
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setLabelText(label);
+    progress.setCancelButtonText(cancel);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setRange(0, maximum);
 }

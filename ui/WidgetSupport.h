@@ -6,6 +6,7 @@
 
 class QDialog;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QWidget;
 
@@ -23,3 +24,8 @@ bool AskYesNo(QWidget *parent, const QString &question, bool yesIsDefault);
 // default button, the second closing the dialog with result Cancel.
 void SetUpDialogButtons(QDialog *dialog, QPushButton *ok, QStyle::StandardPixmap okIcon,
                         QPushButton *cancel);
+
+// The bar of a long write: window-modal, shown once the work has taken half a second, from 0
+// to maximum, left open until the caller is done; cancel is its button's caption.
+void SetUpProgress(QProgressDialog &progress, const QString &label, const QString &cancel,
+                   int maximum);
