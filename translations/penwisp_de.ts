@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
   <context>
+    <name>ArticleDelivery</name>
+    <message>
+      <source>Export Article</source>
+      <extracomment>Caption of the dialog that exports the selected article to a file</extracomment>
+      <translation>Artikel exportieren</translation>
+    </message>
+    <message>
+      <source>The list shows no article to export.</source>
+      <translation>Die Liste zeigt keinen Artikel zum Exportieren.</translation>
+    </message>
+    <message>
+      <source>Export Shown Articles</source>
+      <extracomment>Caption of the dialog that picks the folder the shown articles are exported to</extracomment>
+      <translation>Angezeigte Artikel exportieren</translation>
+    </message>
+    <message>
+      <source>Replace</source>
+      <extracomment>Replaces the existing files with the exported articles</extracomment>
+      <translation>Ersetzen</translation>
+    </message>
+    <message>
+      <source>Keep Both</source>
+      <extracomment>Exports under new names, " (2)" and so on, leaving the existing files as they are</extracomment>
+      <translation>Beide behalten</translation>
+    </message>
+    <message>
+      <source>Exporting the articles…</source>
+      <translation>Artikel werden exportiert …</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <extracomment>The button that stops exporting articles; the files not yet whole are dropped</extracomment>
+      <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+      <source>The export was cancelled; %n files had been exported.</source>
+      <translation>
+        <numerusform>Der Export wurde abgebrochen; %n Datei war bereits exportiert.</numerusform>
+        <numerusform>Der Export wurde abgebrochen; %n Dateien waren bereits exportiert.</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ArticleFormats</name>
+    <message>
+      <source>Web Page</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Webseite</translation>
+    </message>
+    <message>
+      <source>Markdown</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Markdown</translation>
+    </message>
+    <message>
+      <source>OpenDocument Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>OpenDocument-Text</translation>
+    </message>
+    <message>
+      <source>Word Document</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Word-Dokument</translation>
+    </message>
+    <message>
+      <source>Plain Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Reiner Text</translation>
+    </message>
+  </context>
+  <context>
     <name>ArticleLibrary</name>
     <message>
       <source>Marked “%1” as completed.</source>
@@ -835,6 +906,38 @@
     </message>
   </context>
   <context>
+    <name>ExportOutcome</name>
+    <message numerus="yes">
+      <source>Exported %n articles to “%1”.</source>
+      <translation>
+        <numerusform>%n Artikel nach „%1“ exportiert.</numerusform>
+        <numerusform>%n Artikel nach „%1“ exportiert.</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n articles could not be read and were left out:</source>
+      <translation>
+        <numerusform>%n Artikel konnte nicht gelesen werden und wurde ausgelassen:</numerusform>
+        <numerusform>%n Artikel konnten nicht gelesen werden und wurden ausgelassen:</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ExportPlan</name>
+    <message numerus="yes">
+      <source>%n of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%n der zu exportierenden Dateien ist in „%1“ bereits vorhanden. Ersetzen?</numerusform>
+        <numerusform>%n der zu exportierenden Dateien sind in „%1“ bereits vorhanden. Ersetzen?</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Article</source>
+      <extracomment>The file name of an exported article whose title gives none</extracomment>
+      <translation>Artikel</translation>
+    </message>
+  </context>
+  <context>
     <name>Language</name>
     <message>
       <source>English</source>
@@ -913,6 +1016,19 @@
     <message>
       <source>No trash can take it</source>
       <translation>Kein Papierkorb kann sie aufnehmen</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %n files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>%n zuvor exportierte Datei bleibt erhalten.</numerusform>
+        <numerusform>Die %n zuvor exportierten Dateien bleiben erhalten.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Cannot make the document: %1</source>
+      <extracomment>%1 is the reason given by the zip library, in English</extracomment>
+      <translation>Das Dokument kann nicht erstellt werden: %1</translation>
     </message>
   </context>
   <context>
@@ -1080,6 +1196,14 @@ Möchten Sie Penwisp wirklich beenden?</translation>
     <message>
       <source>Discard</source>
       <translation>Verwerfen</translation>
+    </message>
+    <message>
+      <source>E&amp;xport Article…</source>
+      <translation>Artikel e&amp;xportieren …</translation>
+    </message>
+    <message>
+      <source>Export &amp;Shown Articles…</source>
+      <translation>&amp;Angezeigte Artikel exportieren …</translation>
     </message>
   </context>
   <context>
@@ -1290,6 +1414,14 @@ Möchten Sie Penwisp wirklich beenden?</translation>
         <numerusform>%n Wort</numerusform>
         <numerusform>%n Wörter</numerusform>
       </translation>
+    </message>
+    <message>
+      <source>Copy Article as HTML</source>
+      <translation>Artikel als HTML kopieren</translation>
+    </message>
+    <message>
+      <source>Copy Article as Markdown</source>
+      <translation>Artikel als Markdown kopieren</translation>
     </message>
   </context>
   <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
   <context>
+    <name>ArticleDelivery</name>
+    <message>
+      <source>Export Article</source>
+      <extracomment>Caption of the dialog that exports the selected article to a file</extracomment>
+      <translation>Exportar artículo</translation>
+    </message>
+    <message>
+      <source>The list shows no article to export.</source>
+      <translation>La lista no muestra ningún artículo que exportar.</translation>
+    </message>
+    <message>
+      <source>Export Shown Articles</source>
+      <extracomment>Caption of the dialog that picks the folder the shown articles are exported to</extracomment>
+      <translation>Exportar los artículos mostrados</translation>
+    </message>
+    <message>
+      <source>Replace</source>
+      <extracomment>Replaces the existing files with the exported articles</extracomment>
+      <translation>Reemplazar</translation>
+    </message>
+    <message>
+      <source>Keep Both</source>
+      <extracomment>Exports under new names, " (2)" and so on, leaving the existing files as they are</extracomment>
+      <translation>Conservar ambos</translation>
+    </message>
+    <message>
+      <source>Exporting the articles…</source>
+      <translation>Exportando los artículos…</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <extracomment>The button that stops exporting articles; the files not yet whole are dropped</extracomment>
+      <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+      <source>The export was cancelled; %n files had been exported.</source>
+      <translation>
+        <numerusform>Se canceló la exportación; ya se había exportado %n archivo.</numerusform>
+        <numerusform>Se canceló la exportación; ya se habían exportado %n archivos.</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ArticleFormats</name>
+    <message>
+      <source>Web Page</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Página web</translation>
+    </message>
+    <message>
+      <source>Markdown</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Markdown</translation>
+    </message>
+    <message>
+      <source>OpenDocument Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Texto OpenDocument</translation>
+    </message>
+    <message>
+      <source>Word Document</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Documento de Word</translation>
+    </message>
+    <message>
+      <source>Plain Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Texto sin formato</translation>
+    </message>
+  </context>
+  <context>
     <name>ArticleLibrary</name>
     <message>
       <source>Marked “%1” as completed.</source>
@@ -835,6 +906,38 @@
     </message>
   </context>
   <context>
+    <name>ExportOutcome</name>
+    <message numerus="yes">
+      <source>Exported %n articles to “%1”.</source>
+      <translation>
+        <numerusform>%n artículo exportado a «%1».</numerusform>
+        <numerusform>%n artículos exportados a «%1».</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n articles could not be read and were left out:</source>
+      <translation>
+        <numerusform>%n artículo no se pudo leer y se omitió:</numerusform>
+        <numerusform>%n artículos no se pudieron leer y se omitieron:</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ExportPlan</name>
+    <message numerus="yes">
+      <source>%n of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%n de los archivos que se van a exportar ya existe en «%1». ¿Reemplazarlo?</numerusform>
+        <numerusform>%n de los archivos que se van a exportar ya existen en «%1». ¿Reemplazarlos?</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Article</source>
+      <extracomment>The file name of an exported article whose title gives none</extracomment>
+      <translation>Artículo</translation>
+    </message>
+  </context>
+  <context>
     <name>Language</name>
     <message>
       <source>English</source>
@@ -913,6 +1016,19 @@
     <message>
       <source>No trash can take it</source>
       <translation>Ninguna papelera puede recibirlo</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %n files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>Se conserva %n archivo exportado antes de este.</numerusform>
+        <numerusform>Se conservan los %n archivos exportados antes de este.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Cannot make the document: %1</source>
+      <extracomment>%1 is the reason given by the zip library, in English</extracomment>
+      <translation>No se puede crear el documento: %1</translation>
     </message>
   </context>
   <context>
@@ -1080,6 +1196,14 @@ Are you sure you want to quit?</source>
     <message>
       <source>Discard</source>
       <translation>Descartar</translation>
+    </message>
+    <message>
+      <source>E&amp;xport Article…</source>
+      <translation>E&amp;xportar artículo…</translation>
+    </message>
+    <message>
+      <source>Export &amp;Shown Articles…</source>
+      <translation>Exportar los artículos &amp;mostrados…</translation>
     </message>
   </context>
   <context>
@@ -1290,6 +1414,14 @@ Are you sure you want to quit?</source>
         <numerusform>%n palabra</numerusform>
         <numerusform>%n palabras</numerusform>
       </translation>
+    </message>
+    <message>
+      <source>Copy Article as HTML</source>
+      <translation>Copiar el artículo como HTML</translation>
+    </message>
+    <message>
+      <source>Copy Article as Markdown</source>
+      <translation>Copiar el artículo como Markdown</translation>
     </message>
   </context>
   <context>

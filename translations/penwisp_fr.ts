@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
   <context>
+    <name>ArticleDelivery</name>
+    <message>
+      <source>Export Article</source>
+      <extracomment>Caption of the dialog that exports the selected article to a file</extracomment>
+      <translation>Exporter l’article</translation>
+    </message>
+    <message>
+      <source>The list shows no article to export.</source>
+      <translation>La liste n’affiche aucun article à exporter.</translation>
+    </message>
+    <message>
+      <source>Export Shown Articles</source>
+      <extracomment>Caption of the dialog that picks the folder the shown articles are exported to</extracomment>
+      <translation>Exporter les articles affichés</translation>
+    </message>
+    <message>
+      <source>Replace</source>
+      <extracomment>Replaces the existing files with the exported articles</extracomment>
+      <translation>Remplacer</translation>
+    </message>
+    <message>
+      <source>Keep Both</source>
+      <extracomment>Exports under new names, " (2)" and so on, leaving the existing files as they are</extracomment>
+      <translation>Conserver les deux</translation>
+    </message>
+    <message>
+      <source>Exporting the articles…</source>
+      <translation>Exportation des articles…</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <extracomment>The button that stops exporting articles; the files not yet whole are dropped</extracomment>
+      <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+      <source>The export was cancelled; %n files had been exported.</source>
+      <translation>
+        <numerusform>L’exportation a été annulée ; %n fichier avait déjà été exporté.</numerusform>
+        <numerusform>L’exportation a été annulée ; %n fichiers avaient déjà été exportés.</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ArticleFormats</name>
+    <message>
+      <source>Web Page</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Page web</translation>
+    </message>
+    <message>
+      <source>Markdown</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Markdown</translation>
+    </message>
+    <message>
+      <source>OpenDocument Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Texte OpenDocument</translation>
+    </message>
+    <message>
+      <source>Word Document</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Document Word</translation>
+    </message>
+    <message>
+      <source>Plain Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Texte brut</translation>
+    </message>
+  </context>
+  <context>
     <name>ArticleLibrary</name>
     <message>
       <source>Marked “%1” as completed.</source>
@@ -835,6 +906,38 @@
     </message>
   </context>
   <context>
+    <name>ExportOutcome</name>
+    <message numerus="yes">
+      <source>Exported %n articles to “%1”.</source>
+      <translation>
+        <numerusform>%n article exporté vers « %1 ».</numerusform>
+        <numerusform>%n articles exportés vers « %1 ».</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n articles could not be read and were left out:</source>
+      <translation>
+        <numerusform>%n article n’a pas pu être lu et a été ignoré :</numerusform>
+        <numerusform>%n articles n’ont pas pu être lus et ont été ignorés :</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ExportPlan</name>
+    <message numerus="yes">
+      <source>%n of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%n des fichiers à exporter existe déjà dans « %1 ». Le remplacer ?</numerusform>
+        <numerusform>%n des fichiers à exporter existent déjà dans « %1 ». Les remplacer ?</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Article</source>
+      <extracomment>The file name of an exported article whose title gives none</extracomment>
+      <translation>Article</translation>
+    </message>
+  </context>
+  <context>
     <name>Language</name>
     <message>
       <source>English</source>
@@ -913,6 +1016,19 @@
     <message>
       <source>No trash can take it</source>
       <translation>Aucune corbeille ne peut l’accueillir</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %n files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>%n fichier exporté avant celui-ci est conservé.</numerusform>
+        <numerusform>Les %n fichiers exportés avant celui-ci sont conservés.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Cannot make the document: %1</source>
+      <extracomment>%1 is the reason given by the zip library, in English</extracomment>
+      <translation>Impossible de créer le document : %1</translation>
     </message>
   </context>
   <context>
@@ -1080,6 +1196,14 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
       <source>Discard</source>
       <translation>Abandonner</translation>
+    </message>
+    <message>
+      <source>E&amp;xport Article…</source>
+      <translation>E&amp;xporter l’article…</translation>
+    </message>
+    <message>
+      <source>Export &amp;Shown Articles…</source>
+      <translation>Exporter les articles &amp;affichés…</translation>
     </message>
   </context>
   <context>
@@ -1290,6 +1414,14 @@ Voulez-vous vraiment quitter ?</translation>
         <numerusform>%n mot</numerusform>
         <numerusform>%n mots</numerusform>
       </translation>
+    </message>
+    <message>
+      <source>Copy Article as HTML</source>
+      <translation>Copier l’article en HTML</translation>
+    </message>
+    <message>
+      <source>Copy Article as Markdown</source>
+      <translation>Copier l’article en Markdown</translation>
     </message>
   </context>
   <context>

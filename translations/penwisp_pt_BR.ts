@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
   <context>
+    <name>ArticleDelivery</name>
+    <message>
+      <source>Export Article</source>
+      <extracomment>Caption of the dialog that exports the selected article to a file</extracomment>
+      <translation>Exportar artigo</translation>
+    </message>
+    <message>
+      <source>The list shows no article to export.</source>
+      <translation>A lista não mostra nenhum artigo para exportar.</translation>
+    </message>
+    <message>
+      <source>Export Shown Articles</source>
+      <extracomment>Caption of the dialog that picks the folder the shown articles are exported to</extracomment>
+      <translation>Exportar os artigos exibidos</translation>
+    </message>
+    <message>
+      <source>Replace</source>
+      <extracomment>Replaces the existing files with the exported articles</extracomment>
+      <translation>Substituir</translation>
+    </message>
+    <message>
+      <source>Keep Both</source>
+      <extracomment>Exports under new names, " (2)" and so on, leaving the existing files as they are</extracomment>
+      <translation>Manter ambos</translation>
+    </message>
+    <message>
+      <source>Exporting the articles…</source>
+      <translation>Exportando os artigos…</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <extracomment>The button that stops exporting articles; the files not yet whole are dropped</extracomment>
+      <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+      <source>The export was cancelled; %n files had been exported.</source>
+      <translation>
+        <numerusform>A exportação foi cancelada; %n arquivo já tinha sido exportado.</numerusform>
+        <numerusform>A exportação foi cancelada; %n arquivos já tinham sido exportados.</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ArticleFormats</name>
+    <message>
+      <source>Web Page</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Página da web</translation>
+    </message>
+    <message>
+      <source>Markdown</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Markdown</translation>
+    </message>
+    <message>
+      <source>OpenDocument Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Texto OpenDocument</translation>
+    </message>
+    <message>
+      <source>Word Document</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Documento do Word</translation>
+    </message>
+    <message>
+      <source>Plain Text</source>
+      <extracomment>A kind of file an article is exported as, in the file dialog's list of types</extracomment>
+      <translation>Texto simples</translation>
+    </message>
+  </context>
+  <context>
     <name>ArticleLibrary</name>
     <message>
       <source>Marked “%1” as completed.</source>
@@ -835,6 +906,38 @@
     </message>
   </context>
   <context>
+    <name>ExportOutcome</name>
+    <message numerus="yes">
+      <source>Exported %n articles to “%1”.</source>
+      <translation>
+        <numerusform>%n artigo exportado para “%1”.</numerusform>
+        <numerusform>%n artigos exportados para “%1”.</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n articles could not be read and were left out:</source>
+      <translation>
+        <numerusform>%n artigo não pôde ser lido e foi deixado de fora:</numerusform>
+        <numerusform>%n artigos não puderam ser lidos e foram deixados de fora:</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>ExportPlan</name>
+    <message numerus="yes">
+      <source>%n of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%n dos arquivos a exportar já existe em “%1”. Substituí-lo?</numerusform>
+        <numerusform>%n dos arquivos a exportar já existem em “%1”. Substituí-los?</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Article</source>
+      <extracomment>The file name of an exported article whose title gives none</extracomment>
+      <translation>Artigo</translation>
+    </message>
+  </context>
+  <context>
     <name>Language</name>
     <message>
       <source>English</source>
@@ -913,6 +1016,19 @@
     <message>
       <source>No trash can take it</source>
       <translation>Nenhuma lixeira pode recebê-lo</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %n files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>%n arquivo exportado antes deste é mantido.</numerusform>
+        <numerusform>Os %n arquivos exportados antes deste são mantidos.</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Cannot make the document: %1</source>
+      <extracomment>%1 is the reason given by the zip library, in English</extracomment>
+      <translation>Não é possível criar o documento: %1</translation>
     </message>
   </context>
   <context>
@@ -1080,6 +1196,14 @@ Tem certeza de que deseja sair?</translation>
     <message>
       <source>Discard</source>
       <translation>Descartar</translation>
+    </message>
+    <message>
+      <source>E&amp;xport Article…</source>
+      <translation>Ex&amp;portar artigo…</translation>
+    </message>
+    <message>
+      <source>Export &amp;Shown Articles…</source>
+      <translation>Exportar os artigos exi&amp;bidos…</translation>
     </message>
   </context>
   <context>
@@ -1290,6 +1414,14 @@ Tem certeza de que deseja sair?</translation>
         <numerusform>%n palavra</numerusform>
         <numerusform>%n palavras</numerusform>
       </translation>
+    </message>
+    <message>
+      <source>Copy Article as HTML</source>
+      <translation>Copiar o artigo como HTML</translation>
+    </message>
+    <message>
+      <source>Copy Article as Markdown</source>
+      <translation>Copiar o artigo como Markdown</translation>
     </message>
   </context>
   <context>
