@@ -64,4 +64,3 @@ private:
     std::size_t m_longest = 0;
     std::unique_ptr<Tables> m_tables;
 };
-
