@@ -213,26 +213,47 @@ public:
     }
 };
 
-// Checklist rows as tall as their figure and advice need at the column's width: Qt's views
-// measure a wrapped text as one line unless told its width. The heights are remembered per
-// text and width, so a changed figure measures its row alone.
-class WrappedRows : public QStyledItemDelegate {
+// Sizes of cells measured once per text: a figure that changes with every key would
+// otherwise be laid out again at each look, by the view asking its row's height (and the
+// header its column's width) before anything is painted. Where the font's ten digits are
+// equally wide, texts that differ only in their digits take the same room, so they share one
+// measure; the figures a key changes are mostly numbers.
+// With `wrapLast`, the last column's text wraps at the column's width: Qt's views measure a
+// wrapped text as one line unless told its width.
+class RememberedSizes : public QStyledItemDelegate {
 public:
-    explicit WrappedRows(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+    RememberedSizes(QAbstractItemView *view, QHeaderView *columns, bool wrapLast)
+        : QStyledItemDelegate(view), m_view(view), m_columns(columns), m_wrapLast(wrapLast) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        const int width = m_view->header()->sectionSize(index.column());
+        if (!m_font || option.font != *m_font || m_sizes.size() > 1024) {
+            m_sizes.clear();
+            m_font = option.font;
+            const QFontMetrics metrics(option.font);
+            m_sameDigits = true;
+            for (char16_t d = u'1'; d <= u'9'; ++d)
+                m_sameDigits = m_sameDigits && metrics.horizontalAdvance(QChar(d)) ==
+                                                   metrics.horizontalAdvance(u'0');
+        }
+        const int width = m_columns->sectionSize(index.column());
         const QString text = index.data(Qt::DisplayRole).toString();
-        const QString key = QStringLiteral("%1|%2|%3|%4")
-                                .arg(index.column())
-                                .arg(width)
-                                .arg(option.font.key(), text);
+        QString key = text;
+        if (m_sameDigits) {
+            for (QChar &c : key) {
+                if (c >= u'1' && c <= u'9')
+                    c = u'0';
+            }
+        }
+        key += QStringLiteral("|%1|%2|%3|%4")
+                   .arg(index.column())
+                   .arg(width)
+                   .arg(option.rect.width())
+                   .arg(index.data(Qt::DecorationRole).isValid());
         if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
             return *found;
-        if (m_sizes.size() > 1024)
-            m_sizes.clear();
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (index.column() == m_view->header()->count() - 1 && width > 0 && !text.isEmpty()) {
+        if (m_wrapLast && index.column() == m_columns->count() - 1 && width > 0 &&
+            !text.isEmpty()) {
             // The text's margins within the cell, as the style paints it.
             const int margin =
                 m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
@@ -248,7 +269,11 @@ public:
     }
 
 private:
-    QTreeView *m_view;
+    QAbstractItemView *m_view;
+    QHeaderView *m_columns;
+    bool m_wrapLast;
+    mutable std::optional<QFont> m_font; // the font the sizes were measured in
+    mutable bool m_sameDigits = false;
     mutable QHash<QString, QSize> m_sizes;
 };
 
@@ -365,7 +390,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
          //: The checklist's column of each check's figure and advice
          tr("What to do")});
     m_checklist->setRootIsDecorated(false);
-    m_checklist->setItemDelegate(new WrappedRows(m_checklist));
+    m_checklist->setItemDelegate(new RememberedSizes(m_checklist, m_checklist->header(), true));
     m_checklist->setTextElideMode(Qt::ElideNone);
     // Rows are as tall as their wrapped text at the column's width: measured again when it
     // changes.
@@ -428,6 +453,8 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_phrases->verticalHeader()->hide();
+    m_phrases->setItemDelegate(
+        new RememberedSizes(m_phrases, m_phrases->horizontalHeader(), false));
     m_phrases->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_phrases, 2);
@@ -448,6 +475,8 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_readability->setSelectionMode(QAbstractItemView::NoSelection);
     m_readability->verticalHeader()->hide();
+    m_readability->setItemDelegate(
+        new RememberedSizes(m_readability, m_readability->horizontalHeader(), false));
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(m_readability, 3);
