@@ -363,7 +363,7 @@ struct Sums {
     std::uint64_t sections = 0;
     std::uint64_t longSections = 0;
     std::uint64_t longestSection = 0;
-    const ParagraphFacts *introduction = nullptr;
+    const ParagraphSummary *introduction = nullptr;
     std::uint32_t longestRun = 0;
     QString longestRunOpening;
 };
@@ -375,22 +375,23 @@ struct RunJoiner {
     const QString *opening = nullptr;
     std::uint32_t length = 0;
 
-    template <typename Done> void take(const ParagraphFacts &p, Done &&done) {
-        if (p.sentences.isEmpty())
+    template <typename Done> void take(const ParagraphSummary &p, Done &&done) {
+        if (p.sentences == 0)
             return;
-        if (length > 0 && p.firstRun.hash == hash && p.firstRun.opening == *opening) {
-            length += p.firstRun.length;
-            if (p.firstRun.length == std::uint32_t(p.sentences.size()))
+        const ParagraphFacts &f = *p.facts;
+        if (length > 0 && p.firstRunHash == hash && f.firstRun.opening == *opening) {
+            length += p.firstRunLength;
+            if (p.firstRunLength == p.sentences)
                 return; // the whole line goes on with the run
             done(opening, length);
         } else {
             done(opening, length);
-            done(&p.firstRun.opening, p.firstRun.length);
+            done(&f.firstRun.opening, p.firstRunLength);
         }
-        done(&p.longestRun.opening, p.longestRun.length);
-        hash = p.lastRun.hash;
-        opening = &p.lastRun.opening;
-        length = p.lastRun.length;
+        done(&f.longestRun.opening, p.longestRunLength);
+        hash = p.lastRunHash;
+        opening = &f.lastRun.opening;
+        length = p.lastRunLength;
     }
     template <typename Done> void stop(Done &&done) {
         done(opening, length);
@@ -398,7 +399,7 @@ struct RunJoiner {
     }
 };
 
-Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
+Sums SumUp(std::span<const ParagraphSummary> lines, const CheckContext &ctx) {
     Sums s;
     const std::uint64_t all = ctx.allKeyphraseWords();
     bool sectionOpen = false;
@@ -414,16 +415,18 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
     RunJoiner runs;
     const QString *longestOpening = nullptr;
     const auto runDone = [&](const QString *opening, std::uint32_t length) {
+        // A longer run's opening only: the others are never read.
         if (length > s.longestRun) {
             s.longestRun = length;
             longestOpening = opening;
         }
     };
-    for (const ParagraphFacts *p : lines) {
+    for (const ParagraphSummary &line : lines) {
+        const ParagraphSummary *p = &line;
         s.words += p->words;
         s.characters += p->characters;
         s.figures += p->figures;
-        if (!p->isParagraph())
+        if (p->words == 0)
             continue;
         if (p->heading) {
             ++s.headings;
@@ -440,7 +443,7 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
         ++s.bodyParagraphs;
         s.longestParagraph = std::max(s.longestParagraph, p->words);
         s.longParagraphs += p->words > kLongParagraph;
-        s.sentences += std::uint64_t(p->sentences.size());
+        s.sentences += p->sentences;
         s.longSentences += p->longSentences;
         s.passive += p->passiveSentences;
         s.transitions += p->transitionSentences;
@@ -580,7 +583,36 @@ Light ChecklistResult::worstReadability() const {
     return worst;
 }
 
+ParagraphSummary summarize(const ParagraphFacts &f) {
+    ParagraphSummary s;
+    s.facts = &f;
+    s.figures = f.figures;
+    s.words = f.words;
+    s.characters = f.characters;
+    s.keyphrase = f.keyphrase;
+    s.sentences = std::uint32_t(f.sentences.size());
+    s.longSentences = f.longSentences;
+    s.passiveSentences = f.passiveSentences;
+    s.transitionSentences = f.transitionSentences;
+    s.firstRunHash = f.firstRun.hash;
+    s.lastRunHash = f.lastRun.hash;
+    s.firstRunLength = f.firstRun.length;
+    s.lastRunLength = f.lastRun.length;
+    s.longestRunLength = f.longestRun.length;
+    s.heading = f.heading;
+    s.keyphraseInOneSentence = f.keyphraseInOneSentence;
+    return s;
+}
+
 ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
+    std::vector<ParagraphSummary> summaries;
+    summaries.reserve(lines.size());
+    for (const ParagraphFacts *line : lines)
+        summaries.push_back(summarize(*line));
+    return assess(std::span<const ParagraphSummary>(summaries), in);
+}
+
+ChecklistResult assess(std::span<const ParagraphSummary> lines, const ChecklistInput &in) {
     const CheckContext &ctx = in.context ? *in.context : NoContext();
     const LanguageData *language = ctx.language;
     const Sums s = SumUp(lines, ctx);
