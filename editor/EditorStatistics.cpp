@@ -291,6 +291,19 @@ bool SetCell(QTableWidget *table, int row, int column, const QString &text,
     return true;
 }
 
+// The column as wide as its widest text, as QHeaderView::ResizeToContents makes it, set only
+// when that width changes: a header resizing to its contents measures the column and paints
+// itself again at every changed cell.
+void FitColumn(QTableView *table, int column) {
+    const QHeaderView *header = table->horizontalHeader();
+    const QAbstractItemView *view = table; // where the contents' width is public
+    const int width =
+        std::clamp(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)),
+                   header->minimumSectionSize(), header->maximumSectionSize());
+    if (table->columnWidth(column) != width)
+        table->setColumnWidth(column, width);
+}
+
 void SetItemText(QTreeWidgetItem *item, int column, const QString &text) {
     if (item->text(column) != text)
         item->setText(column, text);
@@ -478,7 +491,9 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->setItemDelegate(
         new RememberedSizes(m_readability, m_readability->horizontalHeader(), false));
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Fitted to its texts by showReadability, only when their width changes.
+    m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_readability->installEventFilter(this);
     layout->addWidget(m_readability, 3);
     m_table->resize(480, 720);
     m_table->installEventFilter(this);
@@ -546,6 +561,8 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
         fitColumns();
+    if (watched == m_readability && event->type() == QEvent::FontChange)
+        FitColumn(m_readability, 1);
     if (watched == m_checklist && event->type() == QEvent::FontChange)
         fitChecklist();
     return QObject::eventFilter(watched, event);
@@ -703,6 +720,7 @@ void EditorStatistics::showReadability() {
         SetCell(m_readability, row, 0, rows[row].first);
         SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
     }
+    FitColumn(m_readability, 1);
 }
 
 void EditorStatistics::showChecklist() {

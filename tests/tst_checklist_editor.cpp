@@ -12,11 +12,13 @@
 #include "WidgetFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -475,9 +477,10 @@ private slots:
         saveScreenshot(*table, QStringLiteral("checkeditor-checklist-%1.png").arg(tag));
     }
 
-    // A row is as tall as its wrapped text after the figures change, as tall as in a window
-    // opened on the changed text: the measures the view keeps never outlive their text.
-    void rowsKeepTheHeightOfTheirText_data() {
+    // A row is as tall as its wrapped text after the figures change, and the readability
+    // figures' column as wide as its widest, as in a window opened on the changed text: the
+    // measures the views keep never outlive their text.
+    void cellsKeepTheSizeOfTheirText_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("otherRoom"); // whether a row's height changes
@@ -487,7 +490,7 @@ private slots:
         QTest::newRow("other numbers") << longer << longer + kArticle.left(60) << false;
         QTest::newRow("fewer lines") << longer << kArticle.left(60) << true;
     }
-    void rowsKeepTheHeightOfTheirText() {
+    void cellsKeepTheSizeOfTheirText() {
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(bool, otherRoom);
@@ -506,11 +509,20 @@ private slots:
         QCoreApplication::processEvents();
         Editor fresh(after, QStringLiteral("running shoes"));
         fresh.statistics->table()->resize(edited.statistics->table()->size());
+        // The figures' column as Qt fits a column to its contents.
+        child<QTableWidget>(*fresh.statistics->table(), "ReadabilityTable")
+            ->horizontalHeader()
+            ->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         fresh.statistics->showTable();
         QCoreApplication::processEvents();
         // At the same width, which the keyword table may have widened.
         QCOMPARE(fresh.checklist()->columnWidth(2), edited.checklist()->columnWidth(2));
         QCOMPARE(heights(edited), heights(fresh));
+        const auto figuresWidth = [](const Editor &editor) {
+            return child<QTableWidget>(*editor.statistics->table(), "ReadabilityTable")
+                ->columnWidth(1);
+        };
+        QCOMPARE(figuresWidth(edited), figuresWidth(fresh));
         QCOMPARE(heights(fresh) != first, otherRoom);
     }
 
