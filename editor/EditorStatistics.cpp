@@ -244,11 +244,12 @@ public:
                     c = u'0';
             }
         }
-        key += QStringLiteral("|%1|%2|%3|%4")
-                   .arg(index.column())
-                   .arg(width)
-                   .arg(option.rect.width())
-                   .arg(index.data(Qt::DecorationRole).isValid());
+        // The column, its width, the cell's and whether it has an icon: all the measure
+        // depends on besides the text and the font.
+        const QChar room[] = {QChar(char16_t(index.column())), QChar(char16_t(width)),
+                              QChar(char16_t(option.rect.width())),
+                              QChar(char16_t(index.data(Qt::DecorationRole).isValid()))};
+        key.append(room, 4);
         if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
             return *found;
         QSize size = QStyledItemDelegate::sizeHint(option, index);
