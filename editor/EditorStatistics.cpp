@@ -716,12 +716,15 @@ void EditorStatistics::showReadability() {
         {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
     if (m_figures->isEnglish())
         rows.append({tr("Flesch Reading Ease"), Score(FleschReadingEase(figures))});
+    // The figures' column fitted again only when one of its texts came, went or changed.
+    bool changed = m_readability->rowCount() != rows.size();
     m_readability->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         SetCell(m_readability, row, 0, rows[row].first);
-        SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
+        changed |= SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
     }
-    FitColumn(m_readability, 1);
+    if (changed)
+        FitColumn(m_readability, 1);
 }
 
 void EditorStatistics::showChecklist() {
