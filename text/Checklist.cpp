@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -363,10 +364,30 @@ struct Sums {
     std::uint64_t sections = 0;
     std::uint64_t longSections = 0;
     std::uint64_t longestSection = 0;
-    const ParagraphSummary *introduction = nullptr;
+    std::optional<ParagraphSummary> introduction;
     std::uint32_t longestRun = 0;
     QString longestRunOpening;
 };
+
+// A line's counts as its facts or its summary hold them: SumUp reads either.
+const ParagraphFacts &FactsOf(const ParagraphFacts &p) {
+    return p;
+}
+const ParagraphFacts &FactsOf(const ParagraphSummary &p) {
+    return *p.facts;
+}
+std::uint32_t SentencesOf(const ParagraphFacts &p) {
+    return std::uint32_t(p.sentences.size());
+}
+std::uint32_t SentencesOf(const ParagraphSummary &p) {
+    return p.sentences;
+}
+const ParagraphFacts &LineOf(const ParagraphFacts *p) {
+    return *p;
+}
+const ParagraphSummary &LineOf(const ParagraphSummary &p) {
+    return p;
+}
 
 // Joins runs of sentences with the same opening across lines; a subheading ends a run.
 struct RunJoiner {
@@ -375,23 +396,23 @@ struct RunJoiner {
     const QString *opening = nullptr;
     std::uint32_t length = 0;
 
-    template <typename Done> void take(const ParagraphSummary &p, Done &&done) {
-        if (p.sentences == 0)
+    template <typename Line, typename Done> void take(const Line &p, Done &&done) {
+        if (SentencesOf(p) == 0)
             return;
-        const ParagraphFacts &f = *p.facts;
-        if (length > 0 && p.firstRunHash == hash && f.firstRun.opening == *opening) {
-            length += p.firstRunLength;
-            if (p.firstRunLength == p.sentences)
+        const ParagraphFacts &f = FactsOf(p);
+        if (length > 0 && p.firstRun.hash == hash && f.firstRun.opening == *opening) {
+            length += p.firstRun.length;
+            if (p.firstRun.length == SentencesOf(p))
                 return; // the whole line goes on with the run
             done(opening, length);
         } else {
             done(opening, length);
-            done(&f.firstRun.opening, p.firstRunLength);
+            done(&f.firstRun.opening, p.firstRun.length);
         }
-        done(&f.longestRun.opening, p.longestRunLength);
-        hash = p.lastRunHash;
+        done(&f.longestRun.opening, p.longestRun.length);
+        hash = p.lastRun.hash;
         opening = &f.lastRun.opening;
-        length = p.lastRunLength;
+        length = p.lastRun.length;
     }
     template <typename Done> void stop(Done &&done) {
         done(opening, length);
@@ -399,7 +420,8 @@ struct RunJoiner {
     }
 };
 
-Sums SumUp(std::span<const ParagraphSummary> lines, const CheckContext &ctx) {
+// Over the lines' summaries or over their facts, read where they are.
+template <typename Lines> Sums SumUp(const Lines &lines, const CheckContext &ctx) {
     Sums s;
     const std::uint64_t all = ctx.allKeyphraseWords();
     bool sectionOpen = false;
@@ -421,8 +443,8 @@ Sums SumUp(std::span<const ParagraphSummary> lines, const CheckContext &ctx) {
             longestOpening = opening;
         }
     };
-    for (const ParagraphSummary &line : lines) {
-        const ParagraphSummary *p = &line;
+    for (const auto &line : lines) {
+        const auto *p = &LineOf(line);
         s.words += p->words;
         s.characters += p->characters;
         s.figures += p->figures;
@@ -437,13 +459,13 @@ Sums SumUp(std::span<const ParagraphSummary> lines, const CheckContext &ctx) {
             continue;
         }
         if (!s.introduction)
-            s.introduction = p;
+            s.introduction = summarize(FactsOf(*p));
         sectionOpen = true;
         section += p->words;
         ++s.bodyParagraphs;
         s.longestParagraph = std::max(s.longestParagraph, p->words);
         s.longParagraphs += p->words > kLongParagraph;
-        s.sentences += p->sentences;
+        s.sentences += SentencesOf(*p);
         s.longSentences += p->longSentences;
         s.passive += p->passiveSentences;
         s.transitions += p->transitionSentences;
@@ -594,28 +616,34 @@ ParagraphSummary summarize(const ParagraphFacts &f) {
     s.longSentences = f.longSentences;
     s.passiveSentences = f.passiveSentences;
     s.transitionSentences = f.transitionSentences;
-    s.firstRunHash = f.firstRun.hash;
-    s.lastRunHash = f.lastRun.hash;
-    s.firstRunLength = f.firstRun.length;
-    s.lastRunLength = f.lastRun.length;
-    s.longestRunLength = f.longestRun.length;
+    s.firstRun = {f.firstRun.hash, f.firstRun.length};
+    s.lastRun = {f.lastRun.hash, f.lastRun.length};
+    s.longestRun = {f.longestRun.hash, f.longestRun.length};
     s.heading = f.heading;
     s.keyphraseInOneSentence = f.keyphraseInOneSentence;
     return s;
 }
 
+namespace {
+
+ChecklistResult Judge(const Sums &s, const ChecklistInput &in);
+
+} // namespace
+
 ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
-    std::vector<ParagraphSummary> summaries;
-    summaries.reserve(lines.size());
-    for (const ParagraphFacts *line : lines)
-        summaries.push_back(summarize(*line));
-    return assess(std::span<const ParagraphSummary>(summaries), in);
+    return Judge(SumUp(lines, in.context ? *in.context : NoContext()), in);
 }
 
 ChecklistResult assess(std::span<const ParagraphSummary> lines, const ChecklistInput &in) {
+    return Judge(SumUp(lines, in.context ? *in.context : NoContext()), in);
+}
+
+namespace {
+
+// Every check's light, figure and advice from the body's sums.
+ChecklistResult Judge(const Sums &s, const ChecklistInput &in) {
     const CheckContext &ctx = in.context ? *in.context : NoContext();
     const LanguageData *language = ctx.language;
-    const Sums s = SumUp(lines, ctx);
     ChecklistResult result;
     result.words = s.words;
     result.checks.reserve(kCheckCount);
@@ -969,6 +997,8 @@ ChecklistResult assess(std::span<const ParagraphSummary> lines, const ChecklistI
     }
     return result;
 }
+
+} // namespace
 
 bool PointsAtKeyphrase(CheckId id) {
     return id == CheckId::KeyphraseDensity || id == CheckId::KeyphraseInIntroduction ||

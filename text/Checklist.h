@@ -170,11 +170,12 @@ struct ParagraphSummary {
     std::uint32_t longSentences = 0;
     std::uint32_t passiveSentences = 0;
     std::uint32_t transitionSentences = 0;
-    std::size_t firstRunHash = 0;
-    std::size_t lastRunHash = 0;
-    std::uint32_t firstRunLength = 0;
-    std::uint32_t lastRunLength = 0;
-    std::uint32_t longestRunLength = 0;
+    // The facts' runs less their openings.
+    struct Run {
+        std::size_t hash = 0;
+        std::uint32_t length = 0;
+    };
+    Run firstRun, lastRun, longestRun;
     int heading = 0;
     bool keyphraseInOneSentence = false;
 };
