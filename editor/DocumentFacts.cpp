@@ -80,8 +80,10 @@ void DocumentFacts::measure(BlockData &data) const {
 
 void DocumentFacts::measureStale() {
     const QSet<BlockData *> stale = std::exchange(m_tally->stale, {});
-    for (BlockData *data : stale)
+    for (BlockData *data : stale) {
         measure(*data);
+        m_resummarize.insert(data);
+    }
 }
 
 const TextFigures &DocumentFacts::text() {
@@ -94,21 +96,39 @@ FactsSpan DocumentFacts::lines() {
     if (m_tally->reordered) {
         m_lines.clear();
         m_lineBlocks.clear();
+        m_summaries.clear();
+        m_firstLine.clear();
+        m_resummarize.clear();
         for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
             const BlockData *data = BlockData::find(block);
             if (!data)
                 continue; // never met: every block is marked when it comes
             const QList<ParagraphFacts> &lines = data->facts().lines;
+            m_firstLine.insert(data, qsizetype(m_lines.size()));
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 if (lines[i].length > 0) {
                     m_lines.push_back(&lines[i]);
                     m_lineBlocks.emplace_back(data, int(i));
+                    m_summaries.push_back(summarize(lines[i]));
                 }
             }
         }
         m_tally->reordered = false;
     }
     return FactsSpan(m_lines);
+}
+
+std::span<const ParagraphSummary> DocumentFacts::summaries() {
+    lines();
+    // Read again in place: the same lines, as many of them empty as before.
+    for (const BlockData *data : std::exchange(m_resummarize, {})) {
+        auto at = std::size_t(m_firstLine.value(data));
+        for (const ParagraphFacts &line : data->facts().lines) {
+            if (line.length > 0)
+                m_summaries[at++] = summarize(line);
+        }
+    }
+    return m_summaries;
 }
 
 std::pair<QTextBlock, int> DocumentFacts::placeOf(qsizetype line) const {
@@ -124,7 +144,9 @@ std::pair<QTextBlock, int> DocumentFacts::placeOf(qsizetype line) const {
 
 const QList<ParagraphFacts> &DocumentFacts::linesOf(const QTextBlock &block) {
     BlockData &data = BlockData::of(block);
-    if (m_tally->stale.remove(&data))
+    if (m_tally->stale.remove(&data)) {
         measure(data);
+        m_resummarize.insert(&data);
+    }
     return data.facts().lines;
 }

@@ -4,10 +4,13 @@
 #include "BlockFacts.h"
 #include "Checklist.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class QTextBlock;
@@ -33,6 +36,9 @@ public:
     // The facts of every line of the text that holds a character, in order, as factsOfBody
     // gives them less its empty lines, which add nothing to any check.
     FactsSpan lines();
+    // The summaries of lines(), in the same order, kept in one array: a block read again
+    // summarizes its own lines anew.
+    std::span<const ParagraphSummary> summaries();
     // The block holding a line of lines() and where the line starts in it.
     std::pair<QTextBlock, int> placeOf(qsizetype line) const;
     // The facts of a block's lines, read now if the block changed since.
@@ -55,4 +61,7 @@ private:
     // lines; with each, its block's data and its place among the block's lines.
     std::vector<const ParagraphFacts *> m_lines;
     std::vector<std::pair<const BlockData *, int>> m_lineBlocks;
+    std::vector<ParagraphSummary> m_summaries;
+    QHash<const BlockData *, qsizetype> m_firstLine; // where a block's lines start in lines()
+    QSet<const BlockData *> m_resummarize; // blocks read again since their lines were summarized
 };

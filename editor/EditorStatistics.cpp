@@ -222,26 +222,48 @@ public:
     }
 };
 
-// Checklist rows as tall as their figure and advice need at the column's width: Qt's views
-// measure a wrapped text as one line unless told its width. The heights are remembered per
-// text and width, so a changed figure measures its row alone.
-class WrappedRows : public QStyledItemDelegate {
+// Sizes of cells measured once per text: a figure that changes with every key would
+// otherwise be laid out again at each look, by the view asking its row's height (and the
+// header its column's width) before anything is painted. Where the font's ten digits are
+// equally wide, texts that differ only in their digits take the same room, so they share one
+// measure; the figures a key changes are mostly numbers.
+// With `wrapLast`, the last column's text wraps at the column's width: Qt's views measure a
+// wrapped text as one line unless told its width.
+class RememberedSizes : public QStyledItemDelegate {
 public:
-    explicit WrappedRows(QTreeView *view) : QStyledItemDelegate(view), m_view(view) {}
+    RememberedSizes(QAbstractItemView *view, QHeaderView *columns, bool wrapLast)
+        : QStyledItemDelegate(view), m_view(view), m_columns(columns), m_wrapLast(wrapLast) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        const int width = m_view->header()->sectionSize(index.column());
+        if (!m_font || option.font != *m_font || m_sizes.size() > 1024) {
+            m_sizes.clear();
+            m_font = option.font;
+            const QFontMetrics metrics(option.font);
+            m_sameDigits = true;
+            for (char16_t d = u'1'; d <= u'9'; ++d)
+                m_sameDigits = m_sameDigits && metrics.horizontalAdvance(QChar(d)) ==
+                                                   metrics.horizontalAdvance(u'0');
+        }
+        const int width = m_columns->sectionSize(index.column());
         const QString text = index.data(Qt::DisplayRole).toString();
-        const QString key = QStringLiteral("%1|%2|%3|%4")
-                                .arg(index.column())
-                                .arg(width)
-                                .arg(option.font.key(), text);
+        QString key = text;
+        if (m_sameDigits) {
+            for (QChar &c : key) {
+                if (c >= u'1' && c <= u'9')
+                    c = u'0';
+            }
+        }
+        // The column, its width, the cell's and whether it has an icon: all the measure
+        // depends on besides the text and the font.
+        const QChar room[] = {QChar(char16_t(index.column())), QChar(char16_t(width)),
+                              QChar(char16_t(option.rect.width())),
+                              QChar(char16_t(index.data(Qt::DecorationRole).isValid()))};
+        key.append(room, 4);
         if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
             return *found;
-        if (m_sizes.size() > 1024)
-            m_sizes.clear();
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (index.column() == m_view->header()->count() - 1 && width > 0 && !text.isEmpty()) {
+        if (m_wrapLast && index.column() == m_columns->count() - 1 && width > 0 &&
+            !text.isEmpty()) {
             // The text's margins within the cell, as the style paints it.
             const int margin =
                 m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
@@ -257,7 +279,11 @@ public:
     }
 
 private:
-    QTreeView *m_view;
+    QAbstractItemView *m_view;
+    QHeaderView *m_columns;
+    bool m_wrapLast;
+    mutable std::optional<QFont> m_font; // the font the sizes were measured in
+    mutable bool m_sameDigits = false;
     mutable QHash<QString, QSize> m_sizes;
 };
 
@@ -273,6 +299,19 @@ bool SetCell(QTableWidget *table, int row, int column, const QString &text,
         return false;
     item->setText(text);
     return true;
+}
+
+// The column as wide as its widest text, as QHeaderView::ResizeToContents makes it, set only
+// when that width changes: a header resizing to its contents measures the column and paints
+// itself again at every changed cell.
+void FitColumn(QTableView *table, int column) {
+    const QHeaderView *header = table->horizontalHeader();
+    const QAbstractItemView *view = table; // where the contents' width is public
+    const int width =
+        std::clamp(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)),
+                   header->minimumSectionSize(), header->maximumSectionSize());
+    if (table->columnWidth(column) != width)
+        table->setColumnWidth(column, width);
 }
 
 void SetItemText(QTreeWidgetItem *item, int column, const QString &text) {
@@ -375,7 +414,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
          //: The checklist's column of each check's figure and advice
          tr("What to do")});
     m_checklist->setRootIsDecorated(false);
-    m_checklist->setItemDelegate(new WrappedRows(m_checklist));
+    m_checklist->setItemDelegate(new RememberedSizes(m_checklist, m_checklist->header(), true));
     m_checklist->setTextElideMode(Qt::ElideNone);
     // Rows are as tall as their wrapped text at the column's width: measured again when it
     // changes.
@@ -438,6 +477,8 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_phrases->verticalHeader()->hide();
+    m_phrases->setItemDelegate(
+        new RememberedSizes(m_phrases, m_phrases->horizontalHeader(), false));
     m_phrases->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_phrases, 2);
@@ -458,8 +499,12 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_readability->setSelectionMode(QAbstractItemView::NoSelection);
     m_readability->verticalHeader()->hide();
+    m_readability->setItemDelegate(
+        new RememberedSizes(m_readability, m_readability->horizontalHeader(), false));
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Fitted to its texts by showReadability, only when their width changes.
+    m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_readability->installEventFilter(this);
     layout->addWidget(m_readability, 3);
     m_table->resize(480, 720);
     m_table->installEventFilter(this);
@@ -527,6 +572,8 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
         fitColumns();
+    if (watched == m_readability && event->type() == QEvent::FontChange)
+        FitColumn(m_readability, 1);
     if (watched == m_checklist && event->type() == QEvent::FontChange)
         fitChecklist();
     return QObject::eventFilter(watched, event);
@@ -680,11 +727,15 @@ void EditorStatistics::showReadability() {
         {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
     if (m_figures->isEnglish())
         rows.append({tr("Flesch Reading Ease"), Score(FleschReadingEase(figures))});
+    // The figures' column fitted again only when one of its texts came, went or changed.
+    bool changed = m_readability->rowCount() != rows.size();
     m_readability->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         SetCell(m_readability, row, 0, rows[row].first);
-        SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
+        changed |= SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
     }
+    if (changed)
+        FitColumn(m_readability, 1);
 }
 
 void EditorStatistics::showChecklist() {

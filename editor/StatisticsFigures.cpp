@@ -73,7 +73,7 @@ void StatisticsFigures::update() {
     m_focusOccurrences = counts.empty() ? 0 : counts.front();
     m_bodyFacts->setContext(m_language, m_keywords);
     m_text = m_bodyFacts->text();
-    m_checklist = assess(m_bodyFacts->lines(), checklistInput());
+    m_checklist = assess(m_bodyFacts->summaries(), checklistInput());
     emit changed();
 }
 

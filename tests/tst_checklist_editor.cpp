@@ -14,11 +14,13 @@
 #include "WidgetFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -475,6 +477,55 @@ private slots:
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         saveScreenshot(editor, QStringLiteral("checkeditor-editor-%1.png").arg(tag));
         saveScreenshot(*table, QStringLiteral("checkeditor-checklist-%1.png").arg(tag));
+    }
+
+    // A row is as tall as its wrapped text after the figures change, and the readability
+    // figures' column as wide as its widest, as in a window opened on the changed text: the
+    // measures the views keep never outlive their text.
+    void cellsKeepTheSizeOfTheirText_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("otherRoom"); // whether a row's height changes
+        const QString longer = kArticle.repeated(12);
+        // Other advice on other rows, and other numbers in the same words.
+        QTest::newRow("other texts") << kArticle << longer << true;
+        QTest::newRow("other numbers") << longer << longer + kArticle.left(60) << false;
+        QTest::newRow("fewer lines") << longer << kArticle.left(60) << true;
+    }
+    void cellsKeepTheSizeOfTheirText() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, otherRoom);
+        const auto heights = [](const Editor &editor) {
+            QList<int> heights;
+            for (QTreeWidgetItemIterator it(editor.checklist()); *it; ++it)
+                heights.append(editor.checklist()->visualItemRect(*it).height());
+            return heights;
+        };
+        Editor edited(before, QStringLiteral("running shoes"));
+        edited.statistics->table()->resize(360, 720);
+        edited.statistics->showTable();
+        const QList<int> first = heights(edited);
+        SetMemoText(edited.body, after);
+        edited.statistics->update();
+        QCoreApplication::processEvents();
+        Editor fresh(after, QStringLiteral("running shoes"));
+        fresh.statistics->table()->resize(edited.statistics->table()->size());
+        // The figures' column as Qt fits a column to its contents.
+        child<QTableWidget>(*fresh.statistics->table(), "ReadabilityTable")
+            ->horizontalHeader()
+            ->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        fresh.statistics->showTable();
+        QCoreApplication::processEvents();
+        // At the same width, which the keyword table may have widened.
+        QCOMPARE(fresh.checklist()->columnWidth(2), edited.checklist()->columnWidth(2));
+        QCOMPARE(heights(edited), heights(fresh));
+        const auto figuresWidth = [](const Editor &editor) {
+            return child<QTableWidget>(*editor.statistics->table(), "ReadabilityTable")
+                ->columnWidth(1);
+        };
+        QCOMPARE(figuresWidth(edited), figuresWidth(fresh));
+        QCOMPARE(heights(fresh) != first, otherRoom);
     }
 
     // Every row shows its light as a word and is read whole by a screen reader: the check, the

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -393,10 +394,30 @@ struct Sums {
     std::uint64_t sections = 0;
     std::uint64_t longSections = 0;
     std::uint64_t longestSection = 0;
-    const ParagraphFacts *introduction = nullptr;
+    std::optional<ParagraphSummary> introduction;
     std::uint32_t longestRun = 0;
     QString longestRunOpening;
 };
+
+// A line's counts as its facts or its summary hold them: SumUp reads either.
+const ParagraphFacts &FactsOf(const ParagraphFacts &p) {
+    return p;
+}
+const ParagraphFacts &FactsOf(const ParagraphSummary &p) {
+    return *p.facts;
+}
+std::uint32_t SentencesOf(const ParagraphFacts &p) {
+    return std::uint32_t(p.sentences.size());
+}
+std::uint32_t SentencesOf(const ParagraphSummary &p) {
+    return p.sentences;
+}
+const ParagraphFacts &LineOf(const ParagraphFacts *p) {
+    return *p;
+}
+const ParagraphSummary &LineOf(const ParagraphSummary &p) {
+    return p;
+}
 
 // Joins runs of sentences with the same opening across lines; a subheading ends a run.
 struct RunJoiner {
@@ -405,21 +426,22 @@ struct RunJoiner {
     const QString *opening = nullptr;
     std::uint32_t length = 0;
 
-    template <typename Done> void take(const ParagraphFacts &p, Done &&done) {
-        if (p.sentences.isEmpty())
+    template <typename Line, typename Done> void take(const Line &p, Done &&done) {
+        if (SentencesOf(p) == 0)
             return;
-        if (length > 0 && p.firstRun.hash == hash && p.firstRun.opening == *opening) {
+        const ParagraphFacts &f = FactsOf(p);
+        if (length > 0 && p.firstRun.hash == hash && f.firstRun.opening == *opening) {
             length += p.firstRun.length;
-            if (p.firstRun.length == std::uint32_t(p.sentences.size()))
+            if (p.firstRun.length == SentencesOf(p))
                 return; // the whole line goes on with the run
             done(opening, length);
         } else {
             done(opening, length);
-            done(&p.firstRun.opening, p.firstRun.length);
+            done(&f.firstRun.opening, p.firstRun.length);
         }
-        done(&p.longestRun.opening, p.longestRun.length);
+        done(&f.longestRun.opening, p.longestRun.length);
         hash = p.lastRun.hash;
-        opening = &p.lastRun.opening;
+        opening = &f.lastRun.opening;
         length = p.lastRun.length;
     }
     template <typename Done> void stop(Done &&done) {
@@ -428,7 +450,8 @@ struct RunJoiner {
     }
 };
 
-Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
+// Over the lines' summaries or over their facts, read where they are.
+template <typename Lines> Sums SumUp(const Lines &lines, const CheckContext &ctx) {
     Sums s;
     const std::uint64_t all = ctx.allKeyphraseWords();
     bool sectionOpen = false;
@@ -444,16 +467,18 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
     RunJoiner runs;
     const QString *longestOpening = nullptr;
     const auto runDone = [&](const QString *opening, std::uint32_t length) {
+        // A longer run's opening only: the others are never read.
         if (length > s.longestRun) {
             s.longestRun = length;
             longestOpening = opening;
         }
     };
-    for (const ParagraphFacts *p : lines) {
+    for (const auto &line : lines) {
+        const auto *p = &LineOf(line);
         s.words += p->words;
         s.characters += p->characters;
         s.figures += p->figures;
-        if (!p->isParagraph())
+        if (p->words == 0)
             continue;
         if (p->heading) {
             ++s.headings;
@@ -464,13 +489,13 @@ Sums SumUp(FactsSpan lines, const CheckContext &ctx) {
             continue;
         }
         if (!s.introduction)
-            s.introduction = p;
+            s.introduction = summarize(FactsOf(*p));
         sectionOpen = true;
         section += p->words;
         ++s.bodyParagraphs;
         s.longestParagraph = std::max(s.longestParagraph, p->words);
         s.longParagraphs += p->words > kLongParagraph;
-        s.sentences += std::uint64_t(p->sentences.size());
+        s.sentences += SentencesOf(*p);
         s.longSentences += p->longSentences;
         s.passive += p->passiveSentences;
         s.transitions += p->transitionSentences;
@@ -610,10 +635,45 @@ Light ChecklistResult::worstReadability() const {
     return worst;
 }
 
+ParagraphSummary summarize(const ParagraphFacts &f) {
+    ParagraphSummary s;
+    s.facts = &f;
+    s.figures = f.figures;
+    s.words = f.words;
+    s.characters = f.characters;
+    s.keyphrase = f.keyphrase;
+    s.sentences = std::uint32_t(f.sentences.size());
+    s.longSentences = f.longSentences;
+    s.passiveSentences = f.passiveSentences;
+    s.transitionSentences = f.transitionSentences;
+    s.firstRun = {f.firstRun.hash, f.firstRun.length};
+    s.lastRun = {f.lastRun.hash, f.lastRun.length};
+    s.longestRun = {f.longestRun.hash, f.longestRun.length};
+    s.heading = f.heading;
+    s.keyphraseInOneSentence = f.keyphraseInOneSentence;
+    return s;
+}
+
+namespace {
+
+ChecklistResult Judge(const Sums &s, const ChecklistInput &in);
+
+} // namespace
+
 ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
+    return Judge(SumUp(lines, in.context ? *in.context : NoContext()), in);
+}
+
+ChecklistResult assess(std::span<const ParagraphSummary> lines, const ChecklistInput &in) {
+    return Judge(SumUp(lines, in.context ? *in.context : NoContext()), in);
+}
+
+namespace {
+
+// Every check's light, figure and advice from the body's sums.
+ChecklistResult Judge(const Sums &s, const ChecklistInput &in) {
     const CheckContext &ctx = in.context ? *in.context : NoContext();
     const LanguageData *language = ctx.language;
-    const Sums s = SumUp(lines, ctx);
     ChecklistResult result;
     result.words = s.words;
     result.checks.reserve(kCheckCount);
@@ -974,6 +1034,8 @@ ChecklistResult assess(FactsSpan lines, const ChecklistInput &in) {
     }
     return result;
 }
+
+} // namespace
 
 namespace {
 

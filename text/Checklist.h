@@ -171,6 +171,34 @@ using FactsSpan = std::span<const ParagraphFacts *const>;
 // The checklist from the facts of every line of the body, in order. Reads no text.
 ChecklistResult assess(FactsSpan lines, const ChecklistInput &in);
 
+// The counts of one line's facts that assess() adds up, small and copyable, so a caller that
+// keeps them in text order in one array has assess() walk that array rather than every line's
+// facts scattered over the heap. The facts stay where they were: the openings of runs are read
+// there, and only when two runs' hashes meet.
+struct ParagraphSummary {
+    const ParagraphFacts *facts = nullptr;
+    TextFigures figures;
+    std::uint64_t words = 0;
+    std::uint64_t characters = 0;
+    std::uint64_t keyphrase = 0;
+    std::uint32_t sentences = 0;
+    std::uint32_t longSentences = 0;
+    std::uint32_t passiveSentences = 0;
+    std::uint32_t transitionSentences = 0;
+    // The facts' runs less their openings.
+    struct Run {
+        std::size_t hash = 0;
+        std::uint32_t length = 0;
+    };
+    Run firstRun, lastRun, longestRun;
+    int heading = 0;
+    bool keyphraseInOneSentence = false;
+};
+ParagraphSummary summarize(const ParagraphFacts &facts);
+// The same checklist from the lines' summaries in order; each summary's facts must still be
+// alive.
+ChecklistResult assess(std::span<const ParagraphSummary> lines, const ChecklistInput &in);
+
 // What a check points at: a stretch of the line with this index. Made only for the check the
 // writer chose, so assess() stays cheap. The keyphrase checks return nothing here: the editor
 // marks the focus phrase's occurrences (PhraseMatcher::find) for them (see PointsAtKeyphrase).

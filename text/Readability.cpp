@@ -257,15 +257,6 @@ void AddFigures(TextFigures &f, const ScannedLine &line) {
         f.sentences += s.counts;
 }
 
-TextFigures &operator+=(TextFigures &sum, const TextFigures &part) {
-    sum.words += part.words;
-    sum.sentences += part.sentences;
-    sum.letters += part.letters;
-    sum.longWords += part.longWords;
-    sum.syllables += part.syllables;
-    return sum;
-}
-
 double Lix(const TextFigures &f) {
     if (f.sentences == 0)
         return 0;

@@ -19,8 +19,16 @@ struct TextFigures {
     std::uint64_t syllables = 0; // English estimate; see EnglishSyllables
 };
 
-// The figures of two parts of a text added up: a body's are the sum of its lines'.
-TextFigures &operator+=(TextFigures &sum, const TextFigures &part);
+// The figures of two parts of a text added up: a body's are the sum of its lines'. Inline, as
+// the checklist adds up every line's at each look.
+inline TextFigures &operator+=(TextFigures &sum, const TextFigures &part) {
+    sum.words += part.words;
+    sum.sentences += part.sentences;
+    sum.letters += part.letters;
+    sum.longWords += part.longWords;
+    sum.syllables += part.syllables;
+    return sum;
+}
 
 class LanguageData;
 // The language gives the abbreviations (LanguageData::For); without one only initials are known.
