@@ -629,7 +629,7 @@ void EditorStatistics::showPanels() {
     const QList<PhraseReport> &reports = m_figures->phrases();
     const TextFigures &figures = m_figures->text();
     const ChecklistResult &checklist = m_figures->checklist();
-    const bool english = m_figures->isEnglish();
+    const std::optional<double> flesch = m_figures->flesch();
     const bool dark = IsDark(m_editor);
 
     // The keyword panel: one phrase and its density, or how many are where they should be.
@@ -655,10 +655,9 @@ void EditorStatistics::showPanels() {
     SetColour(m_keywordPanel, BandColour(band, dark));
 
     QString readability;
-    if (figures.sentences > 0 && english)
-        //: Two readability scores, Flesch Reading Ease and LIX
-        readability = tr("Flesch %1 \u00b7 LIX %2")
-                          .arg(Rounded(FleschReadingEase(figures)), Rounded(Lix(figures)));
+    if (flesch)
+        //: Two readability scores, Flesch Reading Ease (as the language adapts it) and LIX
+        readability = tr("Flesch %1 \u00b7 LIX %2").arg(Rounded(*flesch), Rounded(Lix(figures)));
     else if (figures.sentences > 0)
         //: The LIX readability score
         readability = tr("LIX %1").arg(Rounded(Lix(figures)));
@@ -725,8 +724,8 @@ void EditorStatistics::showReadability() {
         {tr("Reading time (238 words a minute)"), ReadingTime(words)},
         {tr("LIX"), Score(Lix(figures))},
         {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
-    if (m_figures->isEnglish())
-        rows.append({tr("Flesch Reading Ease"), Score(FleschReadingEase(figures))});
+    if (const std::optional<double> flesch = m_figures->flesch())
+        rows.append({tr("Flesch Reading Ease"), Score(*flesch)});
     // The figures' column fitted again only when one of its texts came, went or changed.
     bool changed = m_readability->rowCount() != rows.size();
     m_readability->setRowCount(int(rows.size()));

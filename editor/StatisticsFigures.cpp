@@ -77,6 +77,10 @@ void StatisticsFigures::update() {
     emit changed();
 }
 
+std::optional<double> StatisticsFigures::flesch() const {
+    return FleschOf(m_bodyFacts->context(), m_text);
+}
+
 ChecklistInput StatisticsFigures::checklistInput() const {
     ChecklistInput in;
     in.title = m_title;

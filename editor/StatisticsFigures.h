@@ -33,9 +33,11 @@ public:
 
     void setTitle(const QString &title);
     void setKeywords(const QString &keywords);
-    // Flesch Reading Ease holds for English only; the checklist's word lists are per language.
+    // The checklist's word lists, its rules and Flesch Reading Ease are the language's.
     void setLanguage(const QString &language);
     bool isEnglish() const { return m_english; }
+    // Flesch Reading Ease as the language adapts it; none without an adaptation or a sentence.
+    std::optional<double> flesch() const;
 
     // How long the text must stay unchanged before the figures follow it.
     void setQuietTime(std::chrono::milliseconds quiet);

@@ -367,9 +367,16 @@ private slots:
                "A bird sings in a tree. Then it is quiet."
             << "en_US"
             << " \u00b7 1 to improve" << red;
-        QTest::newRow("German, without English lists")
+        // Amstad's Flesch by hand: 15 words, 3 sentences and 19 syllables (äu, ie and au one
+        // vowel each) give 180 - 5 - 58.5 x 19 / 15 = 100.9.
+        QTest::newRow("German, its own Flesch")
             << "Der Hund läuft im Park. Die Katze sitzt auf der Matte. Wir gehen nach Hause."
             << "de_DE"
+            << " \u00b7 all good" << green;
+        // A language without word lists has no Flesch of its own: LIX alone.
+        QTest::newRow("Italian, no lists")
+            << "Il cane corre nel parco. Il gatto dorme sul tappeto. Noi andiamo a casa."
+            << "it_IT"
             << " \u00b7 all good" << green;
     }
     void readabilityPanel() {
@@ -382,8 +389,9 @@ private slots:
         if (body.isEmpty()) {
             QCOMPARE(panel, QString());
         } else {
-            const QString scores =
-                language == "en_US" ? "^Flesch -?\\d+ \u00b7 LIX \\d+" : "^LIX \\d+";
+            const QString scores = language == "en_US"   ? "^Flesch -?\\d+ \u00b7 LIX \\d+"
+                                   : language == "de_DE" ? "^Flesch 101 \u00b7 LIX \\d+"
+                                                         : "^LIX \\d+";
             QVERIFY2(QRegularExpression(scores + QRegularExpression::escape(ending) + "$")
                          .match(panel)
                          .hasMatch(),

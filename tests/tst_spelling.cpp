@@ -693,9 +693,9 @@ private slots:
         QTRY_VERIFY(settled(editor));
         QCOMPARE(underlined(memo(editor, "Memo1")).mid(0, 2), (QStringList{"the", "cat"}));
         QCOMPARE(folder.settings().ReadSpellingLanguage(), "de_TEST");
-        // Flesch holds for English only; LIX for any language.
+        // German has a Flesch of its own (Amstad's), so the panel keeps one.
         statistics(editor)->update();
-        QVERIFY(panelText(editor, "Readability").startsWith("LIX "));
+        QVERIFY(panelText(editor, "Readability").startsWith("Flesch "));
 
         TFrmTask again(folder.store(), folder.settings());
         QCOMPARE(spelling(again)->language(), "de_TEST");

@@ -237,6 +237,13 @@ std::uint64_t CheckContext::allKeyphraseWords() const {
     return n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
 }
 
+std::optional<double> FleschOf(const CheckContext &ctx, const TextFigures &figures) {
+    if (!ctx.language || !ctx.language->hasFlesch() || figures.sentences == 0)
+        return std::nullopt;
+    return AdaptedFlesch(ctx.language->fleschAdaptation(), figures.words, figures.sentences,
+                         figures.syllables);
+}
+
 CheckContext MakeCheckContext(QStringView language, QStringView keywords) {
     CheckContext ctx;
     ctx.language = LanguageData::For(language);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ struct CheckContext {
 // The context for a language code as the editor's spelling language or --language gives it
 // ("en_US", "en", "de-DE") and a Keyword/Phrases field, whose first phrase is the focus.
 CheckContext MakeCheckContext(QStringView language, QStringView keywords);
+// Flesch Reading Ease as the context's language adapts it, from figures whose syllables were
+// counted by that language's rule; none for a language without an adaptation or a text
+// without a sentence.
+std::optional<double> FleschOf(const CheckContext &ctx, const TextFigures &figures);
 
 // Everything the checks need from one line. Sums are kept here so assess() is linear in lines.
 struct ParagraphFacts {

@@ -809,7 +809,7 @@
     </message>
     <message>
       <source>Flesch %1 · LIX %2</source>
-      <extracomment>Two readability scores, Flesch Reading Ease and LIX</extracomment>
+      <extracomment>Two readability scores, Flesch Reading Ease (as the language adapts it) and LIX</extracomment>
       <translation>Flesch %1 · LIX %2</translation>
     </message>
     <message>
