@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include <sys/stat.h>
 
@@ -375,6 +376,11 @@ private slots:
         QCOMPARE(MemoText(memo), report.text);
         QVERIFY(memo->document()->isUndoRedoEnabled());
         QVERIFY(!memo->document()->isUndoAvailable());
+        // The scroll bar reaches the report's end, however the parts came.
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(end)));
         if (failsLate)
             QVERIFY2(boxText.startsWith(*report.error), qPrintable(boxText));
     }

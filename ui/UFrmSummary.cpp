@@ -9,12 +9,14 @@
 #include "TextFile.h"
 #include "WidgetSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -106,10 +108,15 @@ void TFrmSummary::FillSome() {
         // start on the screen does not change.
         m_ui->Memo1->setUpdatesEnabled(false);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
-        AppendMemoText(m_ui->Memo1, std::move(part->text), MemoBlocks::Read);
-        MarkCuts(base, std::move(part->cuts));
+        {
+            // Working out the scroll bars' range lays out the memo's last lines, a long block
+            // of them: a third of what a part costs. It waits for the repaint, like the screen.
+            const QSignalBlocker later(m_ui->Memo1->document()->documentLayout());
+            AppendMemoText(m_ui->Memo1, std::move(part->text), MemoBlocks::Read);
+            MarkCuts(base, std::move(part->cuts));
+        }
         if (m_sincePaint.elapsed() >= kFrameMilliseconds)
-            m_ui->Memo1->setUpdatesEnabled(true);
+            ShowFilled();
         if (part->error) {
             // The report ends at the article that failed, as when it fails in the first part.
             FinishFilling();
@@ -124,9 +131,16 @@ void TFrmSummary::FillSome() {
         FinishFilling();
 }
 
+void TFrmSummary::ShowFilled() {
+    // The size the memo's scroll bars follow, held back while the parts came.
+    QAbstractTextDocumentLayout *layout = m_ui->Memo1->document()->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+    m_ui->Memo1->setUpdatesEnabled(true);
+}
+
 void TFrmSummary::FinishFilling() {
     m_ui->Memo1->viewport()->removeEventFilter(this);
-    m_ui->Memo1->setUpdatesEnabled(true);
+    ShowFilled();
     m_rest.reset();
     m_ui->Memo1->document()->setUndoRedoEnabled(true);
     m_ui->Memo1->setReadOnly(false);
