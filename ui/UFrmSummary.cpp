@@ -74,9 +74,12 @@ void TFrmSummary::BuildSummary() {
         if (part.error)
             throw PenwispError(*part.error);
         if (part.next < keys.size()) {
-            // The rest is built from now on, while the start is painted.
-            m_rest = std::make_unique<SummaryPartsAhead>(m_store, std::move(keys), part.next,
-                                                         kPartCharacters);
+            // The rest is built from now on on a thread of its own, while the start is painted,
+            // and made ready for the memo there, so that this thread only puts it in.
+            m_rest = std::make_unique<SummaryPartsAhead>(
+                m_store, std::move(keys), part.next, kPartCharacters, [](SummaryPart &ahead) {
+                    ahead.prepared = PrepareMemoText(std::move(ahead.text), MemoBlocks::Read);
+                });
             // Nothing typed meanwhile can land among the parts, nor be undone with one.
             m_ui->Memo1->setReadOnly(true);
             m_ui->Memo1->document()->setUndoRedoEnabled(false);
@@ -112,7 +115,7 @@ void TFrmSummary::FillSome() {
             // Working out the scroll bars' range lays out the memo's last lines, a long block
             // of them: a third of what a part costs. It waits for the repaint, like the screen.
             const QSignalBlocker later(m_ui->Memo1->document()->documentLayout());
-            AppendMemoText(m_ui->Memo1, std::move(part->text), MemoBlocks::Read);
+            AppendMemoText(m_ui->Memo1, std::any_cast<MemoTextReady>(std::move(part->prepared)));
             MarkCuts(base, std::move(part->cuts));
         }
         if (m_sincePaint.elapsed() >= kFrameMilliseconds)
