@@ -72,13 +72,16 @@ bool HasMoreLinesThan(QStringView text, qsizetype lines) {
 // shows as a line break within the paragraph, and, past kLinesKeptApart lines, lines
 // gathered into blocks. `own` gets where the text's own separators stand and which each is.
 QString MemoForm(QString text, MemoBlocks blocks, QList<QPair<qsizetype, char16_t>> &own) {
-    QChar *const begin = text.data();
-    QChar *const end = begin + text.size();
-    for (QChar *c = begin; c != end; ++c) {
-        if (*c == QChar::LineSeparator || *c == QChar::ParagraphSeparator) {
-            own.append({c - begin, c->unicode()});
-            *c = QChar::LineSeparator;
-        }
+    // Searched for one at a time, as a whole report or body holds few or none of them: a
+    // search goes many characters a step, a look at each character one.
+    for (const QChar separator : {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+        for (qsizetype i = text.indexOf(separator); i >= 0; i = text.indexOf(separator, i + 1))
+            own.append({i, separator.unicode()});
+    }
+    std::sort(own.begin(), own.end());
+    for (const auto &[at, separator] : own) {
+        if (separator != QChar::LineSeparator)
+            text[at] = QChar::LineSeparator;
     }
     if (HasMoreLinesThan(text, kLinesKeptApart)) {
         const qsizetype most = blocks == MemoBlocks::Read
@@ -192,14 +195,22 @@ void SetMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks) {
 }
 
 void AppendMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks) {
-    QList<QPair<qsizetype, char16_t>> own;
-    text = MemoForm(std::move(text), blocks, own);
+    AppendMemoText(memo, PrepareMemoText(std::move(text), blocks));
+}
+
+MemoTextReady PrepareMemoText(QString text, MemoBlocks blocks) {
+    MemoTextReady ready;
+    ready.text = MemoForm(std::move(text), blocks, ready.own);
+    return ready;
+}
+
+void AppendMemoText(QPlainTextEdit *memo, MemoTextReady text) {
     QTextCursor end(memo->document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();
     const qsizetype base = end.position();
-    end.insertText(text, QTextCharFormat());
-    MarkOwnSeparators(memo->document(), base, own);
+    end.insertText(text.text, QTextCharFormat());
+    MarkOwnSeparators(memo->document(), base, text.own);
     end.endEditBlock();
 }
 

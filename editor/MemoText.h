@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTextCharFormat>
 
@@ -48,6 +50,14 @@ void SetMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks = MemoBlo
 // Adds text after the memo's last character, held as SetMemoText holds it: a text set in
 // parts that each end with a line break reads back from MemoText as the whole.
 void AppendMemoText(QPlainTextEdit *memo, QString text, MemoBlocks blocks = MemoBlocks::Typed);
+// A text made ready for AppendMemoText on any thread, so that the memo's thread only puts it
+// in: its line breaks grouped into blocks and its own separators found. QtCore types only.
+struct MemoTextReady {
+    QString text;                          // as the memo's document takes it
+    QList<QPair<qsizetype, char16_t>> own; // where the text's own separators stand
+};
+MemoTextReady PrepareMemoText(QString text, MemoBlocks blocks = MemoBlocks::Typed);
+void AppendMemoText(QPlainTextEdit *memo, MemoTextReady text);
 // Inserts text at the cursor, as a paste does, its own separators held as SetMemoText holds
 // them; a line break is a line break of the memo.
 void InsertMemoText(QTextCursor &cursor, QStringView text);

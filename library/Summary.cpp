@@ -143,17 +143,21 @@ struct SummaryPartsAhead::Shared {
 };
 
 SummaryPartsAhead::SummaryPartsAhead(const ArticleStore &store, QStringList keys, qsizetype from,
-                                     qsizetype minCharacters)
+                                     qsizetype minCharacters,
+                                     std::function<void(SummaryPart &)> prepare)
     : m_shared(std::make_unique<Shared>()) {
     // Enough parts ready that the window never waits, few enough that they take little memory.
     constexpr size_t kAhead = 3;
     Shared *shared = m_shared.get();
-    shared->thread = std::thread([shared, store, keys = std::move(keys), from, minCharacters] {
+    shared->thread = std::thread([shared, store, keys = std::move(keys), from, minCharacters,
+                                  prepare = std::move(prepare)] {
         try {
             for (qsizetype next = from; next < keys.size();) {
                 auto part = std::make_unique<SummaryPart>(
                     BuildSummaryPart(store, keys, next, minCharacters));
                 next = part->error ? keys.size() : part->next;
+                if (prepare)
+                    prepare(*part);
                 std::unique_lock lock(shared->mutex);
                 shared->changed.wait(lock,
                                      [&] { return shared->stop || shared->ready.size() < kAhead; });

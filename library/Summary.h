@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ struct SummaryPart {
     std::optional<QString> error; // the article at next - 1 failed: no part follows
     qsizetype next = 0;           // the first article the part leaves out
     QList<SummaryCut> cuts;       // their places in this part's text
+    std::any prepared;            // what SummaryPartsAhead's taker made of the part ahead
 };
 SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys, qsizetype from,
                              qsizetype minCharacters);
@@ -54,10 +56,12 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
 // The parts of a report built ahead on a thread of their own, while a window moves the parts
 // before them into its memo: BuildSummaryPart's parts from keys[from] on, in order, each of at
 // least minCharacters, a few of them kept ready. The thread stops when the builder goes.
+// prepare, when given, is called on that thread with each part before it is ready: work on the
+// part that the taker would otherwise do on its own thread.
 class SummaryPartsAhead {
 public:
     SummaryPartsAhead(const ArticleStore &store, QStringList keys, qsizetype from,
-                      qsizetype minCharacters);
+                      qsizetype minCharacters, std::function<void(SummaryPart &)> prepare = {});
     ~SummaryPartsAhead();
     SummaryPartsAhead(const SummaryPartsAhead &) = delete;
     SummaryPartsAhead &operator=(const SummaryPartsAhead &) = delete;

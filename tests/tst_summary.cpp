@@ -14,8 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include <sys/stat.h>
+
+#include <thread>
 
 namespace {
 
@@ -84,14 +87,16 @@ void answerSaveDialog(const QString &name, SaveDialogAnswer *seen = nullptr,
 }
 
 // A store whose report runs past two million characters: 250 articles of some 10 KB of body
-// each.
+// each. A body late in the report holds a line and a paragraph separator of its own, which
+// the memo keeps apart from its line breaks.
 void PutLongStore(const ProgramFolder &folder) {
     const QByteArray body =
         QByteArray("A line of a long body, typed with a hard line end.\r\n").repeated(200);
     for (int i = 0; i < 250; ++i) {
         const QString task = QStringLiteral("Articles/%1.tsk").arg(i, 4, 10, QLatin1Char('0'));
         folder.put(task, TaskFile("Article " + QByteArray::number(i)));
-        folder.put(task + ".des", body);
+        folder.put(task + ".des",
+                   i == 200 ? "Own \u2028line and \u2029paragraph\r\n" + body : body);
     }
 }
 
@@ -349,6 +354,7 @@ private slots:
         const SummaryReport report = BuildSummaryText(folder.store());
         QVERIFY(report.text.size() > 2 * 1000 * 1000);
         QCOMPARE(bool(report.error), failsLate);
+        QVERIFY(report.text.contains(u"Own \u2028line and \u2029paragraph\n"));
 
         {
             // Closed while the rest is still being built: the building stops with it.
@@ -375,6 +381,11 @@ private slots:
         QCOMPARE(MemoText(memo), report.text);
         QVERIFY(memo->document()->isUndoRedoEnabled());
         QVERIFY(!memo->document()->isUndoAvailable());
+        // The scroll bar reaches the report's end, however the parts came.
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(end)));
         if (failsLate)
             QVERIFY2(boxText.startsWith(*report.error), qPrintable(boxText));
     }
@@ -387,11 +398,16 @@ private slots:
             folder.put(QStringLiteral("Articles/%1.tsk").arg(i, 4, 10, QLatin1Char('0')),
                        TaskFile("Article " + QByteArray::number(i)));
         const SummaryReport report = BuildSummaryText(folder.store());
-        SummaryPartsAhead ahead(folder.store(), folder.store().ListArticleKeys(), 0, 1);
+        // Each part is prepared on the builder's thread, before it is taken.
+        const std::thread::id window = std::this_thread::get_id();
+        SummaryPartsAhead ahead(
+            folder.store(), folder.store().ListArticleKeys(), 0, 1,
+            [window](SummaryPart &part) { part.prepared = std::this_thread::get_id() != window; });
         QTest::qWait(200);
         QString joined;
         int parts = 0;
         while (const std::unique_ptr<SummaryPart> part = ahead.Take()) {
+            QVERIFY(part->prepared.has_value() && std::any_cast<bool>(part->prepared));
             joined += part->text;
             ++parts;
         }

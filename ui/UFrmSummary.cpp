@@ -9,12 +9,14 @@
 #include "TextFile.h"
 #include "WidgetSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -72,9 +74,12 @@ void TFrmSummary::BuildSummary() {
         if (part.error)
             throw PenwispError(*part.error);
         if (part.next < keys.size()) {
-            // The rest is built from now on, while the start is painted.
-            m_rest = std::make_unique<SummaryPartsAhead>(m_store, std::move(keys), part.next,
-                                                         kPartCharacters);
+            // The rest is built from now on on a thread of its own, while the start is painted,
+            // and made ready for the memo there, so that this thread only puts it in.
+            m_rest = std::make_unique<SummaryPartsAhead>(
+                m_store, std::move(keys), part.next, kPartCharacters, [](SummaryPart &ahead) {
+                    ahead.prepared = PrepareMemoText(std::move(ahead.text), MemoBlocks::Read);
+                });
             // Nothing typed meanwhile can land among the parts, nor be undone with one.
             m_ui->Memo1->setReadOnly(true);
             m_ui->Memo1->document()->setUndoRedoEnabled(false);
@@ -106,10 +111,15 @@ void TFrmSummary::FillSome() {
         // start on the screen does not change.
         m_ui->Memo1->setUpdatesEnabled(false);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
-        AppendMemoText(m_ui->Memo1, std::move(part->text), MemoBlocks::Read);
-        MarkCuts(base, std::move(part->cuts));
+        {
+            // Working out the scroll bars' range lays out the memo's last lines, a long block
+            // of them: a third of what a part costs. It waits for the repaint, like the screen.
+            const QSignalBlocker later(m_ui->Memo1->document()->documentLayout());
+            AppendMemoText(m_ui->Memo1, std::any_cast<MemoTextReady>(std::move(part->prepared)));
+            MarkCuts(base, std::move(part->cuts));
+        }
         if (m_sincePaint.elapsed() >= kFrameMilliseconds)
-            m_ui->Memo1->setUpdatesEnabled(true);
+            ShowFilled();
         if (part->error) {
             // The report ends at the article that failed, as when it fails in the first part.
             FinishFilling();
@@ -124,9 +134,16 @@ void TFrmSummary::FillSome() {
         FinishFilling();
 }
 
+void TFrmSummary::ShowFilled() {
+    // The size the memo's scroll bars follow, held back while the parts came.
+    QAbstractTextDocumentLayout *layout = m_ui->Memo1->document()->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+    m_ui->Memo1->setUpdatesEnabled(true);
+}
+
 void TFrmSummary::FinishFilling() {
     m_ui->Memo1->viewport()->removeEventFilter(this);
-    m_ui->Memo1->setUpdatesEnabled(true);
+    ShowFilled();
     m_rest.reset();
     m_ui->Memo1->document()->setUndoRedoEnabled(true);
     m_ui->Memo1->setReadOnly(false);

@@ -36,6 +36,8 @@ private:
     // Moves the next part of a long report into the memo; FillAll moves all that is left.
     void FillSome();
     void FillAll();
+    // Lets the memo show what has come: its scroll bars and the screen.
+    void ShowFilled();
     // Marks the notices of cut files in the memo's text from base on, so Save knows them from
     // the same words typed by the writer.
     void MarkCuts(qsizetype base, QList<SummaryCut> cuts);
