@@ -9,18 +9,17 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <atomic>
 #include <cerrno>
-#include <memory>
 
 #include <sys/stat.h>
 
 namespace {
 
-// Files staged before one sync of the disk places them all: few enough to stay far below
-// the number of files a program may hold open.
-constexpr int kFilesPerSync = 256;
-// Articles read and staged at once, on a few threads, between two looks at the progress.
-constexpr int kArticlesPerStep = 32;
+// Articles exported at once, on a few threads, between two looks at the progress, and how
+// many a thread takes at a time: enough chunks for three helpers.
+constexpr int kArticlesPerStep = 64;
+constexpr int kArticlesPerChunk = 2;
 
 bool IsRefused(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c) ||
@@ -78,16 +77,48 @@ bool EntryExists(const QString &path) {
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-struct Staged {
-    const ExportPlan::Item *item;
-    std::unique_ptr<StagedFile> file;
-};
-
 QString FailureMessage(const QString &path, const QString &reason, int written) {
     return CannotCreateFileMessage(path, reason) + u'\n' +
            //: After the error of a file that could not be exported
            QCoreApplication::translate("PenwispError", "The %n files exported before it are kept.",
                                        nullptr, written);
+}
+
+// Reads an article, makes its file and gives it its name; why it could not be written, or
+// nothing when placed is set. Throws PenwispError when the article cannot be read.
+//
+// The file is staged complete before it takes its name, so a crash, a kill, a full disk or a
+// Cancel leaves it whole or absent; it is not synced first: that guards only against a power
+// cut, costs more than the whole export, and an export is made again in a moment.
+std::optional<QString> WriteExportFile(const ArticleStore &store, const ExportPlan &plan,
+                                       const ExportPlan::Item &item, bool *placed) {
+    const ArticleRecord article = store.ReadArticle(item.key);
+    QByteArray bytes;
+    try {
+        bytes = ArticleFileBytes(plan.format, article);
+    } catch (const PenwispError &e) {
+        // The document could not be made: its file fails, as a write would.
+        return e.message();
+    }
+    StagedFile file(plan.folder);
+    file.skipSync();
+    if (!file.append(bytes))
+        return file.error();
+    // A new name is claimed, which a file that turned up meanwhile keeps from being replaced
+    // unasked; only a file the plan counted, and the writer agreed to, is.
+    if (item.exists) {
+        if (auto error = file.replace(item.path))
+            return error;
+    } else {
+        QString reason;
+        const StagedFile::Claim claim = file.claim(item.path, &reason);
+        if (claim == StagedFile::Claim::Taken)
+            return qt_error_string(EEXIST);
+        if (claim == StagedFile::Claim::Failed)
+            return reason;
+    }
+    *placed = true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -176,103 +207,55 @@ QString ExportOutcome::skippedMessage() const {
 ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
                         const std::function<bool(int done, int total)> &progress) {
     ExportOutcome outcome;
-    std::vector<Staged> staged;
     const int total = int(plan.items.size());
-    // Names the staged files once the disk holds them; false when one could not take its name.
-    const auto place = [&]() -> bool {
-        if (staged.empty())
-            return true;
-        if (const auto error = SyncFileSystem(plan.folder)) {
-            outcome.failure = FailureMessage(staged.front().item->path, *error, outcome.written);
-            staged.clear();
-            return false;
-        }
-        for (Staged &file : staged) {
-            file.file->markSynced();
-            // A new name is claimed, which a file that turned up meanwhile keeps from being
-            // replaced unasked; only a file the plan counted, and the writer agreed to, is.
-            std::optional<QString> error;
-            if (file.item->exists) {
-                error = file.file->replace(file.item->path);
-            } else {
-                QString reason;
-                const StagedFile::Claim claim = file.file->claim(file.item->path, &reason);
-                if (claim == StagedFile::Claim::Taken)
-                    error = qt_error_string(EEXIST);
-                else if (claim == StagedFile::Claim::Failed)
-                    error = reason;
-            }
-            if (error) {
-                outcome.failure = FailureMessage(file.item->path, *error, outcome.written);
-                staged.clear();
-                return false;
-            }
-            ++outcome.written;
-        }
-        staged.clear();
-        if (const auto error = SyncFolder(plan.folder))
-            outcome.failure = FailureMessage(plan.folder, *error, outcome.written);
-        return !outcome.failure;
-    };
-    // What a step made of each of its articles, each slot touched by one thread only.
+    // What became of each article of a step, each slot touched by one thread only.
     struct Made {
-        std::unique_ptr<StagedFile> file;
-        std::optional<QString> unread;   // why the article could not be read
-        std::optional<QString> unstaged; // why its file could not be written
+        std::optional<QString> unread;  // why the article could not be read
+        std::optional<QString> failure; // why its file could not be written
+        bool placed = false;
     };
     std::vector<Made> made(size_t(std::min(total, kArticlesPerStep)));
+    // Set by the first file that fails: no thread begins another.
+    std::atomic<bool> failed{false};
     for (int from = 0; from < total; from += kArticlesPerStep) {
         if (progress && !progress(from, total)) {
             outcome.cancelled = true;
             return outcome;
         }
         const int count = std::min(kArticlesPerStep, total - from);
-        InParallelChunks(count, 4, [&](qsizetype begin, qsizetype end) {
-            for (qsizetype i = begin; i < end; ++i) {
+        InParallelChunks(count, kArticlesPerChunk, [&](qsizetype begin, qsizetype end) {
+            for (qsizetype i = begin; i < end && !failed; ++i) {
                 Made &slot = made[size_t(i)];
                 slot = Made();
-                ArticleRecord article;
+                const ExportPlan::Item &item = plan.items[size_t(from + i)];
                 try {
-                    article = store.ReadArticle(plan.items[size_t(from + i)].key);
+                    slot.failure = WriteExportFile(store, plan, item, &slot.placed);
                 } catch (const PenwispError &e) {
                     slot.unread = e.message();
-                    continue;
                 }
-                QByteArray bytes;
-                try {
-                    bytes = ArticleFileBytes(plan.format, article);
-                } catch (const PenwispError &e) {
-                    // The document could not be made: its file fails, as a write would.
-                    slot.unstaged = e.message();
-                    continue;
-                }
-                // Not synced one by one: the disk is synced once for many before any is named.
-                slot.file = std::make_unique<StagedFile>(plan.folder);
-                if (!slot.file->append(bytes)) {
-                    slot.unstaged = slot.file->error();
-                    slot.file.reset();
-                }
+                if (slot.failure)
+                    failed = true;
             }
         });
+        // Told in the plan's order: the first failure is the one the export stopped at.
         for (int i = 0; i < count; ++i) {
-            Made &slot = made[size_t(i)];
-            const ExportPlan::Item &item = plan.items[size_t(from + i)];
-            if (slot.unread) {
+            const Made &slot = made[size_t(i)];
+            if (slot.unread)
                 outcome.skipped.append(*slot.unread);
-                continue;
-            }
-            if (slot.unstaged) {
-                // The files staged before it are whole: they are kept, and the export ends.
-                if (place())
-                    outcome.failure = FailureMessage(item.path, *slot.unstaged, outcome.written);
-                return outcome;
-            }
-            staged.push_back({&item, std::move(slot.file)});
+            if (slot.placed)
+                ++outcome.written;
         }
-        if (int(staged.size()) >= kFilesPerSync && !place())
+        if (failed) {
+            for (int i = 0; i < count; ++i) {
+                if (const auto &failure = made[size_t(i)].failure) {
+                    outcome.failure = FailureMessage(plan.items[size_t(from + i)].path, *failure,
+                                                     outcome.written);
+                    break;
+                }
+            }
             return outcome;
+        }
     }
-    place();
     if (progress)
         progress(total, total);
     return outcome;

@@ -87,7 +87,7 @@ private slots:
     void existingFiles();
     void failureHalfway();
     void fullDiskHalfway();
-    void cancelLeavesNothing();
+    void cancelLeavesWholeFiles();
     void unreadableArticleSkipped();
 };
 
@@ -317,7 +317,7 @@ void TestDelivery::fullDiskHalfway() {
              QStringList({"A.html"}));
 }
 
-void TestDelivery::cancelLeavesNothing() {
+void TestDelivery::cancelLeavesWholeFiles() {
     ProgramFolder folder;
     for (int i = 0; i < 100; ++i)
         PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
@@ -335,9 +335,18 @@ void TestDelivery::cancelLeavesNothing() {
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0], 0);
     QVERIFY(asked[1] > 0 && asked[1] < 100);
-    QCOMPARE(outcome.written, 0);
+    // What was done when the writer cancelled stays, each file whole; nothing else is there.
+    QCOMPARE(outcome.written, asked[1]);
+    const QStringList names = Names(plan).first(outcome.written);
+    QStringList sorted = names;
+    sorted.sort();
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+             sorted);
+    for (int i = 0; i < outcome.written; ++i) {
+        const ArticleRecord article = folder.store().ReadArticle(plan.items[size_t(i)].key);
+        QCOMPARE(QFileInfo(out.filePath(names[i])).size(),
+                 qint64(ArticleFileBytes(DeliveryFormat::Word, article).size()));
+    }
 }
 
 void TestDelivery::unreadableArticleSkipped() {
