@@ -12,7 +12,9 @@
 #include <atomic>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +78,32 @@ bool EntryExists(const QString &path) {
     struct stat info;
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
+
+// Looks names up in one folder, opened once: a name alone is a shorter walk than a path.
+class FolderEntries {
+public:
+    explicit FolderEntries(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          m_base(folder.endsWith(u'/') ? folder : folder + u'/') {}
+    ~FolderEntries() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderEntries(const FolderEntries &) = delete;
+    FolderEntries &operator=(const FolderEntries &) = delete;
+
+    bool has(const QString &name) const {
+        if (m_fd < 0)
+            return EntryExists(m_base + name);
+        struct stat info;
+        return ::fstatat(m_fd, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) ==
+               0;
+    }
+
+private:
+    int m_fd;
+    QString m_base;
+};
 
 QString FailureMessage(const QString &path, const QString &reason, int written) {
     return CannotCreateFileMessage(path, reason) + u'\n' +
@@ -168,18 +196,21 @@ ExportPlan PlanExport(const QString &folder, DeliveryFormat format,
     //: The file name of an exported article whose title gives none
     const QString fallback = QCoreApplication::translate("ExportPlan", "Article");
     QSet<QString> taken;
+    taken.reserve(qsizetype(articles.size()));
     const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    const FolderEntries entries(folder);
     for (const ListFields &article : articles) {
         const QString stem = ExportFileStem(article.title, fallback);
         QString name = stem + suffix;
-        bool exists = EntryExists(base + name);
-        for (int n = 2;
-             taken.contains(name.toCaseFolded()) || (exists && existing == ExistingFiles::KeepBoth);
+        bool exists = entries.has(name);
+        QString folded = name.toCaseFolded();
+        for (int n = 2; taken.contains(folded) || (exists && existing == ExistingFiles::KeepBoth);
              ++n) {
             name = stem + QStringLiteral(" (%1)").arg(n) + suffix;
-            exists = EntryExists(base + name);
+            exists = entries.has(name);
+            folded = name.toCaseFolded();
         }
-        taken.insert(name.toCaseFolded());
+        taken.insert(folded);
         plan.items.push_back({article.key, article.title, base + name, exists});
     }
     return plan;

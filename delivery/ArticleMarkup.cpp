@@ -3,6 +3,8 @@
 
 #include <md4c.h>
 
+#include <algorithm>
+
 namespace {
 
 // What a line of the text is, by its start.
@@ -212,24 +214,28 @@ struct Reader {
         inBlock = true;
     }
 
-    void add(QString text) {
+    // Appended to the last run where the look is the same, with no string of its own between.
+    template <typename Text> void add(Text text) {
         if (text.isEmpty())
             return;
         if (!inBlock)
             open(MarkupBlock::Paragraph, 0);
-        MarkupRun run;
-        run.strong = strong > 0;
-        run.emphasis = emphasis > 0;
-        run.href = links.isEmpty() ? QString() : links.last();
+        const bool isStrong = strong > 0;
+        const bool isEmphasis = emphasis > 0;
+        const QString &href = links.isEmpty() ? kNoLink : links.last();
         QList<MarkupRun> &runs = blocks.back().runs;
-        if (!runs.isEmpty() && runs.last().strong == run.strong &&
-            runs.last().emphasis == run.emphasis && runs.last().href == run.href) {
-            runs.last().text += text;
-            return;
+        if (runs.isEmpty() || runs.last().strong != isStrong ||
+            runs.last().emphasis != isEmphasis || runs.last().href != href) {
+            MarkupRun run;
+            run.strong = isStrong;
+            run.emphasis = isEmphasis;
+            run.href = href;
+            runs.append(std::move(run));
         }
-        run.text = std::move(text);
-        runs.append(std::move(run));
+        runs.last().text.append(text);
     }
+
+    static inline const QString kNoLink;
 };
 
 QString AttributeText(const MD_ATTRIBUTE &attribute) {
@@ -298,14 +304,18 @@ int Text(MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *userdata) {
     auto *reader = static_cast<Reader *>(userdata);
     switch (type) {
     case MD_TEXT_NULLCHAR:
-        reader->add(QString(QChar::ReplacementCharacter));
+        reader->add(QStringView(u"\uFFFD"));
         break;
     case MD_TEXT_BR:
     case MD_TEXT_SOFTBR:
-        reader->add(QStringLiteral(" "));
+        reader->add(QStringView(u" "));
         break;
     default:
-        reader->add(QString::fromUtf8(text, size));
+        // Most text is ASCII, which goes in as Latin-1 with no string made for it.
+        if (std::all_of(text, text + size, [](MD_CHAR c) { return uchar(c) < 0x80; }))
+            reader->add(QLatin1StringView(text, qsizetype(size)));
+        else
+            reader->add(QString::fromUtf8(text, qsizetype(size)));
         break;
     }
     return 0;
