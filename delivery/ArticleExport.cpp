@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -18,10 +19,11 @@
 
 namespace {
 
-// Articles exported at once, on a few threads, between two looks at the progress, and how
-// many a thread takes at a time: enough chunks for three helpers.
+// Articles exported at once between two looks at the progress, one at a time by each of a
+// few threads: most of an export is the system's work on the folder and the files, which
+// more threads share out better than the processor's.
 constexpr int kArticlesPerStep = 64;
-constexpr int kArticlesPerChunk = 2;
+constexpr int kExportHelpers = 5;
 
 bool IsRefused(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c) ||
@@ -246,29 +248,34 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
         bool placed = false;
     };
     std::vector<Made> made(size_t(std::min(total, kArticlesPerStep)));
-    // Set by the first file that fails: no thread begins another.
-    std::atomic<bool> failed{false};
+    // The first article of the plan whose file failed: no thread begins one after it, and
+    // those before it are all done.
+    std::atomic<int> failedAt{total};
     for (int from = 0; from < total; from += kArticlesPerStep) {
         if (progress && !progress(from, total)) {
             outcome.cancelled = true;
             return outcome;
         }
         const int count = std::min(kArticlesPerStep, total - from);
-        InParallelChunks(count, kArticlesPerChunk, [&](qsizetype begin, qsizetype end) {
-            for (qsizetype i = begin; i < end && !failed; ++i) {
-                Made &slot = made[size_t(i)];
-                slot = Made();
-                const ExportPlan::Item &item = plan.items[size_t(from + i)];
-                try {
-                    slot.failure = WriteExportFile(store, plan, item, &slot.placed);
-                } catch (const PenwispError &e) {
-                    slot.unread = e.message();
+        // Cleared here: after a failure the threads leave the rest of the step untouched.
+        std::fill_n(made.begin(), count, Made());
+        InParallelChunks(
+            count, 1,
+            [&](qsizetype begin, qsizetype end) {
+                for (qsizetype i = begin; i < end && from + i < failedAt; ++i) {
+                    Made &slot = made[size_t(i)];
+                    const ExportPlan::Item &item = plan.items[size_t(from + i)];
+                    try {
+                        slot.failure = WriteExportFile(store, plan, item, &slot.placed);
+                    } catch (const PenwispError &e) {
+                        slot.unread = e.message();
+                    }
+                    for (int at = failedAt; slot.failure && from + int(i) < at;)
+                        failedAt.compare_exchange_weak(at, from + int(i));
                 }
-                if (slot.failure)
-                    failed = true;
-            }
-        });
-        // Told in the plan's order: the first failure is the one the export stopped at.
+            },
+            kExportHelpers);
+        // Told in the plan's order.
         for (int i = 0; i < count; ++i) {
             const Made &slot = made[size_t(i)];
             if (slot.unread)
@@ -276,14 +283,10 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
             if (slot.placed)
                 ++outcome.written;
         }
-        if (failed) {
-            for (int i = 0; i < count; ++i) {
-                if (const auto &failure = made[size_t(i)].failure) {
-                    outcome.failure = FailureMessage(plan.items[size_t(from + i)].path, *failure,
-                                                     outcome.written);
-                    break;
-                }
-            }
+        if (failedAt < total) {
+            const ExportPlan::Item &item = plan.items[size_t(failedAt.load())];
+            outcome.failure =
+                FailureMessage(item.path, *made[size_t(failedAt - from)].failure, outcome.written);
             return outcome;
         }
     }

@@ -78,7 +78,8 @@ public:
 // just after an export may leave some empty). A few dozen articles at a time are read, made
 // and named on a few threads; progress(done, total) is told before each such step, and when
 // it answers false the export stops there, the files named staying. The first file that
-// cannot be written stops the export: no thread begins another, and the files named so far
-// stay. An article whose text cannot be read is left out and the export goes on.
+// cannot be written stops the export: every article before it in the plan is done, none after
+// it is begun, and the files named stay. An article whose text cannot be read is left out
+// and the export goes on.
 ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
                         const std::function<bool(int done, int total)> &progress = {});

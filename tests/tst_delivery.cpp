@@ -87,6 +87,7 @@ private slots:
     void existingFiles();
     void failureHalfway();
     void fullDiskHalfway();
+    void failureLateInLongExport();
     void cancelLeavesWholeFiles();
     void unreadableArticleSkipped();
 };
@@ -315,6 +316,30 @@ void TestDelivery::fullDiskHalfway() {
     QVERIFY2(outcome.failure->contains(out.filePath("B.html")), qPrintable(*outcome.failure));
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"A.html"}));
+}
+
+void TestDelivery::failureLateInLongExport() {
+    // Long enough for several steps on several threads; the failure in a later one.
+    ProgramFolder folder;
+    for (int i = 0; i < 200; ++i)
+        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
+                   QStringLiteral("Article %1").arg(i));
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir("Article 150.txt"));
+    const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Text, folder.store().ReadList(),
+                                       ExistingFiles::Replace);
+    const ExportOutcome outcome = RunExport(folder.store(), plan);
+    QVERIFY(outcome.failure);
+    QVERIFY2(outcome.failure->contains(out.filePath("Article 150.txt")),
+             qPrintable(*outcome.failure));
+    // Every file written is counted once, and the message gives that count.
+    const QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(outcome.written, int(files.size()));
+    QVERIFY(outcome.written >= 150 && outcome.written < 199);
+    QVERIFY2(outcome.failure->contains(QStringLiteral("The %1 files").arg(outcome.written)),
+             qPrintable(*outcome.failure));
+    for (int i = 0; i < 150; ++i)
+        QVERIFY(files.contains(QStringLiteral("Article %1.txt").arg(i)));
 }
 
 void TestDelivery::cancelLeavesWholeFiles() {
