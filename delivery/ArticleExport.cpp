@@ -36,10 +36,16 @@ QString TrimEnds(QString name) {
         ++from;
     while (to > from && (name[to - 1] == u'.' || name[to - 1] == u' '))
         --to;
+    if (from == 0 && to == name.size())
+        return name;
     return name.sliced(from, to - from);
 }
 
 bool IsDeviceName(const QString &name) {
+    // Every such name has three or four letters before its first dot: most titles are longer.
+    const qsizetype dot = name.indexOf(u'.');
+    if ((dot < 0 ? name.size() : dot) > 8)
+        return false;
     const QString base = name.section(u'.', 0, 0).trimmed().toUpper();
     static const QSet<QString> devices = {
         QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
@@ -56,7 +62,9 @@ bool IsDeviceName(const QString &name) {
 // The name cut at the last character boundary within both limits, at a blank when there is
 // one in the last fifth.
 QString CutName(const QString &name) {
-    if (name.size() <= kExportNameCharacters && name.toUtf8().size() <= kExportNameBytes)
+    // No UTF-16 unit takes more than three bytes of UTF-8.
+    if (name.size() * 3 <= kExportNameBytes ||
+        (name.size() <= kExportNameCharacters && name.toUtf8().size() <= kExportNameBytes))
         return name;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
     qsizetype cut = 0;
@@ -169,10 +177,15 @@ QString ExportFileStem(const QString &title, const QString &fallback) {
     }
     name = TrimEnds(CutName(TrimEnds(name)));
     // Punctuation alone names nothing; a letter, a digit or a symbol such as an emoji does.
-    const QList<uint> characters = name.toUcs4();
-    const bool anyWord = std::any_of(characters.cbegin(), characters.cend(), [](uint c) {
-        return QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Symbol_Other;
-    });
+    bool anyWord = false;
+    for (qsizetype i = 0; i < name.size() && !anyWord; ++i) {
+        char32_t c = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        anyWord = QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Symbol_Other;
+    }
     if (!anyWord)
         return fallback;
     if (IsDeviceName(name))
