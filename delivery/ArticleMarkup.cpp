@@ -87,12 +87,18 @@ bool StartsEntity(QStringView text, qsizetype i) {
 }
 
 bool StartsAddress(QStringView text, qsizetype i) {
+    // Most h's begin no address: the next letter tells at once.
+    const QChar next = At(text, i + 1);
+    if (next != u't' && next != u'T')
+        return false;
     if (i > 0 && IsWordCharacter(text[i - 1]))
         return false;
     const QStringView rest = text.sliced(i);
     return rest.startsWith(u"https://", Qt::CaseInsensitive) ||
            rest.startsWith(u"http://", Qt::CaseInsensitive);
 }
+
+constexpr QStringView kSafeSchemes[] = {u"http", u"https", u"mailto", u"ftp"};
 
 // Only addresses a reader can follow safely become links: the web, mail, or a relative one.
 bool IsSafeAddress(const QString &href) {
@@ -103,8 +109,13 @@ bool IsSafeAddress(const QString &href) {
         if (c == u'/' || c == u'?' || c == u'#')
             return true;
     }
-    const QString scheme = href.first(colon).toLower();
-    return scheme == u"http" || scheme == u"https" || scheme == u"mailto" || scheme == u"ftp";
+    const QStringView scheme = QStringView(href).first(colon);
+    // Compared as ASCII: a folded look-alike such as a long s is no scheme of these.
+    if (std::any_of(scheme.begin(), scheme.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return false;
+    return std::any_of(std::begin(kSafeSchemes), std::end(kSafeSchemes), [&](QStringView safe) {
+        return scheme.compare(safe, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // A link to an address IsSafeAddress refuses, [text](address) at text[i]: it stays text.
@@ -210,6 +221,8 @@ struct Reader {
         block.kind = kind;
         block.level = level;
         block.start = listStart;
+        // Room for the few runs most paragraphs have, in one allocation.
+        block.runs.reserve(4);
         blocks.push_back(std::move(block));
         inBlock = true;
     }
