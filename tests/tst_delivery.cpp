@@ -72,6 +72,13 @@ std::vector<ListFields> Titled(const QStringList &titles) {
     return articles;
 }
 
+// `count` articles titled "Article 0", "Article 1" and so on, listed in that order.
+void PutNumbered(const ProgramFolder &folder, int count) {
+    for (int i = 0; i < count; ++i)
+        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
+                   QStringLiteral("Article %1").arg(i));
+}
+
 } // namespace
 
 class TestDelivery : public QObject {
@@ -321,9 +328,7 @@ void TestDelivery::fullDiskHalfway() {
 void TestDelivery::failureLateInLongExport() {
     // Long enough for several steps on several threads; the failure in a later one.
     ProgramFolder folder;
-    for (int i = 0; i < 200; ++i)
-        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
-                   QStringLiteral("Article %1").arg(i));
+    PutNumbered(folder, 200);
     QTemporaryDir out;
     QVERIFY(QDir(out.path()).mkdir("Article 150.txt"));
     const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Text, folder.store().ReadList(),
@@ -344,9 +349,7 @@ void TestDelivery::failureLateInLongExport() {
 
 void TestDelivery::cancelLeavesWholeFiles() {
     ProgramFolder folder;
-    for (int i = 0; i < 100; ++i)
-        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
-                   QStringLiteral("Article %1").arg(i));
+    PutNumbered(folder, 100);
     QTemporaryDir out;
     const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Word, folder.store().ReadList(),
                                        ExistingFiles::Replace);
