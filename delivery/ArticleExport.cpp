@@ -21,8 +21,11 @@ namespace {
 
 // Articles exported at once between two looks at the progress, one at a time by each of a
 // few threads: most of an export is the system's work on the folder and the files, which
-// more threads share out better than the processor's.
+// more threads share out better than the processor's. A long export takes longer steps, up
+// to a limit that keeps Cancel prompt: each step starts its threads and waits for them.
 constexpr int kArticlesPerStep = 64;
+constexpr int kStepsAtMost = 16;
+constexpr int kArticlesPerStepAtMost = 512;
 constexpr int kExportHelpers = 5;
 
 bool IsRefused(QChar c) {
@@ -260,16 +263,17 @@ ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
         std::optional<QString> failure; // why its file could not be written
         bool placed = false;
     };
-    std::vector<Made> made(size_t(std::min(total, kArticlesPerStep)));
+    const int perStep = std::clamp(total / kStepsAtMost, kArticlesPerStep, kArticlesPerStepAtMost);
+    std::vector<Made> made(size_t(std::min(total, perStep)));
     // The first article of the plan whose file failed: no thread begins one after it, and
     // those before it are all done.
     std::atomic<int> failedAt{total};
-    for (int from = 0; from < total; from += kArticlesPerStep) {
+    for (int from = 0; from < total; from += perStep) {
         if (progress && !progress(from, total)) {
             outcome.cancelled = true;
             return outcome;
         }
-        const int count = std::min(kArticlesPerStep, total - from);
+        const int count = std::min(perStep, total - from);
         // Cleared here: after a failure the threads leave the rest of the step untouched.
         std::fill_n(made.begin(), count, Made());
         InParallelChunks(

@@ -75,7 +75,7 @@ public:
 // Writes the plan's files, each whole or not at all: its content is staged unnamed in the
 // folder and takes its name only once it is complete, so a failure, a full disk, a crash or a
 // Cancel never leaves a part of a file. The files are not synced to the disk (a power cut
-// just after an export may leave some empty). A few dozen articles at a time are read, made
+// just after an export may leave some empty). Some dozens of articles at a time are read, made
 // and named on a few threads; progress(done, total) is told before each such step, and when
 // it answers false the export stops there, the files named staying. The first file that
 // cannot be written stops the export: every article before it in the plan is done, none after
