@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time to export a store of 2,000 articles to files of each format (the names planned, every
-// article read, made and written, the disk synced), against listing the folder and reading the
-// same files with bare system calls on one thread; rounds interleaved.
+// article read, made, written and named), against listing the folder and reading the same
+// files with bare system calls on one thread; rounds interleaved, all on the same disk (the
+// system's temporary folder).
 #include "BenchSupport.h"
 
 #include "ArticleExport.h"
@@ -107,8 +108,8 @@ int main(int argc, char *argv[]) {
             ::close(fd);
         }
     });
-    // Not timed: the bare files put on the disk, so the next round's first sync does not pay
-    // for them.
+    // Not timed: every file the round wrote put on the disk, so the next round does not share
+    // the processors and the disk with the writing back of this one's.
     runs.push_back([&] { SyncFileSystem(programFolder); });
     const std::vector<Samples> s = Interleave(7, runs);
     std::printf("%d articles of about 5 KB of body, exported to one folder per format\n",

@@ -9,18 +9,24 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Files staged before one sync of the disk places them all: few enough to stay far below
-// the number of files a program may hold open.
-constexpr int kFilesPerSync = 256;
-// Articles read and staged at once, on a few threads, between two looks at the progress.
-constexpr int kArticlesPerStep = 32;
+// Articles exported at once between two looks at the progress, one at a time by each of a
+// few threads: most of an export is the system's work on the folder and the files, which
+// more threads share out better than the processor's. A long export takes longer steps, up
+// to a limit that keeps Cancel prompt: each step starts its threads and waits for them.
+constexpr int kArticlesPerStep = 64;
+constexpr int kStepsAtMost = 16;
+constexpr int kArticlesPerStepAtMost = 512;
+constexpr int kExportHelpers = 5;
 
 bool IsRefused(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c) ||
@@ -33,10 +39,16 @@ QString TrimEnds(QString name) {
         ++from;
     while (to > from && (name[to - 1] == u'.' || name[to - 1] == u' '))
         --to;
+    if (from == 0 && to == name.size())
+        return name;
     return name.sliced(from, to - from);
 }
 
 bool IsDeviceName(const QString &name) {
+    // Every such name has three or four letters before its first dot: most titles are longer.
+    const qsizetype dot = name.indexOf(u'.');
+    if ((dot < 0 ? name.size() : dot) > 8)
+        return false;
     const QString base = name.section(u'.', 0, 0).trimmed().toUpper();
     static const QSet<QString> devices = {
         QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
@@ -53,7 +65,9 @@ bool IsDeviceName(const QString &name) {
 // The name cut at the last character boundary within both limits, at a blank when there is
 // one in the last fifth.
 QString CutName(const QString &name) {
-    if (name.size() <= kExportNameCharacters && name.toUtf8().size() <= kExportNameBytes)
+    // No UTF-16 unit takes more than three bytes of UTF-8.
+    if (name.size() * 3 <= kExportNameBytes ||
+        (name.size() <= kExportNameCharacters && name.toUtf8().size() <= kExportNameBytes))
         return name;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
     qsizetype cut = 0;
@@ -78,9 +92,30 @@ bool EntryExists(const QString &path) {
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-struct Staged {
-    const ExportPlan::Item *item;
-    std::unique_ptr<StagedFile> file;
+// Looks names up in one folder, opened once: a name alone is a shorter walk than a path.
+class FolderEntries {
+public:
+    explicit FolderEntries(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          m_base(folder.endsWith(u'/') ? folder : folder + u'/') {}
+    ~FolderEntries() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderEntries(const FolderEntries &) = delete;
+    FolderEntries &operator=(const FolderEntries &) = delete;
+
+    bool has(const QString &name) const {
+        if (m_fd < 0)
+            return EntryExists(m_base + name);
+        struct stat info;
+        return ::fstatat(m_fd, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) ==
+               0;
+    }
+
+private:
+    int m_fd;
+    QString m_base;
 };
 
 QString FailureMessage(const QString &path, const QString &reason, int written) {
@@ -88,6 +123,43 @@ QString FailureMessage(const QString &path, const QString &reason, int written) 
            //: After the error of a file that could not be exported
            QCoreApplication::translate("PenwispError", "The %n files exported before it are kept.",
                                        nullptr, written);
+}
+
+// Reads an article, makes its file and gives it its name; why it could not be written, or
+// nothing when placed is set. Throws PenwispError when the article cannot be read.
+//
+// The file is staged complete before it takes its name, so a crash, a kill, a full disk or a
+// Cancel leaves it whole or absent; it is not synced first: that guards only against a power
+// cut, costs more than the whole export, and an export is made again in a moment.
+std::optional<QString> WriteExportFile(const ArticleStore &store, const ExportPlan &plan,
+                                       const ExportPlan::Item &item, bool *placed) {
+    const ArticleRecord article = store.ReadArticle(item.key);
+    QByteArray bytes;
+    try {
+        bytes = ArticleFileBytes(plan.format, article);
+    } catch (const PenwispError &e) {
+        // The document could not be made: its file fails, as a write would.
+        return e.message();
+    }
+    StagedFile file(plan.folder);
+    file.skipSync();
+    if (!file.append(bytes))
+        return file.error();
+    // A new name is claimed, which a file that turned up meanwhile keeps from being replaced
+    // unasked; only a file the plan counted, and the writer agreed to, is.
+    if (item.exists) {
+        if (auto error = file.replace(item.path))
+            return error;
+    } else {
+        QString reason;
+        const StagedFile::Claim claim = file.claim(item.path, &reason);
+        if (claim == StagedFile::Claim::Taken)
+            return qt_error_string(EEXIST);
+        if (claim == StagedFile::Claim::Failed)
+            return reason;
+    }
+    *placed = true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -108,10 +180,15 @@ QString ExportFileStem(const QString &title, const QString &fallback) {
     }
     name = TrimEnds(CutName(TrimEnds(name)));
     // Punctuation alone names nothing; a letter, a digit or a symbol such as an emoji does.
-    const QList<uint> characters = name.toUcs4();
-    const bool anyWord = std::any_of(characters.cbegin(), characters.cend(), [](uint c) {
-        return QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Symbol_Other;
-    });
+    bool anyWord = false;
+    for (qsizetype i = 0; i < name.size() && !anyWord; ++i) {
+        char32_t c = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        anyWord = QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Symbol_Other;
+    }
     if (!anyWord)
         return fallback;
     if (IsDeviceName(name))
@@ -137,18 +214,21 @@ ExportPlan PlanExport(const QString &folder, DeliveryFormat format,
     //: The file name of an exported article whose title gives none
     const QString fallback = QCoreApplication::translate("ExportPlan", "Article");
     QSet<QString> taken;
+    taken.reserve(qsizetype(articles.size()));
     const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    const FolderEntries entries(folder);
     for (const ListFields &article : articles) {
         const QString stem = ExportFileStem(article.title, fallback);
         QString name = stem + suffix;
-        bool exists = EntryExists(base + name);
-        for (int n = 2;
-             taken.contains(name.toCaseFolded()) || (exists && existing == ExistingFiles::KeepBoth);
+        bool exists = entries.has(name);
+        QString folded = name.toCaseFolded();
+        for (int n = 2; taken.contains(folded) || (exists && existing == ExistingFiles::KeepBoth);
              ++n) {
             name = stem + QStringLiteral(" (%1)").arg(n) + suffix;
-            exists = EntryExists(base + name);
+            exists = entries.has(name);
+            folded = name.toCaseFolded();
         }
-        taken.insert(name.toCaseFolded());
+        taken.insert(folded);
         plan.items.push_back({article.key, article.title, base + name, exists});
     }
     return plan;
@@ -176,103 +256,57 @@ QString ExportOutcome::skippedMessage() const {
 ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
                         const std::function<bool(int done, int total)> &progress) {
     ExportOutcome outcome;
-    std::vector<Staged> staged;
     const int total = int(plan.items.size());
-    // Names the staged files once the disk holds them; false when one could not take its name.
-    const auto place = [&]() -> bool {
-        if (staged.empty())
-            return true;
-        if (const auto error = SyncFileSystem(plan.folder)) {
-            outcome.failure = FailureMessage(staged.front().item->path, *error, outcome.written);
-            staged.clear();
-            return false;
-        }
-        for (Staged &file : staged) {
-            file.file->markSynced();
-            // A new name is claimed, which a file that turned up meanwhile keeps from being
-            // replaced unasked; only a file the plan counted, and the writer agreed to, is.
-            std::optional<QString> error;
-            if (file.item->exists) {
-                error = file.file->replace(file.item->path);
-            } else {
-                QString reason;
-                const StagedFile::Claim claim = file.file->claim(file.item->path, &reason);
-                if (claim == StagedFile::Claim::Taken)
-                    error = qt_error_string(EEXIST);
-                else if (claim == StagedFile::Claim::Failed)
-                    error = reason;
-            }
-            if (error) {
-                outcome.failure = FailureMessage(file.item->path, *error, outcome.written);
-                staged.clear();
-                return false;
-            }
-            ++outcome.written;
-        }
-        staged.clear();
-        if (const auto error = SyncFolder(plan.folder))
-            outcome.failure = FailureMessage(plan.folder, *error, outcome.written);
-        return !outcome.failure;
-    };
-    // What a step made of each of its articles, each slot touched by one thread only.
+    // What became of each article of a step, each slot touched by one thread only.
     struct Made {
-        std::unique_ptr<StagedFile> file;
-        std::optional<QString> unread;   // why the article could not be read
-        std::optional<QString> unstaged; // why its file could not be written
+        std::optional<QString> unread;  // why the article could not be read
+        std::optional<QString> failure; // why its file could not be written
+        bool placed = false;
     };
-    std::vector<Made> made(size_t(std::min(total, kArticlesPerStep)));
-    for (int from = 0; from < total; from += kArticlesPerStep) {
+    const int perStep = std::clamp(total / kStepsAtMost, kArticlesPerStep, kArticlesPerStepAtMost);
+    std::vector<Made> made(size_t(std::min(total, perStep)));
+    // The first article of the plan whose file failed: no thread begins one after it, and
+    // those before it are all done.
+    std::atomic<int> failedAt{total};
+    for (int from = 0; from < total; from += perStep) {
         if (progress && !progress(from, total)) {
             outcome.cancelled = true;
             return outcome;
         }
-        const int count = std::min(kArticlesPerStep, total - from);
-        InParallelChunks(count, 4, [&](qsizetype begin, qsizetype end) {
-            for (qsizetype i = begin; i < end; ++i) {
-                Made &slot = made[size_t(i)];
-                slot = Made();
-                ArticleRecord article;
-                try {
-                    article = store.ReadArticle(plan.items[size_t(from + i)].key);
-                } catch (const PenwispError &e) {
-                    slot.unread = e.message();
-                    continue;
+        const int count = std::min(perStep, total - from);
+        // Cleared here: after a failure the threads leave the rest of the step untouched.
+        std::fill_n(made.begin(), count, Made());
+        InParallelChunks(
+            count, 1,
+            [&](qsizetype begin, qsizetype end) {
+                for (qsizetype i = begin; i < end && from + i < failedAt; ++i) {
+                    Made &slot = made[size_t(i)];
+                    const ExportPlan::Item &item = plan.items[size_t(from + i)];
+                    try {
+                        slot.failure = WriteExportFile(store, plan, item, &slot.placed);
+                    } catch (const PenwispError &e) {
+                        slot.unread = e.message();
+                    }
+                    for (int at = failedAt; slot.failure && from + int(i) < at;)
+                        failedAt.compare_exchange_weak(at, from + int(i));
                 }
-                QByteArray bytes;
-                try {
-                    bytes = ArticleFileBytes(plan.format, article);
-                } catch (const PenwispError &e) {
-                    // The document could not be made: its file fails, as a write would.
-                    slot.unstaged = e.message();
-                    continue;
-                }
-                // Not synced one by one: the disk is synced once for many before any is named.
-                slot.file = std::make_unique<StagedFile>(plan.folder);
-                if (!slot.file->append(bytes)) {
-                    slot.unstaged = slot.file->error();
-                    slot.file.reset();
-                }
-            }
-        });
+            },
+            kExportHelpers);
+        // Told in the plan's order.
         for (int i = 0; i < count; ++i) {
-            Made &slot = made[size_t(i)];
-            const ExportPlan::Item &item = plan.items[size_t(from + i)];
-            if (slot.unread) {
+            const Made &slot = made[size_t(i)];
+            if (slot.unread)
                 outcome.skipped.append(*slot.unread);
-                continue;
-            }
-            if (slot.unstaged) {
-                // The files staged before it are whole: they are kept, and the export ends.
-                if (place())
-                    outcome.failure = FailureMessage(item.path, *slot.unstaged, outcome.written);
-                return outcome;
-            }
-            staged.push_back({&item, std::move(slot.file)});
+            if (slot.placed)
+                ++outcome.written;
         }
-        if (int(staged.size()) >= kFilesPerSync && !place())
+        if (failedAt < total) {
+            const ExportPlan::Item &item = plan.items[size_t(failedAt.load())];
+            outcome.failure =
+                FailureMessage(item.path, *made[size_t(failedAt - from)].failure, outcome.written);
             return outcome;
+        }
     }
-    place();
     if (progress)
         progress(total, total);
     return outcome;

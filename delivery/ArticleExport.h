@@ -73,12 +73,13 @@ public:
 };
 
 // Writes the plan's files, each whole or not at all: its content is staged unnamed in the
-// folder and takes its name only once it is complete and on the disk, so a failure, a full
-// disk or a Cancel never leaves a part of a file. Every few hundred files share one sync of
-// the disk, and a few dozen articles at a time are read and staged on a few threads.
-// progress(done, total) is told before each such step; when it answers false the export
-// stops, the files not yet named are dropped and those named stay. The first file that
-// cannot be written stops the export there. An article whose text cannot be read is left out
+// folder and takes its name only once it is complete, so a failure, a full disk, a crash or a
+// Cancel never leaves a part of a file. The files are not synced to the disk (a power cut
+// just after an export may leave some empty). Some dozens of articles at a time are read, made
+// and named on a few threads; progress(done, total) is told before each such step, and when
+// it answers false the export stops there, the files named staying. The first file that
+// cannot be written stops the export: every article before it in the plan is done, none after
+// it is begun, and the files named stay. An article whose text cannot be read is left out
 // and the export goes on.
 ExportOutcome RunExport(const ArticleStore &store, const ExportPlan &plan,
                         const std::function<bool(int done, int total)> &progress = {});

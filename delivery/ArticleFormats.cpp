@@ -139,9 +139,10 @@ QString DeliveryNameFilter(DeliveryFormat format) {
            QStringLiteral(" (*.") + DeliverySuffix(format) + u')';
 }
 
-QString ArticleHtmlFragment(const ArticleRecord &article) {
-    QString out;
-    out.reserve(article.body.size() * 5 / 4 + article.resourceBox.size() + 256);
+namespace {
+
+// The fragment, appended to out.
+void AppendHtmlFragment(QString &out, const ArticleRecord &article) {
     out += u"<h1>";
     AppendEscaped(out, article.title);
     out += u"</h1>\n";
@@ -152,17 +153,27 @@ QString ArticleHtmlFragment(const ArticleRecord &article) {
         AppendBlocks(out, box);
         out += u"</section>\n";
     }
+}
+
+} // namespace
+
+QString ArticleHtmlFragment(const ArticleRecord &article) {
+    QString out;
+    out.reserve(article.body.size() * 5 / 4 + article.resourceBox.size() + 256);
+    AppendHtmlFragment(out, article);
     return out;
 }
 
 QByteArray ArticleHtmlDocument(const ArticleRecord &article) {
-    QString out = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-                                 "<title>");
+    QString out;
+    out.reserve(article.body.size() * 5 / 4 + article.resourceBox.size() + article.title.size() +
+                article.keywords.size() + 512);
+    out += u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
     AppendEscaped(out, article.title);
     out += u"</title>\n<meta name=\"keywords\" content=\"";
     AppendEscaped(out, article.keywords);
     out += u"\">\n</head>\n<body>\n";
-    out += ArticleHtmlFragment(article);
+    AppendHtmlFragment(out, article);
     out += u"</body>\n</html>\n";
     return out.toUtf8();
 }

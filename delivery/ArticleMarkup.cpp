@@ -3,6 +3,8 @@
 
 #include <md4c.h>
 
+#include <algorithm>
+
 namespace {
 
 // What a line of the text is, by its start.
@@ -85,12 +87,18 @@ bool StartsEntity(QStringView text, qsizetype i) {
 }
 
 bool StartsAddress(QStringView text, qsizetype i) {
+    // Most h's begin no address: the next letter tells at once.
+    const QChar next = At(text, i + 1);
+    if (next != u't' && next != u'T')
+        return false;
     if (i > 0 && IsWordCharacter(text[i - 1]))
         return false;
     const QStringView rest = text.sliced(i);
     return rest.startsWith(u"https://", Qt::CaseInsensitive) ||
            rest.startsWith(u"http://", Qt::CaseInsensitive);
 }
+
+constexpr QStringView kSafeSchemes[] = {u"http", u"https", u"mailto", u"ftp"};
 
 // Only addresses a reader can follow safely become links: the web, mail, or a relative one.
 bool IsSafeAddress(const QString &href) {
@@ -101,8 +109,13 @@ bool IsSafeAddress(const QString &href) {
         if (c == u'/' || c == u'?' || c == u'#')
             return true;
     }
-    const QString scheme = href.first(colon).toLower();
-    return scheme == u"http" || scheme == u"https" || scheme == u"mailto" || scheme == u"ftp";
+    const QStringView scheme = QStringView(href).first(colon);
+    // Compared as ASCII: a folded look-alike such as a long s is no scheme of these.
+    if (std::any_of(scheme.begin(), scheme.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return false;
+    return std::any_of(std::begin(kSafeSchemes), std::end(kSafeSchemes), [&](QStringView safe) {
+        return scheme.compare(safe, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // A link to an address IsSafeAddress refuses, [text](address) at text[i]: it stays text.
@@ -208,28 +221,34 @@ struct Reader {
         block.kind = kind;
         block.level = level;
         block.start = listStart;
+        // Room for the few runs most paragraphs have, in one allocation.
+        block.runs.reserve(4);
         blocks.push_back(std::move(block));
         inBlock = true;
     }
 
-    void add(QString text) {
+    // Appended to the last run where the look is the same, with no string of its own between.
+    template <typename Text> void add(Text text) {
         if (text.isEmpty())
             return;
         if (!inBlock)
             open(MarkupBlock::Paragraph, 0);
-        MarkupRun run;
-        run.strong = strong > 0;
-        run.emphasis = emphasis > 0;
-        run.href = links.isEmpty() ? QString() : links.last();
+        const bool isStrong = strong > 0;
+        const bool isEmphasis = emphasis > 0;
+        const QString &href = links.isEmpty() ? kNoLink : links.last();
         QList<MarkupRun> &runs = blocks.back().runs;
-        if (!runs.isEmpty() && runs.last().strong == run.strong &&
-            runs.last().emphasis == run.emphasis && runs.last().href == run.href) {
-            runs.last().text += text;
-            return;
+        if (runs.isEmpty() || runs.last().strong != isStrong ||
+            runs.last().emphasis != isEmphasis || runs.last().href != href) {
+            MarkupRun run;
+            run.strong = isStrong;
+            run.emphasis = isEmphasis;
+            run.href = href;
+            runs.append(std::move(run));
         }
-        run.text = std::move(text);
-        runs.append(std::move(run));
+        runs.last().text.append(text);
     }
+
+    static inline const QString kNoLink;
 };
 
 QString AttributeText(const MD_ATTRIBUTE &attribute) {
@@ -298,14 +317,18 @@ int Text(MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *userdata) {
     auto *reader = static_cast<Reader *>(userdata);
     switch (type) {
     case MD_TEXT_NULLCHAR:
-        reader->add(QString(QChar::ReplacementCharacter));
+        reader->add(QStringView(u"\uFFFD"));
         break;
     case MD_TEXT_BR:
     case MD_TEXT_SOFTBR:
-        reader->add(QStringLiteral(" "));
+        reader->add(QStringView(u" "));
         break;
     default:
-        reader->add(QString::fromUtf8(text, size));
+        // Most text is ASCII, which goes in as Latin-1 with no string made for it.
+        if (std::all_of(text, text + size, [](MD_CHAR c) { return uchar(c) < 0x80; }))
+            reader->add(QLatin1StringView(text, qsizetype(size)));
+        else
+            reader->add(QString::fromUtf8(text, qsizetype(size)));
         break;
     }
     return 0;

@@ -11,10 +11,10 @@
 enum class FileAccess { Usual, OwnerOnly };
 
 // A file's new content, written in full and synced to the disk before it takes a name, so a
-// crash, a kill or a full disk before then leaves every named file as it was. Where the
-// system allows, the file has no name at all until it is placed (a killed writer leaves
-// nothing behind); elsewhere it is a hidden temporary file in the same folder, removed when
-// it is never placed.
+// crash, a kill, a full disk or a power cut before then leaves every named file as it was. Where
+// the system allows, the file has no name at all until it is placed (a killed writer leaves nothing
+// behind); elsewhere it is a hidden temporary file in the same folder, removed when it is never
+// placed.
 class StagedFile {
 public:
     // Writes data into a new file in folder; error() says whether that worked.
@@ -32,10 +32,10 @@ public:
     // Adds data at the end of the content; false, with error() set, when it cannot.
     bool append(QByteArrayView data);
 
-    // The caller has synced the whole file system since the content was written
-    // (SyncFileSystem), which stands for this file's own sync before it takes its name: many
-    // files staged together then cost one sync instead of one each.
-    void markSynced() { m_synced = true; }
+    // The file takes its name without its own sync first: it is still whole or absent after a
+    // crash or a kill, but a power cut soon after may leave it empty. For files made again
+    // easily, where a sync would cost more than the writing.
+    void skipSync() { m_synced = true; }
 
     // Gives the file the name path, in the folder it was written in, replacing whatever file
     // has that name. Returns the system's reason on failure.

@@ -12,7 +12,8 @@
 #include <vector>
 
 void InParallelChunks(qsizetype count, qsizetype chunk,
-                      const std::function<void(qsizetype begin, qsizetype end)> &work) {
+                      const std::function<void(qsizetype begin, qsizetype end)> &work,
+                      int helpers) {
     chunk = std::max<qsizetype>(1, chunk);
     // A helper costs a thread's start, some tens of microseconds: worth it only for runs of
     // several chunks each.
@@ -22,9 +23,9 @@ void InParallelChunks(qsizetype count, qsizetype chunk,
     const int processors = QThread::idealThreadCount();
     double load[1] = {0};
     const int busy = ::getloadavg(load, 1) == 1 ? int(load[0] + 0.5) : 1;
-    const int helpers = int(
+    helpers = int(
         std::min<qsizetype>({qsizetype(processors) - 1, qsizetype(processors) - std::max(1, busy),
-                             3, count / (chunk * kChunksPerHelper)}));
+                             qsizetype(helpers), count / (chunk * kChunksPerHelper)}));
     std::atomic<qsizetype> next{0};
     std::atomic<bool> failed{false};
     std::exception_ptr failure;

@@ -72,6 +72,13 @@ std::vector<ListFields> Titled(const QStringList &titles) {
     return articles;
 }
 
+// `count` articles titled "Article 0", "Article 1" and so on, listed in that order.
+void PutNumbered(const ProgramFolder &folder, int count) {
+    for (int i = 0; i < count; ++i)
+        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
+                   QStringLiteral("Article %1").arg(i));
+}
+
 } // namespace
 
 class TestDelivery : public QObject {
@@ -87,7 +94,8 @@ private slots:
     void existingFiles();
     void failureHalfway();
     void fullDiskHalfway();
-    void cancelLeavesNothing();
+    void failureLateInLongExport();
+    void cancelLeavesWholeFiles();
     void unreadableArticleSkipped();
 };
 
@@ -317,11 +325,31 @@ void TestDelivery::fullDiskHalfway() {
              QStringList({"A.html"}));
 }
 
-void TestDelivery::cancelLeavesNothing() {
+void TestDelivery::failureLateInLongExport() {
+    // Long enough for several steps on several threads; the failure in a later one.
     ProgramFolder folder;
-    for (int i = 0; i < 100; ++i)
-        PutArticle(folder, QStringLiteral("%1.tsk").arg(i, 3, 10, QLatin1Char('0')),
-                   QStringLiteral("Article %1").arg(i));
+    PutNumbered(folder, 200);
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir("Article 150.txt"));
+    const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Text, folder.store().ReadList(),
+                                       ExistingFiles::Replace);
+    const ExportOutcome outcome = RunExport(folder.store(), plan);
+    QVERIFY(outcome.failure);
+    QVERIFY2(outcome.failure->contains(out.filePath("Article 150.txt")),
+             qPrintable(*outcome.failure));
+    // Every file written is counted once, and the message gives that count.
+    const QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(outcome.written, int(files.size()));
+    QVERIFY(outcome.written >= 150 && outcome.written < 199);
+    QVERIFY2(outcome.failure->contains(QStringLiteral("The %1 files").arg(outcome.written)),
+             qPrintable(*outcome.failure));
+    for (int i = 0; i < 150; ++i)
+        QVERIFY(files.contains(QStringLiteral("Article %1.txt").arg(i)));
+}
+
+void TestDelivery::cancelLeavesWholeFiles() {
+    ProgramFolder folder;
+    PutNumbered(folder, 100);
     QTemporaryDir out;
     const ExportPlan plan = PlanExport(out.path(), DeliveryFormat::Word, folder.store().ReadList(),
                                        ExistingFiles::Replace);
@@ -335,9 +363,18 @@ void TestDelivery::cancelLeavesNothing() {
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0], 0);
     QVERIFY(asked[1] > 0 && asked[1] < 100);
-    QCOMPARE(outcome.written, 0);
+    // What was done when the writer cancelled stays, each file whole; nothing else is there.
+    QCOMPARE(outcome.written, asked[1]);
+    const QStringList names = Names(plan).first(outcome.written);
+    QStringList sorted = names;
+    sorted.sort();
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+             sorted);
+    for (int i = 0; i < outcome.written; ++i) {
+        const ArticleRecord article = folder.store().ReadArticle(plan.items[size_t(i)].key);
+        QCOMPARE(QFileInfo(out.filePath(names[i])).size(),
+                 qint64(ArticleFileBytes(DeliveryFormat::Word, article).size()));
+    }
 }
 
 void TestDelivery::unreadableArticleSkipped() {
