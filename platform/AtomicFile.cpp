@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +24,29 @@ QString Reason(int error) {
     return qt_error_string(error);
 }
 
+// The user's mask as the kernel reports it. Asking umask() itself means setting it for a
+// moment, and files made meanwhile by another thread (a draft, an export, the index) would
+// get no mask at all.
+std::optional<mode_t> ReportedMask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith("Umask:"))
+            continue;
+        bool ok = false;
+        const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+        if (ok && mask <= 0777)
+            return mode_t(mask);
+    }
+    return std::nullopt;
+}
+
 // The permissions a new file gets: everything the user's mask allows but execution.
 mode_t NewFileMode() {
     static const mode_t mask = [] {
+        if (const std::optional<mode_t> reported = ReportedMask())
+            return *reported;
         const mode_t m = ::umask(0);
         ::umask(m);
         return m;
