@@ -45,8 +45,8 @@ constexpr qsizetype kFreshBatch = 8192;
 // whole transaction, so each makes one segment and there are fewer to merge.
 constexpr qint64 kFreshHashBytes = 256 << 20;
 constexpr qint64 kHashBytes = 1 << 20;
-// Sampled sequences written by one statement at the end of a build.
-constexpr int kGramRows = 100;
+// Sampled sequences written or deleted by one statement.
+constexpr int kGramRows = 32;
 // Candidates whose share is worked out exactly.
 constexpr size_t kCandidates = 40;
 // Between a body and a resource box in the packed text.
@@ -538,6 +538,27 @@ ArticleIndex::Prepared ArticleIndex::Prepare(const QString &key) const {
     return article;
 }
 
+void ArticleIndex::WriteGrams(const std::vector<std::pair<qint64, qint64>> &grams) {
+    // Many rows a statement: a row's own cost is small beside a statement's.
+    static const std::string many = [] {
+        std::string sql = "INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)";
+        for (int i = 1; i < kGramRows; ++i)
+            sql += ", (?, ?)";
+        return sql;
+    }();
+    Statement insertMany(m_db, Kept(many.c_str()));
+    size_t at = 0;
+    for (; at + kGramRows <= grams.size(); at += kGramRows) {
+        for (int i = 0; i < kGramRows; ++i)
+            insertMany.bind(2 * i + 1, grams[at + size_t(i)].first)
+                .bind(2 * i + 2, grams[at + size_t(i)].second);
+        insertMany.run();
+    }
+    Statement insert(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
+    for (; at < grams.size(); ++at)
+        insert.bind(1, grams[at].first).bind(2, grams[at].second).run();
+}
+
 void ArticleIndex::RemoveLocked(qint64 id) {
     Statement read(m_db, Kept("SELECT packed FROM content WHERE id = ?"));
     read.bind(1, id);
@@ -550,9 +571,24 @@ void ArticleIndex::RemoveLocked(qint64 id) {
     Statement drop(m_db,
                    Kept("INSERT INTO text(text, rowid, body, resource) VALUES('delete', ?, ?, ?)"));
     drop.bind(1, id).bind(2, body).bind(3, resource).run();
+    const std::vector<qint64> grams = SampledGrams(Distinct(FiveWordSequencesOf(body).hashes));
+    static const std::string many = [] {
+        std::string sql = "DELETE FROM gram WHERE article = ? AND hash IN (?";
+        for (int i = 1; i < kGramRows; ++i)
+            sql += ", ?";
+        return sql + ")";
+    }();
+    Statement dropMany(m_db, Kept(many.c_str()));
+    size_t at = 0;
+    for (; at + kGramRows <= grams.size(); at += kGramRows) {
+        dropMany.bind(1, id);
+        for (int i = 0; i < kGramRows; ++i)
+            dropMany.bind(i + 2, grams[at + size_t(i)]);
+        dropMany.run();
+    }
     Statement gram(m_db, Kept("DELETE FROM gram WHERE hash = ? AND article = ?"));
-    for (const qint64 g : SampledGrams(Distinct(FiveWordSequencesOf(body).hashes)))
-        gram.bind(1, g).bind(2, id).run();
+    for (; at < grams.size(); ++at)
+        gram.bind(1, grams[at]).bind(2, id).run();
     Statement row(m_db, Kept("DELETE FROM article WHERE id = ?"));
     row.bind(1, id).run();
     Statement content(m_db, Kept("DELETE FROM content WHERE id = ?"));
@@ -605,13 +641,11 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
         content.bind(1, id).bind(2, article.packed).run();
         Statement text(m_db, Kept("INSERT INTO text(rowid, body, resource) VALUES(?, ?, ?)"));
         text.bind(1, id).bind(2, article.body).bind(3, article.resourceBox).run();
-        Statement gram(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
-        if (m_deferredGrams)
-            for (const qint64 g : article.grams)
-                m_deferredGrams->emplace_back(g, id);
-        else
-            for (const qint64 g : article.grams)
-                gram.bind(1, g).bind(2, id).run();
+        std::vector<std::pair<qint64, qint64>> grams;
+        auto &to = m_deferredGrams ? *m_deferredGrams : grams;
+        for (const qint64 g : article.grams)
+            to.emplace_back(g, id);
+        WriteGrams(grams);
     }
     m_ids.insert(article.key, qint32(id));
     m_maxId = std::max(m_maxId, qint32(id));
@@ -752,24 +786,7 @@ void ArticleIndex::CatchUp() {
             if (!m_db)
                 return;
             Exec(m_db, "BEGIN");
-            // Many rows a statement: a row's own cost is small beside a statement's.
-            static const std::string many = [] {
-                std::string sql = "INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)";
-                for (int i = 1; i < kGramRows; ++i)
-                    sql += ", (?, ?)";
-                return sql;
-            }();
-            Statement insertMany(m_db, Kept(many.c_str()));
-            size_t at = 0;
-            for (; at + kGramRows <= grams.size(); at += kGramRows) {
-                for (int i = 0; i < kGramRows; ++i)
-                    insertMany.bind(2 * i + 1, grams[at + size_t(i)].first)
-                        .bind(2 * i + 2, grams[at + size_t(i)].second);
-                insertMany.run();
-            }
-            Statement insert(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
-            for (; at < grams.size(); ++at)
-                insert.bind(1, grams[at].first).bind(2, grams[at].second).run();
+            WriteGrams(grams);
             Statement(m_db, "INSERT INTO text(text, rank) VALUES('hashsize', ?)")
                 .bind(1, kHashBytes)
                 .run();

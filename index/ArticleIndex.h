@@ -138,6 +138,8 @@ private:
     Prepared Prepare(const QString &key) const;
     void Write(const Prepared &article, const QByteArray *expectedStamp);
     void RemoveLocked(qint64 id);
+    // Sampled sequences and their articles' ids, into the gram table.
+    void WriteGrams(const std::vector<std::pair<qint64, qint64>> &grams);
     std::vector<char> Hits(const SearchTerm &term) const;
     // A statement of the connection's, prepared at its first use and kept.
     struct sqlite3_stmt *Kept(const char *sql) const;

@@ -404,6 +404,14 @@ private slots:
             QCOMPARE(own[0].key, Key(1010 + k));
             QCOMPARE(own[0].share, 1.0);
         }
+        // One rewritten afterwards is found by its new body.
+        const QString rewritten = ownBodies[1] + u' ' + ownBodies[0];
+        PutArticle(folder, Key(1010), {.title = "Own", .body = rewritten.toUtf8()});
+        index.Update(Key(1010));
+        const std::vector<SimilarArticle> again = index.SimilarArticles(rewritten, Key(1011));
+        QVERIFY(!again.empty());
+        QCOMPARE(again[0].key, Key(1010));
+        QCOMPARE(again[0].share, 1.0);
 
         std::vector<SimilarArticle> found = index.SimilarArticles(longBody, Key(1001));
         QCOMPARE(found.size(), size_t(1));
