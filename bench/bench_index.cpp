@@ -3,7 +3,8 @@
 // words drawn from a vocabulary of 30,000 by their frequency, sentences and paragraphs):
 //   - building the index from nothing, against listing and reading every article's files;
 //   - catching up after 100 articles changed, against reading those 100 (and against a
-//     catch-up with nothing changed, the look at every file's size and times);
+//     catch-up with nothing changed, the look at every file's size and times, which is also
+//     set against the folder listed and every file's times asked for by bare system calls);
 //   - a two-word query typed into the search bar (the first after the index opened, and the
 //     next key typed), against a RefreshList;
 //   - the similar-articles check of an 800-word body, against a RefreshList;
@@ -28,6 +29,8 @@
 #include <QTreeView>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,6 +128,31 @@ qint64 IndexBytes(const QString &path) {
     return bytes;
 }
 
+// The least a look at every article's files can be: the folder listed and each file's
+// times asked for by its name in it, with bare system calls on one thread.
+qint64 ListAndStatBare(const QString &programFolder) {
+    const QByteArray folder = QFile::encodeName(programFolder + QStringLiteral("Articles"));
+    qint64 sizes = 0;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::size_t n = std::strlen(entry->d_name);
+        if (n >= 4 && std::strcmp(entry->d_name + n - 4, ".tsk") == 0)
+            names.emplace_back(entry->d_name, n);
+    }
+    struct stat info;
+    for (std::string &name : names)
+        for (const char *suffix : {"", ".des", "2"}) {
+            name += suffix;
+            if (::fstatat(dirfd(dir), name.c_str(), &info, 0) == 0)
+                sizes += info.st_size;
+        }
+    ::closedir(dir);
+    return sizes;
+}
+
 void RemoveIndex(const QString &path) {
     for (const char *suffix : {"", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
@@ -175,7 +203,7 @@ int main(int argc, char *argv[]) {
 
     // Catching up after 100 articles changed outside, against reading those 100.
     {
-        Samples catchUps, unchanged, reads;
+        Samples catchUps, unchanged, reads, looks;
         ArticleIndex index(store, path);
         index.StartCatchUp();
         index.WaitForCatchUp();
@@ -206,9 +234,11 @@ int main(int argc, char *argv[]) {
                 index.StartCatchUp();
                 index.WaitForCatchUp();
             }));
+            looks.ms.push_back(TimeMs([&] { ListAndStatBare(fixture.folder()); }));
         }
         report("catching up after 100 changed", catchUps, reads, "<= 2");
         report("catching up, nothing changed", unchanged, reads, "(the look at every file)");
+        report("the same, against a bare look at every file", unchanged, looks, "(one thread)");
         Samples beyond;
         for (size_t i = 0; i < catchUps.ms.size(); ++i)
             beyond.ms.push_back(std::max(0.0, catchUps.ms[i] - unchanged.ms[i]));

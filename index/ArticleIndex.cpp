@@ -16,7 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -35,8 +37,16 @@ constexpr quint64 kSampleMask = 7;
 // Bodies with fewer distinct sequences than this are also looked up phrase by phrase, since
 // the sample would miss what little they share.
 constexpr size_t kPhraseLookups = 200;
-// Articles read and written per transaction while catching up.
+// Articles read and written per transaction while catching up; a build from nothing takes
+// kFreshBatch, after a first batch of kBatch so the writing starts soon.
 constexpr qsizetype kBatch = 256;
+constexpr qsizetype kFreshBatch = 8192;
+// What FTS5 holds in memory before it writes a segment (its own default is 1 MB): a build's
+// whole transaction, so each makes one segment and there are fewer to merge.
+constexpr qint64 kFreshHashBytes = 256 << 20;
+constexpr qint64 kHashBytes = 1 << 20;
+// Sampled sequences written or deleted by one statement.
+constexpr int kGramRows = 32;
 // Candidates whose share is worked out exactly.
 constexpr size_t kCandidates = 40;
 // Between a body and a resource box in the packed text.
@@ -142,13 +152,10 @@ struct FileStamp {
     qint64 changed = 0;
 };
 
+FileStamp StampAt(int folder, const char *name);
+
 FileStamp StampOf(const QString &path) {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {};
-    return {S_ISREG(info.st_mode) ? 1 : 2, qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-            qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+    return StampAt(AT_FDCWD, QFile::encodeName(path).constData());
 }
 
 struct ArticleStamp {
@@ -161,6 +168,27 @@ struct ArticleStamp {
 ArticleStamp StampOf(const ArticleStore &store, const QString &key) {
     return {{StampOf(store.TaskFilePath(key)), StampOf(store.BodyFilePath(key)),
              StampOf(store.ResourceBoxFilePath(key))}};
+}
+
+FileStamp StampAt(int folder, const char *name) {
+    struct stat info;
+    if (::fstatat(folder, name, &info, 0) != 0)
+        return {};
+    return {S_ISREG(info.st_mode) ? 1 : 2, qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+// The same, each file looked up by its name in the open Articles folder: no path to walk.
+ArticleStamp StampAt(int folder, const QString &key) {
+    QByteArray name = QFile::encodeName(key);
+    ArticleStamp stamp;
+    stamp.files[0] = StampAt(folder, name.constData());
+    name += ".des";
+    stamp.files[1] = StampAt(folder, name.constData());
+    name += '2';
+    stamp.files[2] = StampAt(folder, name.constData());
+    return stamp;
 }
 
 // Whether two stamps differ only in their task file.
@@ -445,6 +473,7 @@ void ArticleIndex::Close() {
         sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_ids.clear();
+    m_stamps.clear();
     m_completedText.clear();
     m_maxId = 0;
     ++m_generation;
@@ -464,12 +493,18 @@ void ArticleIndex::Broken() {
 
 void ArticleIndex::LoadMemory() {
     m_ids.clear();
+    m_stamps.clear();
     m_completedText.clear();
     m_maxId = 0;
-    Statement read(m_db, "SELECT id, key, completed, title, niche, keywords FROM article");
+    Statement read(m_db, "SELECT id, key, completed, title, niche, keywords, stamp FROM article");
     while (read.step()) {
         const qint32 id = qint32(read.integer(0));
         m_ids.insert(read.text(1), id);
+        if (id >= 0) {
+            if (size_t(id) >= m_stamps.size())
+                m_stamps.resize(size_t(id) + 1);
+            m_stamps[size_t(id)] = read.blob(6);
+        }
         m_maxId = std::max(m_maxId, id);
         if (read.integer(2))
             m_completedText.insert(id, SearchFieldsText(read.text(3), read.text(4), read.text(5)));
@@ -503,6 +538,27 @@ ArticleIndex::Prepared ArticleIndex::Prepare(const QString &key) const {
     return article;
 }
 
+void ArticleIndex::WriteGrams(const std::vector<std::pair<qint64, qint64>> &grams) {
+    // Many rows a statement: a row's own cost is small beside a statement's.
+    static const std::string many = [] {
+        std::string sql = "INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)";
+        for (int i = 1; i < kGramRows; ++i)
+            sql += ", (?, ?)";
+        return sql;
+    }();
+    Statement insertMany(m_db, Kept(many.c_str()));
+    size_t at = 0;
+    for (; at + kGramRows <= grams.size(); at += kGramRows) {
+        for (int i = 0; i < kGramRows; ++i)
+            insertMany.bind(2 * i + 1, grams[at + size_t(i)].first)
+                .bind(2 * i + 2, grams[at + size_t(i)].second);
+        insertMany.run();
+    }
+    Statement insert(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
+    for (; at < grams.size(); ++at)
+        insert.bind(1, grams[at].first).bind(2, grams[at].second).run();
+}
+
 void ArticleIndex::RemoveLocked(qint64 id) {
     Statement read(m_db, Kept("SELECT packed FROM content WHERE id = ?"));
     read.bind(1, id);
@@ -515,9 +571,24 @@ void ArticleIndex::RemoveLocked(qint64 id) {
     Statement drop(m_db,
                    Kept("INSERT INTO text(text, rowid, body, resource) VALUES('delete', ?, ?, ?)"));
     drop.bind(1, id).bind(2, body).bind(3, resource).run();
+    const std::vector<qint64> grams = SampledGrams(Distinct(FiveWordSequencesOf(body).hashes));
+    static const std::string many = [] {
+        std::string sql = "DELETE FROM gram WHERE article = ? AND hash IN (?";
+        for (int i = 1; i < kGramRows; ++i)
+            sql += ", ?";
+        return sql + ")";
+    }();
+    Statement dropMany(m_db, Kept(many.c_str()));
+    size_t at = 0;
+    for (; at + kGramRows <= grams.size(); at += kGramRows) {
+        dropMany.bind(1, id);
+        for (int i = 0; i < kGramRows; ++i)
+            dropMany.bind(i + 2, grams[at + size_t(i)]);
+        dropMany.run();
+    }
     Statement gram(m_db, Kept("DELETE FROM gram WHERE hash = ? AND article = ?"));
-    for (const qint64 g : SampledGrams(Distinct(FiveWordSequencesOf(body).hashes)))
-        gram.bind(1, g).bind(2, id).run();
+    for (; at < grams.size(); ++at)
+        gram.bind(1, grams[at]).bind(2, id).run();
     Statement row(m_db, Kept("DELETE FROM article WHERE id = ?"));
     row.bind(1, id).run();
     Statement content(m_db, Kept("DELETE FROM content WHERE id = ?"));
@@ -552,6 +623,8 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
             if (id >= 0) {
                 m_ids.remove(article.key);
                 m_completedText.remove(qint32(id));
+                if (size_t(id) < m_stamps.size())
+                    m_stamps[size_t(id)].clear();
             }
             ++m_generation;
             return;
@@ -568,16 +641,17 @@ void ArticleIndex::Write(const Prepared &article, const QByteArray *expectedStam
         content.bind(1, id).bind(2, article.packed).run();
         Statement text(m_db, Kept("INSERT INTO text(rowid, body, resource) VALUES(?, ?, ?)"));
         text.bind(1, id).bind(2, article.body).bind(3, article.resourceBox).run();
-        Statement gram(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
-        if (m_deferredGrams)
-            for (const qint64 g : article.grams)
-                m_deferredGrams->emplace_back(g, id);
-        else
-            for (const qint64 g : article.grams)
-                gram.bind(1, g).bind(2, id).run();
+        std::vector<std::pair<qint64, qint64>> grams;
+        auto &to = m_deferredGrams ? *m_deferredGrams : grams;
+        for (const qint64 g : article.grams)
+            to.emplace_back(g, id);
+        WriteGrams(grams);
     }
     m_ids.insert(article.key, qint32(id));
     m_maxId = std::max(m_maxId, qint32(id));
+    if (size_t(id) >= m_stamps.size())
+        m_stamps.resize(size_t(id) + 1);
+    m_stamps[size_t(id)] = article.stamp;
     if (article.completed)
         m_completedText.insert(qint32(id),
                                SearchFieldsText(article.title, article.niche, article.keywords));
@@ -602,42 +676,59 @@ void ArticleIndex::CatchUp() {
                 LoadMemory();
             }
         }
-        const QStringList keys = m_store.ListArticleKeys();
-        QHash<QString, QByteArray> known;
+        // What the index holds, as it was when the look began; each key's stamp is compared
+        // as soon as its files are looked at, on several threads.
+        QHash<QString, qint32> ids;
+        std::vector<QByteArray> known;
         {
             std::lock_guard lock(m_mutex);
-            Statement read(m_db, Kept("SELECT key, stamp FROM article"));
-            while (read.step())
-                known.insert(read.text(0), read.blob(1));
+            ids = m_ids;
+            known = m_stamps;
         }
-        std::vector<QByteArray> stamps(size_t(keys.size()));
-        InParallelChunks(keys.size(), 512, [&](qsizetype begin, qsizetype end) {
-            for (qsizetype i = begin; i < end && !m_stop; ++i)
-                stamps[size_t(i)] = StampOf(m_store, keys[i]).bytes();
-        });
+        const QStringList keys = m_store.ListArticleKeys();
+        std::vector<char> differs(size_t(keys.size()));
+        std::vector<char> seen(known.size());
+        {
+            const int folder = ::open(QFile::encodeName(m_store.ArticlesFolder()).constData(),
+                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const auto closeFolder = qScopeGuard([folder] {
+                if (folder >= 0)
+                    ::close(folder);
+            });
+            InParallelChunks(keys.size(), 512, [&](qsizetype begin, qsizetype end) {
+                for (qsizetype i = begin; i < end && !m_stop; ++i) {
+                    const QByteArray stamp =
+                        (folder >= 0 ? StampAt(folder, keys[i]) : StampOf(m_store, keys[i]))
+                            .bytes();
+                    const qint32 id = ids.value(keys[i], -1);
+                    if (id >= 0 && size_t(id) < known.size()) {
+                        seen[size_t(id)] = 1;
+                        differs[size_t(i)] = known[size_t(id)] != stamp;
+                    } else {
+                        differs[size_t(i)] = 1;
+                    }
+                }
+            });
+        }
         if (m_stop)
             return;
         QStringList changed;
         std::vector<QByteArray> expected;
-        QSet<QString> listed;
-        listed.reserve(keys.size());
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            listed.insert(keys[i]);
-            const auto found = known.constFind(keys[i]);
-            if (found == known.cend() || *found != stamps[size_t(i)]) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (differs[size_t(i)]) {
                 changed.append(keys[i]);
-                expected.push_back(found == known.cend() ? QByteArray() : *found);
+                const qint32 id = ids.value(keys[i], -1);
+                expected.push_back(id >= 0 && size_t(id) < known.size() ? known[size_t(id)]
+                                                                        : QByteArray());
             }
-        }
-        for (auto it = known.cbegin(); it != known.cend(); ++it)
-            if (!listed.contains(it.key())) {
+        for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+            if (size_t(it.value()) < seen.size() && !seen[size_t(it.value())]) {
                 changed.append(it.key());
-                expected.push_back(it.value());
+                expected.push_back(known[size_t(it.value())]);
             }
         // An index made from nothing takes larger transactions: fewer full-text segments to
         // merge.
-        const bool fresh = known.isEmpty() && changed.size() > kBatch;
-        const qsizetype batch = fresh ? kBatch * 8 : kBatch;
+        const bool fresh = ids.isEmpty() && changed.size() > kBatch;
         // Its sampled sequences go in at the end, in order: one at a time they would land all
         // over the table. Until then the index is marked unfinished, and made anew if opened
         // so.
@@ -646,14 +737,21 @@ void ArticleIndex::CatchUp() {
             std::lock_guard lock(m_mutex);
             Exec(m_db, "INSERT OR REPLACE INTO meta(name, value) VALUES('unfinished', 1); "
                        "PRAGMA cache_size=-65536;");
+            Statement(m_db, "INSERT INTO text(text, rank) VALUES('hashsize', ?)")
+                .bind(1, kFreshHashBytes)
+                .run();
             m_deferredGrams = &grams;
         }
         const auto finishFresh = qScopeGuard([&] {
             std::lock_guard lock(m_mutex);
             m_deferredGrams = nullptr;
         });
+        const auto batchAt = [&](qsizetype begin) {
+            return fresh && begin > 0 ? kFreshBatch : kBatch;
+        };
         const auto prepare = [&](qsizetype begin) {
-            std::vector<Prepared> prepared(size_t(std::min(changed.size(), begin + batch) - begin));
+            std::vector<Prepared> prepared(
+                size_t(std::min(changed.size(), begin + batchAt(begin)) - begin));
             InParallelChunks(qsizetype(prepared.size()), 16, [&](qsizetype from, qsizetype to) {
                 for (qsizetype i = from; i < to && !m_stop; ++i)
                     prepared[size_t(i)] = Prepare(changed[begin + i]);
@@ -664,10 +762,11 @@ void ArticleIndex::CatchUp() {
         std::future<std::vector<Prepared>> next;
         if (!changed.isEmpty())
             next = std::async(std::launch::async, prepare, 0);
-        for (qsizetype begin = 0; begin < changed.size() && !m_stop; begin += batch) {
+        for (qsizetype begin = 0; begin < changed.size() && !m_stop;) {
             const std::vector<Prepared> prepared = next.get();
-            if (begin + batch < changed.size())
-                next = std::async(std::launch::async, prepare, begin + batch);
+            const qsizetype end = begin + qsizetype(prepared.size());
+            if (end < changed.size())
+                next = std::async(std::launch::async, prepare, end);
             std::lock_guard lock(m_mutex);
             if (!m_db)
                 return;
@@ -675,6 +774,7 @@ void ArticleIndex::CatchUp() {
             for (size_t i = 0; i < prepared.size(); ++i)
                 Write(prepared[i], &expected[size_t(begin) + i]);
             Exec(m_db, "COMMIT");
+            begin = end;
         }
         if (next.valid())
             next.wait();
@@ -686,9 +786,10 @@ void ArticleIndex::CatchUp() {
             if (!m_db)
                 return;
             Exec(m_db, "BEGIN");
-            Statement insert(m_db, Kept("INSERT OR IGNORE INTO gram(hash, article) VALUES(?, ?)"));
-            for (const auto &[hash, id] : grams)
-                insert.bind(1, hash).bind(2, id).run();
+            WriteGrams(grams);
+            Statement(m_db, "INSERT INTO text(text, rank) VALUES('hashsize', ?)")
+                .bind(1, kHashBytes)
+                .run();
             Exec(m_db, "DELETE FROM meta WHERE name = 'unfinished'; COMMIT; "
                        "PRAGMA cache_size=-16000;");
         }

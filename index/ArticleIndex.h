@@ -138,6 +138,8 @@ private:
     Prepared Prepare(const QString &key) const;
     void Write(const Prepared &article, const QByteArray *expectedStamp);
     void RemoveLocked(qint64 id);
+    // Sampled sequences and their articles' ids, into the gram table.
+    void WriteGrams(const std::vector<std::pair<qint64, qint64>> &grams);
     std::vector<char> Hits(const SearchTerm &term) const;
     // A statement of the connection's, prepared at its first use and kept.
     struct sqlite3_stmt *Kept(const char *sql) const;
@@ -149,6 +151,7 @@ private:
     mutable std::unordered_map<const char *, struct sqlite3_stmt *> m_kept;
     std::vector<std::pair<qint64, qint64>> *m_deferredGrams = nullptr; // a build's, for its end
     QHash<QString, qint32> m_ids;                                      // key to article id
+    std::vector<QByteArray> m_stamps;       // by article id: the stamp the index holds
     QHash<qint32, QString> m_completedText; // folded title, niche and keywords of completed
     qint32 m_maxId = 0;
     mutable quint64 m_generation = 0; // steps on with every change

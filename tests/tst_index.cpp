@@ -386,9 +386,32 @@ private slots:
                    {.title = "Short", .body = "Café au lait every morning, friend"});
         PutArticle(folder, Key(1004),
                    {.title = "Unrelated", .body = "nothing alike in here at all"});
+        // Long bodies of their own: the build writes many articles' sequences at its end.
+        QStringList ownBodies;
+        for (int k = 0; k < 8; ++k) {
+            QStringList own;
+            for (int i = 0; i < 800; ++i)
+                own.append(vocabulary[int(random.bounded(5000))]);
+            ownBodies.append(own.join(u' '));
+            PutArticle(folder, Key(1010 + k), {.title = "Own", .body = ownBodies.back().toUtf8()});
+        }
         ArticleIndex index(folder.store(), folder.file("index.sqlite"));
         index.StartCatchUp();
         index.WaitForCatchUp();
+        for (int k = 0; k < ownBodies.size(); ++k) {
+            const std::vector<SimilarArticle> own = index.SimilarArticles(ownBodies[k], Key(1001));
+            QVERIFY(!own.empty());
+            QCOMPARE(own[0].key, Key(1010 + k));
+            QCOMPARE(own[0].share, 1.0);
+        }
+        // One rewritten afterwards is found by its new body.
+        const QString rewritten = ownBodies[1] + u' ' + ownBodies[0];
+        PutArticle(folder, Key(1010), {.title = "Own", .body = rewritten.toUtf8()});
+        index.Update(Key(1010));
+        const std::vector<SimilarArticle> again = index.SimilarArticles(rewritten, Key(1011));
+        QVERIFY(!again.empty());
+        QCOMPARE(again[0].key, Key(1010));
+        QCOMPARE(again[0].share, 1.0);
 
         std::vector<SimilarArticle> found = index.SimilarArticles(longBody, Key(1001));
         QCOMPARE(found.size(), size_t(1));

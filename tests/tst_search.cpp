@@ -84,6 +84,8 @@ private slots:
         QTest::addColumn<QString>("folded");
         QTest::newRow("capitals") << "SEO Tips"
                                   << "seo tips";
+        QTest::newRow("ASCII beside the capitals") << "@AZ[`az{"
+                                                   << "@az[`az{";
         QTest::newRow("accents") << "Café Été Ñandú Ångström"
                                  << "cafe ete nandu angstrom";
         QTest::newRow("combining marks") << "Cafe\u0301"

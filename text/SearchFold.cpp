@@ -29,12 +29,31 @@ void AppendFolded(QString &out, QStringView text, qsizetype origin,
     }
 }
 
+// The text folded onto the end of `out`: a run of ASCII, which most text is, straight into its
+// buffer, since a character at a time through append costs more than the folding; the rest
+// character by character.
+void AppendFolded(QString &out, QStringView text) {
+    const char16_t *from = text.utf16();
+    qsizetype ascii = 0;
+    while (ascii < text.size() && from[ascii] < 0x80)
+        ++ascii;
+    const qsizetype at = out.size();
+    out.resize(at + ascii);
+    QChar *to = out.data() + at;
+    for (qsizetype i = 0; i < ascii; ++i) {
+        const char16_t u = from[i];
+        to[i] = QChar(char16_t(u - u'A') < 26 ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    if (ascii < text.size())
+        AppendFolded(out, text.mid(ascii), -1, nullptr);
+}
+
 } // namespace
 
 QString SearchFolded(QStringView text) {
     QString folded;
     folded.reserve(text.size());
-    AppendFolded(folded, text, -1, nullptr);
+    AppendFolded(folded, text);
     return folded;
 }
 
@@ -48,6 +67,12 @@ QString SearchFolded(QStringView text, std::vector<qsizetype> &origins) {
 }
 
 QString SearchFieldsText(QStringView title, QStringView niche, QStringView keywords) {
-    return SearchFolded(title) + QLatin1Char('\n') + SearchFolded(niche) + QLatin1Char('\n') +
-           SearchFolded(keywords);
+    QString folded;
+    folded.reserve(title.size() + niche.size() + keywords.size() + 2);
+    AppendFolded(folded, title);
+    folded.append(QLatin1Char('\n'));
+    AppendFolded(folded, niche);
+    folded.append(QLatin1Char('\n'));
+    AppendFolded(folded, keywords);
+    return folded;
 }

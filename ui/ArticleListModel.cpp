@@ -4,6 +4,7 @@
 #include "ArticleSearch.h"
 #include "ErrorBox.h"
 #include "Errors.h"
+#include "Parallel.h"
 #include "TextCodec.h"
 
 #include <QCollator>
@@ -363,11 +364,15 @@ void ArticleListModel::sort(int column, Qt::SortOrder order) {
 const QString &ArticleListModel::searchText(int row) const {
     // Rows only ever come at the end between rebuilds (the rest of a large folder being read),
     // so the texts made so far stay and only the new rows' are made.
-    if (m_searchText.size() < m_rows.size()) {
-        m_searchText.reserve(m_rows.size());
-        for (size_t i = m_searchText.size(); i < m_rows.size(); ++i)
-            m_searchText.push_back(
-                SearchFieldsText(m_rows[i].title, m_rows[i].niche, m_rows[i].keywords));
+    // A hundred thousand rows take tens of milliseconds to fold: the work is shared by threads.
+    if (const size_t from = m_searchText.size(); from < m_rows.size()) {
+        m_searchText.resize(m_rows.size());
+        InParallelChunks(
+            qsizetype(m_rows.size() - from), 2048, [this, from](qsizetype begin, qsizetype end) {
+                for (size_t i = from + size_t(begin); i < from + size_t(end); ++i)
+                    m_searchText[i] =
+                        SearchFieldsText(m_rows[i].title, m_rows[i].niche, m_rows[i].keywords);
+            });
     }
     return m_searchText[size_t(row)];
 }

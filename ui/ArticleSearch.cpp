@@ -3,6 +3,7 @@
 
 #include "ArticleIndex.h"
 #include "ArticleListModel.h"
+#include "Parallel.h"
 
 #include <algorithm>
 #include <future>
@@ -82,6 +83,23 @@ void ArticleFilterModel::askIndex(bool foldRows) {
         m_rowIds.clear();
     if (m_matches)
         m_idsGeneration = m_matches->generation();
+    // Each row's id in the index, for a search about to send rows to it: a hundred thousand keys
+    // looked up take some milliseconds, shared by threads here rather than one row at a time
+    // in the filter.
+    bool anyHeld = false;
+    for (size_t t = 0; m_matches && t < m_terms.size(); ++t)
+        anyHeld = anyHeld || m_matches->anyHolds(t);
+    const std::vector<ListFields> &rows = m_articles->rows();
+    if (foldRows && anyHeld && m_rowIds.size() < rows.size()) {
+        const size_t from = m_rowIds.size();
+        m_rowIds.resize(rows.size());
+        InParallelChunks(qsizetype(rows.size() - from), 4096,
+                         [this, from, &rows](qsizetype begin, qsizetype end) {
+                             for (size_t row = from + size_t(begin); row < from + size_t(end);
+                                  ++row)
+                                 m_rowIds[row] = m_matches->idOf(rows[row].key);
+                         });
+    }
 }
 
 bool ArticleFilterModel::foundInTitles(int sourceRow) const {
