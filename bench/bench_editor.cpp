@@ -535,18 +535,23 @@ void MeasureDraft(int rounds) {
     const QByteArray other(64 << 20, 'o');
     const auto evict = [&] { g_sink = SumBytes(other.constData(), size_t(other.size())); };
     Samples floors, figures, whole;
+    QString lastCopy;
     for (int round = 0; round < rounds; ++round) {
         QFile::remove(draftPath);
         evict();
         figures.ms.push_back(TimeMs([&] { editor.KeepDraftAfterPause(); }));
         settle();
-        // The copy alone: it is let go outside the timing, as the draft's is on the writer's
-        // thread.
+        // The copy alone, into the memory of the round before, let go just before it as the
+        // editor lets go of its last copy's: the floor is the copying, not the first touch of
+        // fresh pages.
         QString copy;
         evict();
-        floors.ms.push_back(TimeMs([&] { copy = MemoText(memo); }));
+        floors.ms.push_back(TimeMs([&] {
+            lastCopy = QString();
+            copy = MemoText(memo);
+        }));
         g_sink = std::uint64_t(copy.size());
-        copy.clear();
+        lastCopy = std::move(copy);
         whole.ms.push_back(TimeMs([&] { editor.KeepDraftNow(); }));
     }
     char line[160];

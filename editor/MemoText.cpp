@@ -266,6 +266,13 @@ MemoTextCopy CopyMemoText(const QTextDocument *document) {
     return copy;
 }
 
+MemoTextCopy MemoTextCopies::Take(const QTextDocument *document) {
+    m_last = QString();
+    MemoTextCopy copy = CopyMemoText(document);
+    m_last = copy.raw;
+    return copy;
+}
+
 QString MemoTextOf(MemoTextCopy copy) {
     BreaksToNewlines(copy.raw, 0);
     for (const MemoTextCopy::Own &own : copy.own)

@@ -30,6 +30,17 @@ struct MemoTextCopy {
     std::vector<Own> own; // the stretches holding the text's own separators
 };
 MemoTextCopy CopyMemoText(const QTextDocument *document);
+// Copies of one memo taken again and again, as each pause in typing takes one. Each copy
+// holds on to the memory of the one before until it is made, then lets go of it just before
+// taking its own: the allocator hands the same warm memory back rather than pages of fresh
+// memory that cost a fault each on the first touch.
+class MemoTextCopies {
+public:
+    MemoTextCopy Take(const QTextDocument *document);
+
+private:
+    QString m_last; // shared with the last copy until that copy is finished with
+};
 // The copy as MemoText gives it.
 QString MemoTextOf(MemoTextCopy copy);
 // One block's part of MemoText: the lines it holds, without the break after it.

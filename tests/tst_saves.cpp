@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -327,6 +328,30 @@ private slots:
         QVERIFY(memo.document()->blockCount() < 5000); // grouped
         QCOMPARE(MemoText(&memo), body);
         QCOMPARE(MemoTextOf(CopyMemoText(memo.document())), body); // as a draft takes it
+    }
+
+    // Copies a memo's pauses take one after another each keep their own text, the one before
+    // still unfinished or not: texts of one length, so that a copy handed a stale one shows.
+    void copiesInTurnKeepTheirOwnText() {
+        QPlainTextEdit memo;
+        MemoTextCopies copies;
+        const QStringList texts{QStringLiteral("one\u2028two\nthree"),
+                                QStringLiteral("one\u2028too\nthree"),
+                                QStringLiteral("won\u2029two\nthree")};
+        std::vector<MemoTextCopy> held; // as a writer still busy with them holds them
+        for (const QString &text : texts) {
+            SetMemoText(&memo, text);
+            held.push_back(copies.Take(memo.document()));
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(MemoTextOf(held[size_t(i)]), texts[i]);
+        held.clear(); // all finished: the next copy may take their memory
+        SetMemoText(&memo, texts[0]);
+        const MemoTextCopy again = copies.Take(memo.document());
+        QCOMPARE(MemoTextOf(again), texts[0]);
+        SetMemoText(&memo, texts[1]);
+        QCOMPARE(MemoTextOf(copies.Take(memo.document())), texts[1]);
+        QCOMPARE(MemoTextOf(again), texts[0]); // finished after the next was taken
     }
 
     // Deleted articles go to the user's real trash, even on an account with no data folder and

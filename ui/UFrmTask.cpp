@@ -232,12 +232,12 @@ void TFrmTask::KeepDraftAfterPause() {
     }
     // Only the copy of the fields is the typing's to wait for; the memos' texts are made from
     // their copies with the draft.
-    m_edit.KeepDraftLater(
-        LineFields(), [body = CopyMemoText(m_ui->Memo1->document()),
-                       box = CopyMemoText(m_ui->Memo2->document())](ArticleRecord &record) mutable {
-            record.body = MemoTextOf(std::move(body));
-            record.resourceBox = MemoTextOf(std::move(box));
-        });
+    m_edit.KeepDraftLater(LineFields(), [body = m_bodyCopies.Take(m_ui->Memo1->document()),
+                                         box = m_boxCopies.Take(m_ui->Memo2->document())](
+                                            ArticleRecord &record) mutable {
+        record.body = MemoTextOf(std::move(body));
+        record.resourceBox = MemoTextOf(std::move(box));
+    });
 }
 
 void TFrmTask::ShowDraftKept(const ArticleEdit::DraftKept &kept) {

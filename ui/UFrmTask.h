@@ -3,6 +3,7 @@
 
 #include "ArticleEdit.h"
 #include "ArticleStore.h"
+#include "MemoText.h"
 
 #include <QDialog>
 #include <QString>
@@ -101,6 +102,8 @@ private:
     // The one-line fields as opened, to tell whether anything changed; the memos know it.
     ArticleRecord m_opened;
     QTimer m_draftTimer;
+    // The memos' copies a pause in typing takes for its draft, each into memory kept from before.
+    MemoTextCopies m_bodyCopies, m_boxCopies;
     EditorSpelling *m_spelling = nullptr;
     EditorStatistics *m_statistics = nullptr;
 };
