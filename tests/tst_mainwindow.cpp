@@ -437,6 +437,20 @@ private slots:
         QFile word(out.filePath("Garden tips.docx"));
         QVERIFY(word.open(QIODevice::ReadOnly));
         QCOMPARE(word.read(2), QByteArray("PK"));
+
+        // The name typed with another type's ending wins over the type still chosen (Word).
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return static_cast<QDialog *>(modal)->reject();
+            child<QLineEdit>(*dialog, "fileNameEdit")->setText(QStringLiteral("Garden notes.TXT"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        child<QAction>(w, "ExportArticle1")->trigger();
+        QFile text(out.filePath("Garden notes.TXT"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(text.readAll(),
+                 QByteArray("Garden tips\r\n\r\nBody of Garden tips\r\n\r\nBox\r\n"));
     }
 
     void editLoadsTheSelectedArticle() {

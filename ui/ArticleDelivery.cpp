@@ -76,7 +76,8 @@ QString ArticleDelivery::exportOne(const ListFields &article) {
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QString path = dialog.selectedFiles().value(0);
-    m_format = FormatOfFilter(dialog.selectedNameFilter());
+    // A name typed with another type's ending gets that type, not the list's.
+    m_format = DeliveryFormatOfName(path).value_or(FormatOfFilter(dialog.selectedNameFilter()));
     const ExportPlan plan = PlanExportTo(path, m_format, article);
     const ExportOutcome outcome = RunExport(m_store, plan);
     if (outcome.failure)
