@@ -6,6 +6,7 @@
 #include "ArticleSearch.h"
 #include "ArticleStore.h"
 #include "Branding.h"
+#include "MessageBar.h"
 #include "ReminderTimer.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
@@ -451,6 +452,23 @@ private slots:
         QVERIFY(text.open(QIODevice::ReadOnly));
         QCOMPARE(text.readAll(),
                  QByteArray("Garden tips\r\n\r\nBody of Garden tips\r\n\r\nBox\r\n"));
+    }
+
+    // A message naming a long path (an export's, a deleted title's) is cut at the window's edge
+    // and never widens the window past it.
+    void aLongMessageKeepsTheWindowsWidth() {
+        ProgramFolder folder;
+        TFrmMain w(ProgramPath(folder));
+        w.resize(500, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        child<MessageBar>(w, "MessageBar1")
+            ->showMessage("Exported 1 articles to “/tmp/" + QString(300, u'X') + ".html”.", false);
+        QTest::qWait(50);
+        QCOMPARE(w.width(), 500);
+        QVERIFY(w.minimumSizeHint().width() <= 500);
+        // The text still has the bar's width to be read in.
+        QVERIFY(child<QLabel>(w, "MessageText1")->width() > 400);
     }
 
     void editLoadsTheSelectedArticle() {
