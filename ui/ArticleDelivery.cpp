@@ -134,7 +134,7 @@ QString ArticleDelivery::exportMany(const std::vector<ListFields> &articles) {
     if (outcome.failure)
         throw PenwispError(*outcome.failure);
     if (outcome.cancelled)
-        return tr("The export was cancelled; %n files had been exported.", nullptr,
+        return tr("The export was cancelled; %Ln files had been exported.", nullptr,
                   outcome.written);
     return outcome.doneMessage(QDir::toNativeSeparators(folder));
 }
