@@ -444,6 +444,11 @@ private slots:
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             if (!dialog)
                 return static_cast<QDialog *>(modal)->reject();
+            // Once its folder is read the dialog selects the offered "Garden tips.docx", and a
+            // selection wins over the typed name until typing clears it, as it does for a user.
+            auto *files = child<QAbstractItemView>(*dialog, "listView");
+            QTRY_VERIFY(!files->selectionModel()->selectedIndexes().isEmpty());
+            files->clearSelection();
             child<QLineEdit>(*dialog, "fileNameEdit")->setText(QStringLiteral("Garden notes.TXT"));
             static_cast<QDialog *>(dialog)->accept();
         });
