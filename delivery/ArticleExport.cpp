@@ -121,7 +121,7 @@ private:
 QString FailureMessage(const QString &path, const QString &reason, int written) {
     return CannotCreateFileMessage(path, reason) + u'\n' +
            //: After the error of a file that could not be exported
-           QCoreApplication::translate("PenwispError", "The %n files exported before it are kept.",
+           QCoreApplication::translate("PenwispError", "The %Ln files exported before it are kept.",
                                        nullptr, written);
 }
 
@@ -201,7 +201,8 @@ int ExportPlan::existing() const {
 }
 
 QString ExportPlan::replaceQuestion() const {
-    return tr("%n of the files to export already exist in “%1”. Replace them?", nullptr, existing())
+    return tr("%Ln of the files to export already exist in “%1”. Replace them?", nullptr,
+              existing())
         .arg(folder);
 }
 
@@ -243,13 +244,13 @@ ExportPlan PlanExportTo(const QString &path, DeliveryFormat format, const ListFi
 }
 
 QString ExportOutcome::doneMessage(const QString &folder) const {
-    return tr("Exported %n articles to “%1”.", nullptr, written).arg(folder);
+    return tr("Exported %Ln articles to “%1”.", nullptr, written).arg(folder);
 }
 
 QString ExportOutcome::skippedMessage() const {
     if (skipped.isEmpty())
         return QString();
-    return tr("%n articles could not be read and were left out:", nullptr, int(skipped.size())) +
+    return tr("%Ln articles could not be read and were left out:", nullptr, int(skipped.size())) +
            u'\n' + skipped.join(u'\n');
 }
 

@@ -5,6 +5,8 @@
 #include "OfficeFormats.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -132,6 +134,14 @@ constexpr FormatNames kFormatNames[] = {
 
 QString DeliverySuffix(DeliveryFormat format) {
     return QString::fromLatin1(kFormatNames[int(format)].suffix);
+}
+
+std::optional<DeliveryFormat> DeliveryFormatOfName(const QString &fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (DeliveryFormat format : kDeliveryFormats)
+        if (suffix.compare(DeliverySuffix(format), Qt::CaseInsensitive) == 0)
+            return format;
+    return std::nullopt;
 }
 
 QString DeliveryNameFilter(DeliveryFormat format) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The formats an article is delivered in.
 enum class DeliveryFormat { Html, Markdown, OpenDocument, Word, Text };
 inline constexpr DeliveryFormat kDeliveryFormats[] = {
@@ -16,6 +18,8 @@ inline constexpr DeliveryFormat kDeliveryFormats[] = {
 
 // A format's file name ending, without the dot: "html", "md", "odt", "docx", "txt".
 QString DeliverySuffix(DeliveryFormat format);
+// The format a file name's ending names ("Notes.DOCX" is Word), if it names one.
+std::optional<DeliveryFormat> DeliveryFormatOfName(const QString &fileName);
 // The format's entry in a file dialog's list of types, as "Word Document (*.docx)": the name
 // translated, the pattern not, so no translation can break the filter.
 QString DeliveryNameFilter(DeliveryFormat format);

@@ -813,8 +813,9 @@ void EditorStatistics::fitChecklist() {
     widest = std::max(widest, metrics.horizontalAdvance(m_checklist->headerItem()->text(0)));
     const int icon =
         m_checklist->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_checklist);
-    // The icon, the gaps beside it and the cell's margins.
-    m_checklist->setColumnWidth(0, widest + icon + 4 * metrics.averageCharWidth());
+    // The checks' indent under their group, the icon, the gaps beside it and the cell's margins.
+    m_checklist->setColumnWidth(0, m_checklist->indentation() + widest + icon +
+                                       4 * metrics.averageCharWidth());
     m_checklist->resizeColumnToContents(1);
 }
 

@@ -559,6 +559,22 @@ private slots:
             const QStringList shown = row->text(2).split(u'\n');
             QCOMPARE(shown.size(), 2);
             QCOMPARE(heard, CheckTitle(r.id) + ": " + r.word + ". " + shown[0] + ". " + shown[1]);
+            // The word fits on one line beside its spot, the row's indent taken from the column.
+            QTreeWidget *list = editor.checklist();
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = list->visualItemRect(row);
+            option.rect.setWidth(list->visualRect(list->indexFromItem(row, 0)).width());
+            option.features =
+                QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+            option.text = row->text(0);
+            option.icon = row->icon(0);
+            option.decorationSize =
+                QSize(list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list),
+                      list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list));
+            const QRect text =
+                list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+            QVERIFY2(text.width() >= list->fontMetrics().horizontalAdvance(r.word), r.word);
         }
         // The groups hold their checks, SEO first.
         QCOMPARE(editor.checklist()->topLevelItem(0)->text(0), "SEO");

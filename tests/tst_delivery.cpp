@@ -97,6 +97,7 @@ private slots:
     void failureLateInLongExport();
     void cancelLeavesWholeFiles();
     void unreadableArticleSkipped();
+    void countsInTheUsersNumbers();
 };
 
 void TestDelivery::formatsReadBack_data() {
@@ -394,6 +395,21 @@ void TestDelivery::unreadableArticleSkipped() {
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"A.md", "C.md"}));
     QCOMPARE(QFile(out.filePath("C.md")).size(),
              qint64(QByteArray("# C\n\nBody of C\n\n---\n\nBox\n").size()));
+}
+
+// Thousands of articles exported, skipped or already there are counted as the user writes
+// numbers, the way the list's count says how many it shows.
+void TestDelivery::countsInTheUsersNumbers() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ExportOutcome outcome;
+    outcome.written = 10938;
+    outcome.skipped = QStringList(1200, QStringLiteral("x"));
+    const QString done = outcome.doneMessage(QStringLiteral("/out"));
+    const QString skipped = outcome.skippedMessage();
+    QLocale::setDefault(before);
+    QCOMPARE(done, QStringLiteral("Exported 10,938 articles to “/out”."));
+    QVERIFY2(skipped.startsWith(u"1,200 articles"), qPrintable(skipped.left(40)));
 }
 
 QTEST_GUILESS_MAIN(TestDelivery)

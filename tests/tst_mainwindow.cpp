@@ -6,6 +6,7 @@
 #include "ArticleSearch.h"
 #include "ArticleStore.h"
 #include "Branding.h"
+#include "MessageBar.h"
 #include "ReminderTimer.h"
 #include "UFrmMain.h"
 #include "UFrmTask.h"
@@ -437,6 +438,42 @@ private slots:
         QFile word(out.filePath("Garden tips.docx"));
         QVERIFY(word.open(QIODevice::ReadOnly));
         QCOMPARE(word.read(2), QByteArray("PK"));
+
+        // The name typed with another type's ending wins over the type still chosen (Word).
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return static_cast<QDialog *>(modal)->reject();
+            // Once its folder is read the dialog selects the offered "Garden tips.docx", and a
+            // selection wins over the typed name until typing clears it, as it does for a user.
+            auto *files = child<QAbstractItemView>(*dialog, "listView");
+            QTRY_VERIFY(!files->selectionModel()->selectedIndexes().isEmpty());
+            files->clearSelection();
+            child<QLineEdit>(*dialog, "fileNameEdit")->setText(QStringLiteral("Garden notes.TXT"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        child<QAction>(w, "ExportArticle1")->trigger();
+        QFile text(out.filePath("Garden notes.TXT"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(text.readAll(),
+                 QByteArray("Garden tips\r\n\r\nBody of Garden tips\r\n\r\nBox\r\n"));
+    }
+
+    // A message naming a long path (an export's, a deleted title's) is cut at the window's edge
+    // and never widens the window past it.
+    void aLongMessageKeepsTheWindowsWidth() {
+        ProgramFolder folder;
+        TFrmMain w(ProgramPath(folder));
+        w.resize(500, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        child<MessageBar>(w, "MessageBar1")
+            ->showMessage("Exported 1 articles to “/tmp/" + QString(300, u'X') + ".html”.", false);
+        QTest::qWait(50);
+        QCOMPARE(w.width(), 500);
+        QVERIFY(w.minimumSizeHint().width() <= 500);
+        // The text still has the bar's width to be read in.
+        QVERIFY(child<QLabel>(w, "MessageText1")->width() > 400);
     }
 
     void editLoadsTheSelectedArticle() {

@@ -37,10 +37,10 @@
       <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
-      <source>The export was cancelled; %n files had been exported.</source>
+      <source>The export was cancelled; %Ln files had been exported.</source>
       <translation>
-        <numerusform>Der Export wurde abgebrochen; %n Datei war bereits exportiert.</numerusform>
-        <numerusform>Der Export wurde abgebrochen; %n Dateien waren bereits exportiert.</numerusform>
+        <numerusform>Der Export wurde abgebrochen; %Ln Datei war bereits exportiert.</numerusform>
+        <numerusform>Der Export wurde abgebrochen; %Ln Dateien waren bereits exportiert.</numerusform>
       </translation>
     </message>
   </context>
@@ -908,33 +908,33 @@
   <context>
     <name>ExportOutcome</name>
     <message numerus="yes">
-      <source>Exported %n articles to “%1”.</source>
+      <source>Exported %Ln articles to “%1”.</source>
       <translation>
-        <numerusform>%n Artikel nach „%1“ exportiert.</numerusform>
-        <numerusform>%n Artikel nach „%1“ exportiert.</numerusform>
+        <numerusform>%Ln Artikel nach „%1“ exportiert.</numerusform>
+        <numerusform>%Ln Artikel nach „%1“ exportiert.</numerusform>
       </translation>
     </message>
     <message numerus="yes">
-      <source>%n articles could not be read and were left out:</source>
+      <source>%Ln articles could not be read and were left out:</source>
       <translation>
-        <numerusform>%n Artikel konnte nicht gelesen werden und wurde ausgelassen:</numerusform>
-        <numerusform>%n Artikel konnten nicht gelesen werden und wurden ausgelassen:</numerusform>
+        <numerusform>%Ln Artikel konnte nicht gelesen werden und wurde ausgelassen:</numerusform>
+        <numerusform>%Ln Artikel konnten nicht gelesen werden und wurden ausgelassen:</numerusform>
       </translation>
     </message>
   </context>
   <context>
     <name>ExportPlan</name>
-    <message numerus="yes">
-      <source>%n of the files to export already exist in “%1”. Replace them?</source>
-      <translation>
-        <numerusform>%n der zu exportierenden Dateien ist in „%1“ bereits vorhanden. Ersetzen?</numerusform>
-        <numerusform>%n der zu exportierenden Dateien sind in „%1“ bereits vorhanden. Ersetzen?</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Article</source>
       <extracomment>The file name of an exported article whose title gives none</extracomment>
       <translation>Artikel</translation>
+    </message>
+    <message numerus="yes">
+      <source>%Ln of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%Ln der zu exportierenden Dateien ist in „%1“ bereits vorhanden. Ersetzen?</numerusform>
+        <numerusform>%Ln der zu exportierenden Dateien sind in „%1“ bereits vorhanden. Ersetzen?</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1017,18 +1017,18 @@
       <source>No trash can take it</source>
       <translation>Kein Papierkorb kann sie aufnehmen</translation>
     </message>
-    <message numerus="yes">
-      <source>The %n files exported before it are kept.</source>
-      <extracomment>After the error of a file that could not be exported</extracomment>
-      <translation>
-        <numerusform>%n zuvor exportierte Datei bleibt erhalten.</numerusform>
-        <numerusform>Die %n zuvor exportierten Dateien bleiben erhalten.</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Cannot make the document: %1</source>
       <extracomment>%1 is the reason given by the zip library, in English</extracomment>
       <translation>Das Dokument kann nicht erstellt werden: %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %Ln files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>%Ln zuvor exportierte Datei bleibt erhalten.</numerusform>
+        <numerusform>Die %Ln zuvor exportierten Dateien bleiben erhalten.</numerusform>
+      </translation>
     </message>
   </context>
   <context>

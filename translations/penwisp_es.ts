@@ -37,10 +37,10 @@
       <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-      <source>The export was cancelled; %n files had been exported.</source>
+      <source>The export was cancelled; %Ln files had been exported.</source>
       <translation>
-        <numerusform>Se canceló la exportación; ya se había exportado %n archivo.</numerusform>
-        <numerusform>Se canceló la exportación; ya se habían exportado %n archivos.</numerusform>
+        <numerusform>Se canceló la exportación; ya se había exportado %Ln archivo.</numerusform>
+        <numerusform>Se canceló la exportación; ya se habían exportado %Ln archivos.</numerusform>
       </translation>
     </message>
   </context>
@@ -908,33 +908,33 @@
   <context>
     <name>ExportOutcome</name>
     <message numerus="yes">
-      <source>Exported %n articles to “%1”.</source>
+      <source>Exported %Ln articles to “%1”.</source>
       <translation>
-        <numerusform>%n artículo exportado a «%1».</numerusform>
-        <numerusform>%n artículos exportados a «%1».</numerusform>
+        <numerusform>%Ln artículo exportado a «%1».</numerusform>
+        <numerusform>%Ln artículos exportados a «%1».</numerusform>
       </translation>
     </message>
     <message numerus="yes">
-      <source>%n articles could not be read and were left out:</source>
+      <source>%Ln articles could not be read and were left out:</source>
       <translation>
-        <numerusform>%n artículo no se pudo leer y se omitió:</numerusform>
-        <numerusform>%n artículos no se pudieron leer y se omitieron:</numerusform>
+        <numerusform>%Ln artículo no se pudo leer y se omitió:</numerusform>
+        <numerusform>%Ln artículos no se pudieron leer y se omitieron:</numerusform>
       </translation>
     </message>
   </context>
   <context>
     <name>ExportPlan</name>
-    <message numerus="yes">
-      <source>%n of the files to export already exist in “%1”. Replace them?</source>
-      <translation>
-        <numerusform>%n de los archivos que se van a exportar ya existe en «%1». ¿Reemplazarlo?</numerusform>
-        <numerusform>%n de los archivos que se van a exportar ya existen en «%1». ¿Reemplazarlos?</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Article</source>
       <extracomment>The file name of an exported article whose title gives none</extracomment>
       <translation>Artículo</translation>
+    </message>
+    <message numerus="yes">
+      <source>%Ln of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%Ln de los archivos que se van a exportar ya existe en «%1». ¿Reemplazarlo?</numerusform>
+        <numerusform>%Ln de los archivos que se van a exportar ya existen en «%1». ¿Reemplazarlos?</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1017,18 +1017,18 @@
       <source>No trash can take it</source>
       <translation>Ninguna papelera puede recibirlo</translation>
     </message>
-    <message numerus="yes">
-      <source>The %n files exported before it are kept.</source>
-      <extracomment>After the error of a file that could not be exported</extracomment>
-      <translation>
-        <numerusform>Se conserva %n archivo exportado antes de este.</numerusform>
-        <numerusform>Se conservan los %n archivos exportados antes de este.</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Cannot make the document: %1</source>
       <extracomment>%1 is the reason given by the zip library, in English</extracomment>
       <translation>No se puede crear el documento: %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %Ln files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>Se conserva %Ln archivo exportado antes de este.</numerusform>
+        <numerusform>Se conservan los %Ln archivos exportados antes de este.</numerusform>
+      </translation>
     </message>
   </context>
   <context>

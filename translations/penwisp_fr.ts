@@ -37,10 +37,10 @@
       <translation>Annuler</translation>
     </message>
     <message numerus="yes">
-      <source>The export was cancelled; %n files had been exported.</source>
+      <source>The export was cancelled; %Ln files had been exported.</source>
       <translation>
-        <numerusform>L’exportation a été annulée ; %n fichier avait déjà été exporté.</numerusform>
-        <numerusform>L’exportation a été annulée ; %n fichiers avaient déjà été exportés.</numerusform>
+        <numerusform>L’exportation a été annulée ; %Ln fichier avait déjà été exporté.</numerusform>
+        <numerusform>L’exportation a été annulée ; %Ln fichiers avaient déjà été exportés.</numerusform>
       </translation>
     </message>
   </context>
@@ -908,33 +908,33 @@
   <context>
     <name>ExportOutcome</name>
     <message numerus="yes">
-      <source>Exported %n articles to “%1”.</source>
+      <source>Exported %Ln articles to “%1”.</source>
       <translation>
-        <numerusform>%n article exporté vers « %1 ».</numerusform>
-        <numerusform>%n articles exportés vers « %1 ».</numerusform>
+        <numerusform>%Ln article exporté vers « %1 ».</numerusform>
+        <numerusform>%Ln articles exportés vers « %1 ».</numerusform>
       </translation>
     </message>
     <message numerus="yes">
-      <source>%n articles could not be read and were left out:</source>
+      <source>%Ln articles could not be read and were left out:</source>
       <translation>
-        <numerusform>%n article n’a pas pu être lu et a été ignoré :</numerusform>
-        <numerusform>%n articles n’ont pas pu être lus et ont été ignorés :</numerusform>
+        <numerusform>%Ln article n’a pas pu être lu et a été ignoré :</numerusform>
+        <numerusform>%Ln articles n’ont pas pu être lus et ont été ignorés :</numerusform>
       </translation>
     </message>
   </context>
   <context>
     <name>ExportPlan</name>
-    <message numerus="yes">
-      <source>%n of the files to export already exist in “%1”. Replace them?</source>
-      <translation>
-        <numerusform>%n des fichiers à exporter existe déjà dans « %1 ». Le remplacer ?</numerusform>
-        <numerusform>%n des fichiers à exporter existent déjà dans « %1 ». Les remplacer ?</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Article</source>
       <extracomment>The file name of an exported article whose title gives none</extracomment>
       <translation>Article</translation>
+    </message>
+    <message numerus="yes">
+      <source>%Ln of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%Ln des fichiers à exporter existe déjà dans « %1 ». Le remplacer ?</numerusform>
+        <numerusform>%Ln des fichiers à exporter existent déjà dans « %1 ». Les remplacer ?</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1017,18 +1017,18 @@
       <source>No trash can take it</source>
       <translation>Aucune corbeille ne peut l’accueillir</translation>
     </message>
-    <message numerus="yes">
-      <source>The %n files exported before it are kept.</source>
-      <extracomment>After the error of a file that could not be exported</extracomment>
-      <translation>
-        <numerusform>%n fichier exporté avant celui-ci est conservé.</numerusform>
-        <numerusform>Les %n fichiers exportés avant celui-ci sont conservés.</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Cannot make the document: %1</source>
       <extracomment>%1 is the reason given by the zip library, in English</extracomment>
       <translation>Impossible de créer le document : %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %Ln files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>%Ln fichier exporté avant celui-ci est conservé.</numerusform>
+        <numerusform>Les %Ln fichiers exportés avant celui-ci sont conservés.</numerusform>
+      </translation>
     </message>
   </context>
   <context>

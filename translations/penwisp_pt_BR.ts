@@ -37,10 +37,10 @@
       <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-      <source>The export was cancelled; %n files had been exported.</source>
+      <source>The export was cancelled; %Ln files had been exported.</source>
       <translation>
-        <numerusform>A exportação foi cancelada; %n arquivo já tinha sido exportado.</numerusform>
-        <numerusform>A exportação foi cancelada; %n arquivos já tinham sido exportados.</numerusform>
+        <numerusform>A exportação foi cancelada; %Ln arquivo já tinha sido exportado.</numerusform>
+        <numerusform>A exportação foi cancelada; %Ln arquivos já tinham sido exportados.</numerusform>
       </translation>
     </message>
   </context>
@@ -908,33 +908,33 @@
   <context>
     <name>ExportOutcome</name>
     <message numerus="yes">
-      <source>Exported %n articles to “%1”.</source>
+      <source>Exported %Ln articles to “%1”.</source>
       <translation>
-        <numerusform>%n artigo exportado para “%1”.</numerusform>
-        <numerusform>%n artigos exportados para “%1”.</numerusform>
+        <numerusform>%Ln artigo exportado para “%1”.</numerusform>
+        <numerusform>%Ln artigos exportados para “%1”.</numerusform>
       </translation>
     </message>
     <message numerus="yes">
-      <source>%n articles could not be read and were left out:</source>
+      <source>%Ln articles could not be read and were left out:</source>
       <translation>
-        <numerusform>%n artigo não pôde ser lido e foi deixado de fora:</numerusform>
-        <numerusform>%n artigos não puderam ser lidos e foram deixados de fora:</numerusform>
+        <numerusform>%Ln artigo não pôde ser lido e foi deixado de fora:</numerusform>
+        <numerusform>%Ln artigos não puderam ser lidos e foram deixados de fora:</numerusform>
       </translation>
     </message>
   </context>
   <context>
     <name>ExportPlan</name>
-    <message numerus="yes">
-      <source>%n of the files to export already exist in “%1”. Replace them?</source>
-      <translation>
-        <numerusform>%n dos arquivos a exportar já existe em “%1”. Substituí-lo?</numerusform>
-        <numerusform>%n dos arquivos a exportar já existem em “%1”. Substituí-los?</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Article</source>
       <extracomment>The file name of an exported article whose title gives none</extracomment>
       <translation>Artigo</translation>
+    </message>
+    <message numerus="yes">
+      <source>%Ln of the files to export already exist in “%1”. Replace them?</source>
+      <translation>
+        <numerusform>%Ln dos arquivos a exportar já existe em “%1”. Substituí-lo?</numerusform>
+        <numerusform>%Ln dos arquivos a exportar já existem em “%1”. Substituí-los?</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -1017,18 +1017,18 @@
       <source>No trash can take it</source>
       <translation>Nenhuma lixeira pode recebê-lo</translation>
     </message>
-    <message numerus="yes">
-      <source>The %n files exported before it are kept.</source>
-      <extracomment>After the error of a file that could not be exported</extracomment>
-      <translation>
-        <numerusform>%n arquivo exportado antes deste é mantido.</numerusform>
-        <numerusform>Os %n arquivos exportados antes deste são mantidos.</numerusform>
-      </translation>
-    </message>
     <message>
       <source>Cannot make the document: %1</source>
       <extracomment>%1 is the reason given by the zip library, in English</extracomment>
       <translation>Não é possível criar o documento: %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>The %Ln files exported before it are kept.</source>
+      <extracomment>After the error of a file that could not be exported</extracomment>
+      <translation>
+        <numerusform>%Ln arquivo exportado antes deste é mantido.</numerusform>
+        <numerusform>Os %Ln arquivos exportados antes deste são mantidos.</numerusform>
+      </translation>
     </message>
   </context>
   <context>

@@ -76,7 +76,8 @@ QString ArticleDelivery::exportOne(const ListFields &article) {
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QString path = dialog.selectedFiles().value(0);
-    m_format = FormatOfFilter(dialog.selectedNameFilter());
+    // A name typed with another type's ending gets that type, not the list's.
+    m_format = DeliveryFormatOfName(path).value_or(FormatOfFilter(dialog.selectedNameFilter()));
     const ExportPlan plan = PlanExportTo(path, m_format, article);
     const ExportOutcome outcome = RunExport(m_store, plan);
     if (outcome.failure)
@@ -133,7 +134,7 @@ QString ArticleDelivery::exportMany(const std::vector<ListFields> &articles) {
     if (outcome.failure)
         throw PenwispError(*outcome.failure);
     if (outcome.cancelled)
-        return tr("The export was cancelled; %n files had been exported.", nullptr,
+        return tr("The export was cancelled; %Ln files had been exported.", nullptr,
                   outcome.written);
     return outcome.doneMessage(QDir::toNativeSeparators(folder));
 }
