@@ -772,6 +772,10 @@ void EditorStatistics::showTable() {
         checkLibrary();
     }
     m_table->raise();
+    // The keyboard goes with it, so its rows can be chosen without the mouse; Escape or Ctrl+K
+    // there gives the editor the keyboard back.
+    m_table->activateWindow();
+    m_checklist->setFocus();
 }
 
 void EditorStatistics::hideTable() {
