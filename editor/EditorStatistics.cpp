@@ -834,19 +834,27 @@ void EditorStatistics::fitColumns() {
     for (int column = 0; column < m_phrases->columnCount(); ++column)
         needed += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     m_table->layout()->activate();
-    int lack = needed - m_phrases->width();
+    // The checklist's advice keeps room for some words a line beside the light and the check,
+    // whose names run long in some languages.
+    const int advice = 36 * QFontMetrics(m_checklist->font()).averageCharWidth();
+    const int checklistNeeds =
+        m_checklist->columnWidth(0) + m_checklist->columnWidth(1) + advice +
+        2 * m_checklist->frameWidth() +
+        m_checklist->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_checklist);
+    int phrasesLack = needed - m_phrases->width();
+    const int lack = std::max(phrasesLack, checklistNeeds - m_checklist->width());
     if (lack > 0) {
         int width = m_table->width() + lack;
         if (const QScreen *screen = m_editor->screen())
             width = std::min(width, screen->availableGeometry().width() - frameMargins().width());
         if (width > m_table->width()) {
             // The table follows the window's width; a hidden window lays it out only when shown.
-            lack -= width - m_table->width();
+            phrasesLack -= width - m_table->width();
             m_table->resize(width, m_table->height());
         }
     }
-    header->setSectionResizeMode(0,
-                                 lack > 0 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    header->setSectionResizeMode(0, phrasesLack > 0 ? QHeaderView::ResizeToContents
+                                                    : QHeaderView::Stretch);
 }
 
 void EditorStatistics::highlightChosen(bool moveCursor) {

@@ -538,6 +538,22 @@ private slots:
 
     // Every row shows its light as a word and is read whole by a screen reader: the check, the
     // word, the figure and the advice.
+    // Check names that run long, as German's do, leave the advice room for some words a line:
+    // the window grows for it rather than wrapping the advice a word or two a line.
+    void longCheckNamesLeaveTheAdviceItsRoom() {
+        MarkingTranslator longer(QStringLiteral("Prüfung der "), QStringLiteral(" im Text"),
+                                 {QStringLiteral("Checklist")});
+        QVERIFY(QCoreApplication::installTranslator(&longer));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        Editor editor(kArticle, QStringLiteral("running shoes"));
+        editor.statistics->showTable();
+        QTreeWidget *checklist = editor.checklist();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.statistics->table()));
+        const int advice = checklist->header()->sectionSize(2);
+        const int room = 30 * QFontMetrics(checklist->font()).averageCharWidth();
+        QVERIFY2(advice >= room, qPrintable(QStringLiteral("%1 < %2").arg(advice).arg(room)));
+    }
+
     void rowsGiveTheirLightAsAWord() {
         Editor editor(kArticle, QStringLiteral("running shoes"));
         editor.statistics->showTable();
