@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,7 +111,7 @@ int main(int argc, char *argv[]) {
     });
     // Not timed: every file the round wrote put on the disk, so the next round does not share
     // the processors and the disk with the writing back of this one's.
-    runs.push_back([&] { SyncFileSystem(programFolder); });
+    runs.push_back([] { ::sync(); });
     const std::vector<Samples> s = Interleave(7, runs);
     std::printf("%d articles of about 5 KB of body, exported to one folder per format\n",
                 kArticles);

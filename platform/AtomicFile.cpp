@@ -196,31 +196,17 @@ StagedFile::Claim StagedFile::claim(const QString &path, QString *reason) {
     return Claim::Failed;
 }
 
-namespace {
-
-// Syncs what a folder's open descriptor reaches: the folder's own entries, or with
-// wholeFileSystem everything written to its file system.
-std::optional<QString> SyncThrough(const QString &folder, bool wholeFileSystem) {
+std::optional<QString> SyncFolder(const QString &folder) {
     const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Reason(errno);
-    const int result = wholeFileSystem ? ::syncfs(fd) : ::fsync(fd);
+    const int result = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     // Some file systems cannot sync a folder at all; that is no failure of the write.
     if (result != 0 && error != EINVAL && error != EROFS && error != ENOTSUP)
         return Reason(error);
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<QString> SyncFolder(const QString &folder) {
-    return SyncThrough(folder, false);
-}
-
-std::optional<QString> SyncFileSystem(const QString &folder) {
-    return SyncThrough(folder, true);
 }
 
 std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &data,

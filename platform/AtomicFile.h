@@ -62,10 +62,6 @@ private:
 // bytes. Returns the system's reason on failure.
 std::optional<QString> SyncFolder(const QString &folder);
 
-// Writes every file of the file system holding folder to the disk: one sync for many staged
-// files. Returns the system's reason on failure.
-std::optional<QString> SyncFileSystem(const QString &folder);
-
 // Replaces a file's content as a whole: the new content is staged, placed over the old file
 // and its folder synced. A link in the file's place is replaced, never written through, and
 // its target's mode is not taken. Returns the system's reason on failure; the old file is

@@ -835,8 +835,7 @@ ChecklistResult Judge(const Sums &s, const ChecklistInput &in) {
     } else if (!enough || s.figures.sentences == 0) {
         add(Grey(CheckId::FleschReadingEase, tooLittle));
     } else {
-        const double score = AdaptedFlesch(language->fleschAdaptation(), s.figures.words,
-                                           s.figures.sentences, s.figures.syllables);
+        const double score = *FleschOf(ctx, s.figures);
         const Light light = score > 60 ? Light::Green : score >= 50 ? Light::Orange : Light::Red;
         add({CheckId::FleschReadingEase, light,
              QCoreApplication::translate("Checklist", "Flesch Reading Ease %1").arg(Decimal(score)),
