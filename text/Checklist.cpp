@@ -62,10 +62,7 @@ struct WordFacts {
     std::uint64_t keyphrase = 0;
     bool empty = true; // no letter or digit: a dash, a bullet
     bool auxiliary = false;
-    bool participle = false;
-    bool between = false;
-    bool marker = false;     // "se"
-    bool markedVerb = false; // a verb that makes the passive after the marker
+    bool marker = false; // "se"
 };
 
 // Whether the word's first letter is a capital.
@@ -77,26 +74,57 @@ bool StartsUpper(QStringView line, const ScannedWord &w) {
     return false;
 }
 
+// The passive rule's tests of a word, made only for the words it reaches: those after an
+// auxiliary or a marker, which most sentences lack.
+class PassiveTests {
+public:
+    PassiveTests(QStringView line, const ScannedLine &scanned, const std::vector<WordFacts> &words,
+                 const LanguageData &language)
+        : m_line(line), m_scanned(scanned), m_words(words), m_language(language) {}
+
+    bool participle(std::uint32_t k) {
+        return m_language.isParticiple(folded(k), m_words[k].id) &&
+               !(m_language.participleInLowerCase() && StartsUpper(m_line, m_scanned.words[k]));
+    }
+    bool between(std::uint32_t k) { return m_language.isBetweenWord(folded(k), m_words[k].id); }
+    bool markedVerb(std::uint32_t k) {
+        return m_language.isMarkedPassiveVerb(folded(k), m_words[k].id);
+    }
+
+private:
+    const std::u32string &folded(std::uint32_t k) {
+        const ScannedWord &w = m_scanned.words[k];
+        NormalizeWord(m_line.mid(w.start, w.end - w.start), m_word);
+        return m_word;
+    }
+
+    QStringView m_line;
+    const ScannedLine &m_scanned;
+    const std::vector<WordFacts> &m_words;
+    const LanguageData &m_language;
+    std::u32string m_word;
+};
+
 bool IsPassive(const ScannedLine &scanned, const std::vector<WordFacts> &words,
-               const ScannedSentence &s, const LanguageData &language) {
+               const ScannedSentence &s, const LanguageData &language, PassiveTests &tests) {
     const std::uint32_t end = s.firstWord + s.words;
     const bool anywhere = language.participleAnywhereInClause();
     for (std::uint32_t k = s.firstWord; k < end; ++k) {
         if (words[k].marker && k + 1 < end && !scanned.words[k + 1].clauseBefore &&
-            words[k + 1].markedVerb)
+            !words[k + 1].empty && tests.markedVerb(k + 1))
             return true;
         if (!words[k].auxiliary)
             continue;
         // Where the participle may stand anywhere in the clause, it may come first too.
         for (std::uint32_t m = k; anywhere && m > s.firstWord && !scanned.words[m].clauseBefore;) {
-            if (words[--m].participle)
+            if (!words[--m].empty && tests.participle(m))
                 return true;
         }
         for (std::uint32_t m = k + 1; m < end && !scanned.words[m].clauseBefore && !words[m].empty;
              ++m) {
-            if (words[m].participle)
+            if (tests.participle(m))
                 return true;
-            if (!anywhere && !words[m].auxiliary && !words[m].between)
+            if (!anywhere && !words[m].auxiliary && !tests.between(m))
                 break;
         }
     }
@@ -300,12 +328,8 @@ ParagraphFacts factsOf(QStringView line, const CheckContext &ctx) {
             if (passiveRule) {
                 facts.auxiliary =
                     facts.id >= 0 && language->entry(facts.id).flags & LanguageData::Auxiliary;
-                facts.participle = language->isParticiple(word, facts.id) &&
-                                   !(language->participleInLowerCase() && StartsUpper(line, w));
-                facts.between = language->isBetweenWord(word, facts.id);
                 facts.marker =
                     facts.id >= 0 && language->entry(facts.id).flags & LanguageData::PassiveMarker;
-                facts.markedVerb = language->isMarkedPassiveVerb(word, facts.id);
             }
         }
         for (std::size_t b = 0; b < ctx.keyphraseWords.size() && b < 64; ++b) {
@@ -314,6 +338,10 @@ ParagraphFacts factsOf(QStringView line, const CheckContext &ctx) {
         }
     }
 
+    std::optional<PassiveTests> tests;
+    if (passiveRule)
+        tests.emplace(line, scanned, words, *language);
+    f.sentences.reserve(qsizetype(scanned.sentences.size()));
     const std::uint64_t all = ctx.allKeyphraseWords();
     const bool transitions = language && language->hasTransitions();
     for (const ScannedSentence &s : scanned.sentences) {
@@ -332,7 +360,7 @@ ParagraphFacts factsOf(QStringView line, const CheckContext &ctx) {
         for (std::uint32_t k = s.firstWord; k < s.firstWord + s.words; ++k)
             sf.keyphrase |= words[k].keyphrase;
         if (f.heading == 0) {
-            sf.passive = passiveRule && IsPassive(scanned, words, s, *language);
+            sf.passive = passiveRule && IsPassive(scanned, words, s, *language, *tests);
             sf.transition = transitions && HoldsTransition(scanned, words, s, opening, *language);
         }
         f.keyphrase |= sf.keyphrase;

@@ -69,36 +69,46 @@ bool IsWordCharacter(char32_t c) {
 } // namespace
 
 void NormalizeWord(QStringView word, std::u32string &out) {
-    out.clear();
-    qsizetype kept = 0; // length of out up to its last letter or digit
+    // Folding keeps a code point a code point, so the word never grows past its units.
+    out.resize(std::size_t(word.size()));
+    char32_t *const folded = out.data();
+    std::size_t n = 0;
+    std::size_t kept = 0; // length up to its last letter or digit
     for (qsizetype i = 0; i < word.size();) {
         char32_t c = word[i].unicode();
+        bool wordCharacter;
         if (c < 128) {
             ++i;
             if (c >= 'A' && c <= 'Z')
                 c += 32;
+            wordCharacter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         } else {
             c = QChar::toCaseFolded(NextCodePoint(word, i));
             if (c == 0x2019)
                 c = '\'';
+            wordCharacter = IsWordCharacter(c);
         }
-        const bool wordCharacter = IsWordCharacter(c);
-        if (out.empty() && !wordCharacter)
+        if (n == 0 && !wordCharacter)
             continue;
-        out.push_back(c);
+        folded[n++] = c;
         if (wordCharacter)
-            kept = qsizetype(out.size());
+            kept = n;
     }
-    out.resize(std::size_t(kept));
+    out.resize(kept);
 }
 
 namespace {
 
+// Two code points a step: a lookup per word of the body, so the hash's chain must be short.
 std::size_t HashOf(const std::u32string &word) {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    for (const char32_t c : word)
-        h = (h ^ c) * 0x100000001b3u;
-    return std::size_t(h ^ (h >> 29));
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15u;
+    std::uint64_t h = word.size() * k;
+    std::size_t i = 0;
+    for (; i + 1 < word.size(); i += 2)
+        h = (h ^ (std::uint64_t(word[i]) | std::uint64_t(word[i + 1]) << 32)) * k;
+    if (i < word.size())
+        h = (h ^ word[i]) * k;
+    return std::size_t(h ^ (h >> 31));
 }
 
 } // namespace
@@ -114,31 +124,34 @@ std::int32_t LanguageData::add(const std::u32string &word, std::uint16_t flags) 
             std::size_t count = 64;
             while (count < 4 * m_entries.size())
                 count *= 2;
-            m_slots.assign(count, -1);
-            for (std::size_t e = 0; e < m_entries.size(); ++e) {
-                std::size_t i = HashOf(m_entries[e].word) & (m_slots.size() - 1);
-                while (m_slots[i] >= 0)
-                    i = (i + 1) & (m_slots.size() - 1);
-                m_slots[i] = std::int32_t(e);
-            }
+            m_slots.assign(count, Slot());
+            for (std::size_t e = 0; e < m_entries.size(); ++e)
+                place(std::int32_t(e));
         } else {
-            std::size_t i = HashOf(word) & (m_slots.size() - 1);
-            while (m_slots[i] >= 0)
-                i = (i + 1) & (m_slots.size() - 1);
-            m_slots[i] = id;
+            place(id);
         }
     }
     m_entries[std::size_t(id)].flags |= flags;
     return id;
 }
 
+void LanguageData::place(std::int32_t id) {
+    const std::size_t hash = HashOf(m_entries[std::size_t(id)].word);
+    std::size_t i = hash & (m_slots.size() - 1);
+    while (m_slots[i].id >= 0)
+        i = (i + 1) & (m_slots.size() - 1);
+    m_slots[i] = {std::uint32_t(hash >> 32), id};
+}
+
 std::int32_t LanguageData::idOf(const std::u32string &word) const {
     if (m_slots.empty() || word.size() > m_longest)
         return -1;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = HashOf(word) & mask; m_slots[i] >= 0; i = (i + 1) & mask) {
-        if (m_entries[std::size_t(m_slots[i])].word == word)
-            return m_slots[i];
+    const std::size_t hash = HashOf(word);
+    const auto check = std::uint32_t(hash >> 32);
+    for (std::size_t i = hash & mask; m_slots[i].id >= 0; i = (i + 1) & mask) {
+        if (m_slots[i].check == check && m_entries[std::size_t(m_slots[i].id)].word == word)
+            return m_slots[i].id;
     }
     return -1;
 }

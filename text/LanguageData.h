@@ -81,7 +81,13 @@ private:
     QString m_code;
     // Open addressing over the entries (a power of two slots, at most half full): a lookup
     // per word of the body, so it must be cheap.
-    std::vector<std::int32_t> m_slots;
+    // Each slot keeps the high half of its word's hash, so a probe rarely reads an entry.
+    struct Slot {
+        std::uint32_t check = 0;
+        std::int32_t id = -1;
+    };
+    void place(std::int32_t id);
+    std::vector<Slot> m_slots;
     std::size_t m_longest = 0;
     std::vector<Entry> m_entries;
     std::vector<Transition> m_transitions;

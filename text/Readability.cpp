@@ -9,11 +9,13 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 namespace {
 
-bool IsTerminator(char32_t c) {
+constexpr bool IsTerminator(char32_t c) {
     return c == '.' || c == '!' || c == '?' || c == 0x2026;
 }
 
@@ -22,7 +24,7 @@ bool IsClosing(char32_t c) {
            c == 0x00BB;
 }
 
-bool IsLineBreak(char32_t c) {
+constexpr bool IsLineBreak(char32_t c) {
     return c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
@@ -44,54 +46,70 @@ char SyllableLetter(char32_t c) {
     return accentedVowels.find(c) != std::u32string::npos ? 'a' : 'x';
 }
 
+// c is a lower-case letter a to z, as SyllableLetter gives them.
 bool IsVowel(char c) {
-    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+    constexpr std::uint32_t vowels = 1u << ('a' - 'a') | 1u << ('e' - 'a') | 1u << ('i' - 'a') |
+                                     1u << ('o' - 'a') | 1u << ('u' - 'a') | 1u << ('y' - 'a');
+    return unsigned(c - 'a') < 26 && (vowels >> (c - 'a')) & 1;
 }
 
-int EstimateSyllables(const std::string &s) {
-    const std::size_t n = s.size();
-    if (n == 0)
-        return 1;
-    int count = 0;
-    bool previousVowel = false;
-    for (std::size_t i = 0; i < n; ++i) {
+// The English estimate, fed a letter at a time as SyllableLetter gives them: vowel groups,
+// less a silent final e and the -ed and -es that add no syllable. It keeps only the last four
+// letters, so a scan counts a word's syllables as it reads it.
+class SyllableEstimate {
+public:
+    void add(char c) {
         // A y opening a word is a consonant: you, yes.
-        const bool vowel = IsVowel(s[i]) && !(s[i] == 'y' && i == 0);
-        count += vowel && !previousVowel;
-        previousVowel = vowel;
+        const bool vowel = IsVowel(c) && !(c == 'y' && m_n == 0);
+        m_groups += vowel && !m_previousVowel;
+        m_previousVowel = vowel;
+        m_tail = (m_tail << 8) | std::uint32_t(std::uint8_t(c));
+        ++m_n;
     }
-    const auto endsWith = [&](const char *tail) {
-        const std::size_t k = std::char_traits<char>::length(tail);
-        return n >= k && s.compare(n - k, k, tail) == 0;
-    };
-    if (n >= 3 && s[n - 1] == 'e' && !IsVowel(s[n - 2])) {
-        if (!(s[n - 2] == 'l' && !IsVowel(s[n - 3])))
-            --count; // make, code; not table
-    } else if (n >= 4 && endsWith("ed") && !IsVowel(s[n - 3]) && s[n - 3] != 't' &&
-               s[n - 3] != 'd') {
-        --count; // used, planned; not wanted
-    } else if (n >= 4 && endsWith("es") && !IsVowel(s[n - 3]) &&
-               std::string("sxzcg").find(s[n - 3]) == std::string::npos && !endsWith("ches") &&
-               !endsWith("shes") && !(s[n - 3] == 'l' && !IsVowel(s[n - 4]))) {
-        --count; // makes; not boxes, pages, matches, articles
+    int result() const {
+        if (m_n == 0)
+            return 1;
+        // The k-th letter from the end, 1 for the last.
+        const auto back = [&](int k) { return char((m_tail >> (8 * (k - 1))) & 0xff); };
+        const bool vowel3 = m_n >= 3 && IsVowel(back(3));
+        int count = m_groups;
+        if (m_n >= 3 && back(1) == 'e' && !IsVowel(back(2))) {
+            if (!(back(2) == 'l' && !vowel3))
+                --count; // make, code; not table
+        } else if (m_n >= 4 && back(2) == 'e' && back(1) == 'd' && !vowel3 && back(3) != 't' &&
+                   back(3) != 'd') {
+            --count; // used, planned; not wanted
+        } else if (m_n >= 4 && back(2) == 'e' && back(1) == 's' && !vowel3 &&
+                   !std::strchr("sxzcg", back(3)) &&
+                   !((back(3) == 'h') && (back(4) == 'c' || back(4) == 's')) &&
+                   !(back(3) == 'l' && !IsVowel(back(4)))) {
+            --count; // makes; not boxes, pages, matches, articles
+        }
+        return std::max(count, 1);
     }
-    return std::max(count, 1);
-}
+    void clear() { *this = SyllableEstimate(); }
+
+private:
+    std::uint32_t m_tail = 0; // the last four letters, the last in the low byte
+    std::size_t m_n = 0;
+    int m_groups = 0;
+    bool m_previousVowel = false;
+};
 
 } // namespace
 
 int EnglishSyllables(QStringView word) {
-    std::string letters;
+    SyllableEstimate estimate;
     for (qsizetype i = 0; i < word.size();) {
         if (const char c = SyllableLetter(NextCodePoint(word, i)))
-            letters += c;
+            estimate.add(c);
     }
-    return EstimateSyllables(letters);
+    return estimate.result();
 }
 
 namespace {
 
-bool IsClauseMark(char32_t c) {
+constexpr bool IsClauseMark(char32_t c) {
     return c == ',' || c == ';' || c == ':' || c == '(' || c == ')';
 }
 
@@ -128,13 +146,62 @@ bool AfterAbbreviation(QStringView line, qsizetype dot, const LanguageData *lang
     return id >= 0 && language->entry(id).flags & LanguageData::Abbreviation;
 }
 
+// What the scan asks of a character, worked out once for ASCII.
+enum Kind : std::uint8_t {
+    Separator = 1, // ends a word (the word counter's separators)
+    ClauseMark = 2,
+    Letter = 4,
+    LetterOrDigit = 8,
+    Terminator = 16,
+    LineBreak = 32,
+};
+
+constexpr std::uint8_t AsciiKind(char32_t c) {
+    std::uint8_t kind = 0;
+    if (IsWordSeparator(c))
+        kind |= Separator;
+    if (IsClauseMark(c))
+        kind |= ClauseMark;
+    const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    if (letter)
+        kind |= Letter;
+    if (letter || (c >= '0' && c <= '9'))
+        kind |= LetterOrDigit;
+    if (IsTerminator(c))
+        kind |= Terminator;
+    if (IsLineBreak(c))
+        kind |= LineBreak;
+    return kind;
+}
+
+constexpr auto kAsciiKinds = [] {
+    std::array<std::uint8_t, 128> kinds{};
+    for (char32_t c = 0; c < 128; ++c)
+        kinds[c] = AsciiKind(c);
+    return kinds;
+}();
+
+// Beyond ASCII nothing separates words.
+std::uint8_t KindOf(char32_t c) {
+    std::uint8_t kind = 0;
+    if (QChar::isLetter(c))
+        kind |= Letter | LetterOrDigit;
+    else if (QChar::isLetterOrNumber(c))
+        kind |= LetterOrDigit;
+    if (IsTerminator(c))
+        kind |= Terminator;
+    if (IsLineBreak(c))
+        kind |= LineBreak;
+    return kind;
+}
+
 } // namespace
 
 void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) {
     out.words.clear();
     out.sentences.clear();
     std::vector<ScannedWord> &words = out.words;
-    std::string syllableLetters;
+    SyllableEstimate wordSyllables;
     bool inWord = false;
     bool clause = false;
     std::size_t sentenceFirst = 0; // the first word of the sentence under way
@@ -148,7 +215,7 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
         ScannedWord &w = words.back();
         w.end = at;
         w.syllables = std::uint32_t(syllableRule == SyllableRule::English
-                                        ? EstimateSyllables(syllableLetters)
+                                        ? wordSyllables.result()
                                         : Syllables(text.mid(w.start, at - w.start), syllableRule));
     };
     const auto endSentence = [&](qsizetype at) { // at: past its last mark
@@ -166,13 +233,24 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
         out.sentences.push_back(s);
         sentenceFirst = words.size();
     };
+    const char16_t *const units = text.utf16();
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype at = i;
-        const char32_t c = NextCodePoint(text, i);
-        const bool separator = c <= 0xFFFF && IsWordSeparator(c);
-        if (separator) {
+        char32_t c = units[i];
+        std::uint8_t kind;
+        char syllableLetter;
+        if (c < 128) {
+            ++i;
+            kind = kAsciiKinds[c];
+            syllableLetter = kind & Letter ? char(c | 0x20) : 0;
+        } else {
+            c = NextCodePoint(text, i);
+            kind = KindOf(c);
+            syllableLetter = SyllableLetter(c);
+        }
+        if (kind & Separator) {
             endWord(at);
-            clause = clause || IsClauseMark(c);
+            clause = clause || kind & ClauseMark;
         } else {
             if (!inWord) {
                 inWord = true;
@@ -181,7 +259,7 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
                 w.clauseBefore = clause;
                 clause = false;
                 words.push_back(w);
-                syllableLetters.clear();
+                wordSyllables.clear();
                 // A mark that ended the sentence and stands as a word of its own (the "!" of
                 // "?!", a closing quote after a full stop) belongs to that sentence.
                 if (at < markRunEnd && !out.sentences.empty() &&
@@ -191,18 +269,24 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
                 }
             }
             ScannedWord &w = words.back();
-            if (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') : QChar::isLetter(c))
-                ++w.letters;
-            if (const char s = SyllableLetter(c))
-                syllableLetters += s;
+            w.letters += (kind & Letter) != 0;
+            if (syllableLetter)
+                wordSyllables.add(syllableLetter);
             // "?!" leaves a word "!" behind: marks alone do not open a sentence.
-            w.opens = w.opens ||
-                      (c < 128 ? ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9')
-                               : QChar::isLetterOrNumber(c));
+            w.opens = w.opens || kind & LetterOrDigit;
+            // The rest of a run of ASCII letters, which can end neither a word nor a sentence.
+            qsizetype j = i;
+            while (j < text.size() && units[j] < 128 && kAsciiKinds[units[j]] & Letter)
+                wordSyllables.add(char(units[j++] | 0x20));
+            if (j > i) {
+                w.letters += std::uint32_t(j - i);
+                w.opens = true;
+                i = j;
+            }
         }
-        if (IsLineBreak(c)) {
+        if (kind & LineBreak) {
             endSentence(at);
-        } else if (IsTerminator(c) && i > markRunEnd) {
+        } else if (kind & Terminator && i > markRunEnd) {
             qsizetype j = i;
             int dots = c == '.';
             bool ellipsis = c == 0x2026;
