@@ -5,6 +5,7 @@
 // joined from the kept facts of every line).
 #include "BenchSupport.h"
 #include "Checklist.h"
+#include "LanguageData.h"
 #include "Readability.h"
 #include "WordCounter.h"
 
@@ -66,6 +67,24 @@ QString MakeArticle(std::uint64_t words) {
     return text;
 }
 
+// Each word of the text (the word counter's words) folded and looked up in the lists.
+std::uint64_t LookUpEveryWord(QStringView text, const LanguageData &language) {
+    std::u32string word;
+    std::uint64_t found = 0;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !IsWordSeparator(text[i].unicode())) {
+            if (start < 0)
+                start = i;
+        } else if (start >= 0) {
+            NormalizeWord(text.mid(start, i - start), word);
+            found += language.idOf(word) >= 0;
+            start = -1;
+        }
+    }
+    return found;
+}
+
 volatile std::uint64_t g_sink;
 constexpr int kRounds = 15;
 
@@ -117,6 +136,12 @@ int main() {
         Interleave(kRounds, {[&] { g_sink = MeasureText(article).words; },
                              [&] { g_sink = CountWords(article); }});
     report("2,000 words, readability figures alone", s[0], s[1], "shown");
+    // For scale: the least a checklist does with the word lists, each word of the article
+    // folded and looked up once, no sentence read, no check made.
+    const std::vector<Samples> w =
+        Interleave(kRounds, {[&] { g_sink = LookUpEveryWord(article, *LanguageData::For(u"en")); },
+                             [&] { g_sink = CountWords(article); }});
+    report("2,000 words, each word looked up alone", w[0], w[1], "shown");
     AfterAnEdit(large);
     return 0;
 }
