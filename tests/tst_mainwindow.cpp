@@ -11,6 +11,7 @@
 #include "UFrmMain.h"
 #include "UFrmTask.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCollator>
@@ -1031,6 +1032,9 @@ private slots:
                                               "ELF without a block");
         TFrmMain w(ProgramPath(folder));
         QCOMPARE(w.windowTitle(), QString());
+        // A screen reader still names the window, by the application title its boxes bear.
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name),
+                 QStringLiteral("penwisp"));
         QCOMPARE(child<QLabel>(w, "Link1")->text(), QString());
         QCOMPARE(child<QLabel>(w, "Link2")->text(), QString());
         QCOMPARE(PassedLink3(w, folder).text, QString());

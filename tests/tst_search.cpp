@@ -489,6 +489,7 @@ private slots:
         QVERIFY(bar->isVisible());
         QCOMPARE(edit->placeholderText(), QStringLiteral("Search articles"));
         QCOMPARE(edit->accessibleName(), QStringLiteral("Search articles"));
+        QVERIFY(IsHeard(w.get(), QStringLiteral("Clear search"), QAccessible::Button));
         QCOMPARE(Shown(*w), QStringList{"Banana bread"});
         auto *list = child<QTreeView>(*w, "TodoList");
         QVERIFY(list->geometry() != child<QTreeView>(*designed, "TodoList")->geometry());

@@ -1066,6 +1066,10 @@
         <numerusform>%1 · %2 erledigte Artikel ausgeblendet</numerusform>
       </translation>
     </message>
+    <message>
+      <source>Clear search</source>
+      <translation>Suche leeren</translation>
+    </message>
   </context>
   <context>
     <name>SingleInstance</name>

@@ -1066,6 +1066,10 @@
         <numerusform>%1 · %2 completados ocultos</numerusform>
       </translation>
     </message>
+    <message>
+      <source>Clear search</source>
+      <translation>Borrar la búsqueda</translation>
+    </message>
   </context>
   <context>
     <name>SingleInstance</name>

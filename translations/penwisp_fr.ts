@@ -1066,6 +1066,10 @@
         <numerusform>%1 · %2 terminés masqués</numerusform>
       </translation>
     </message>
+    <message>
+      <source>Clear search</source>
+      <translation>Effacer la recherche</translation>
+    </message>
   </context>
   <context>
     <name>SingleInstance</name>

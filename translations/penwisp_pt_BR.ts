@@ -1066,6 +1066,10 @@
         <numerusform>%1 · %2 concluídos ocultos</numerusform>
       </translation>
     </message>
+    <message>
+      <source>Clear search</source>
+      <translation>Limpar a pesquisa</translation>
+    </message>
   </context>
   <context>
     <name>SingleInstance</name>

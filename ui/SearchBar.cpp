@@ -42,6 +42,9 @@ SearchBar::SearchBar(QWidget *parent)
     m_edit->setPlaceholderText(tr("Search articles"));
     m_edit->setAccessibleName(tr("Search articles"));
     m_edit->setClearButtonEnabled(true);
+    // The line edit's own clear button comes without a name a screen reader could read.
+    if (auto *clear = m_edit->findChild<QToolButton *>())
+        clear->setAccessibleName(tr("Clear search"));
     m_edit->installEventFilter(this);
     m_count->setObjectName(QStringLiteral("SearchCount1"));
     m_count->setTextFormat(Qt::PlainText);

@@ -480,6 +480,9 @@ void TFrmMain::ApplyBranding() {
                                         ? ReadBrandingOptions(iniPath, fontName)
                                         : DefaultBrandingOptions(fontName);
     setWindowTitle(options.title);
+    // Without a title a screen reader would name the window nothing; the caption stays empty.
+    setAccessibleName(options.title.isEmpty() ? ApplicationTitleFromPath(m_programPath)
+                                              : QString());
     m_ui->Link1->apply(options.links[0]);
     m_ui->Link2->apply(options.links[1]);
     Link3Carrier->apply(options.links[2]);
