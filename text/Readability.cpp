@@ -156,8 +156,13 @@ enum Kind : std::uint8_t {
     LineBreak = 32,
 };
 
+// The marks that end sentences, in any script.
+constexpr std::uint8_t EndKinds(char32_t c) {
+    return std::uint8_t((IsTerminator(c) ? Terminator : 0) | (IsLineBreak(c) ? LineBreak : 0));
+}
+
 constexpr std::uint8_t AsciiKind(char32_t c) {
-    std::uint8_t kind = 0;
+    std::uint8_t kind = EndKinds(c);
     if (IsWordSeparator(c))
         kind |= Separator;
     if (IsClauseMark(c))
@@ -167,10 +172,6 @@ constexpr std::uint8_t AsciiKind(char32_t c) {
         kind |= Letter;
     if (letter || (c >= '0' && c <= '9'))
         kind |= LetterOrDigit;
-    if (IsTerminator(c))
-        kind |= Terminator;
-    if (IsLineBreak(c))
-        kind |= LineBreak;
     return kind;
 }
 
@@ -183,15 +184,11 @@ constexpr auto kAsciiKinds = [] {
 
 // Beyond ASCII nothing separates words.
 std::uint8_t KindOf(char32_t c) {
-    std::uint8_t kind = 0;
+    std::uint8_t kind = EndKinds(c);
     if (QChar::isLetter(c))
         kind |= Letter | LetterOrDigit;
     else if (QChar::isLetterOrNumber(c))
         kind |= LetterOrDigit;
-    if (IsTerminator(c))
-        kind |= Terminator;
-    if (IsLineBreak(c))
-        kind |= LineBreak;
     return kind;
 }
 
