@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -46,7 +47,16 @@ QString Json(const QString &file, const ChecklistResult &result) {
     return out + QStringLiteral("]}");
 }
 
+// The lights' column is as wide as the longest light word in the writer's language.
+qsizetype LightColumn() {
+    qsizetype width = 0;
+    for (const Light light : {Light::Grey, Light::Green, Light::Orange, Light::Red})
+        width = std::max(width, LightWord(light).size());
+    return width;
+}
+
 QString Report(const QString &file, const ChecklistResult &result) {
+    const int lightColumn = int(LightColumn());
     QString out =
         QCoreApplication::translate("penwisp-check", "%1: %n words", nullptr, int(result.words))
             .arg(file) +
@@ -61,7 +71,7 @@ QString Report(const QString &file, const ChecklistResult &result) {
             if (GroupOf(c.id) != group)
                 continue;
             out += QStringLiteral("    %1  %2: %3")
-                       .arg(LightWord(c.light), -11)
+                       .arg(LightWord(c.light), -lightColumn)
                        .arg(CheckTitle(c.id), c.figure);
             if (!c.advice.isEmpty())
                 out += QStringLiteral(". ") + c.advice;

@@ -26,6 +26,18 @@ run() { # extra options...
 }
 run >"$work/report.txt" || fail "the text reports did not exit 0"
 diff -u expected/report.txt "$work/report.txt" || fail "the text reports differ"
+# In German the light words are longer than in English ("Nicht geprüft"): the check names
+# still start in one column.
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 run >"$work/bericht.txt" || fail "the German reports did not exit 0"
+columns=$(python3 -c '
+import re, sys
+starts = set()
+for line in open(sys.argv[1], encoding="utf-8"):
+    if line.startswith("    "):
+        starts.add(re.match(r"    .*?  +(?=\S)", line).end())
+print(len(starts))' "$work/bericht.txt")
+[[ $columns == 1 ]] || fail "the German report's check names start in $columns columns"
+grep -q '^    Nicht geprüft  ' "$work/bericht.txt" || fail "the German report is not in German"
 run --json >"$work/report.jsonl" || fail "the JSON reports did not exit 0"
 diff -u expected/report.jsonl "$work/report.jsonl" || fail "the JSON reports differ"
 python3 -c '
