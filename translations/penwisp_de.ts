@@ -1174,11 +1174,11 @@ Beenden und die Änderungen verlieren?</translation>
 Are you sure you want to quit?</source>
       <translation>Ein Artikel mit ungespeicherten Änderungen ist geöffnet; sie werden als Entwurf für den nächsten Start aufbewahrt.
 
-Möchten Sie Penwisp wirklich beenden?</translation>
+Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
       <source>Are you sure you want to quit?</source>
-      <translation>Möchten Sie Penwisp wirklich beenden?</translation>
+      <translation>Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
       <source>d MMM yyyy HH:mm</source>
