@@ -123,6 +123,13 @@ private slots:
         QTest::newRow("a line separator ends a sentence")
             << "en"
             << "One line \u2028 another" << L{"One line", "another"};
+        QTest::newRow("a line separator opening a word")
+            << "en"
+            << "It may fail. \u2028Replace them soon.\u2029Or not"
+            << L{"It may fail.", "Replace them soon.", "Or not"};
+        QTest::newRow("a mark inside a word")
+            << "en"
+            << "Wow!great shoes. Go" << L{"Wow!great shoes.", "Go"};
     }
     void sentences() {
         QFETCH(QString, language);

@@ -222,6 +222,9 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
         s.firstWord = std::uint32_t(sentenceFirst);
         s.words = std::uint32_t(words.size() - sentenceFirst);
         s.start = words[sentenceFirst].start;
+        // A word a line break opens starts the sentence after the break.
+        while (s.start < at && IsBlankOrBreak(text[s.start].unicode()))
+            ++s.start;
         while (at > s.start && text[at - 1].unicode() <= 32)
             --at;
         s.end = at;
@@ -271,9 +274,11 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
                 wordSyllables.add(syllableLetter);
             // "?!" leaves a word "!" behind: marks alone do not open a sentence.
             w.opens = w.opens || kind & LetterOrDigit;
-            // The rest of a run of ASCII letters, which can end neither a word nor a sentence.
+            // The rest of a run of ASCII letters, which can end neither a word nor a sentence;
+            // after a mark that may end one, the mark is judged first.
             qsizetype j = i;
-            while (j < text.size() && units[j] < 128 && kAsciiKinds[units[j]] & Letter)
+            while (!(kind & (Terminator | LineBreak)) && j < text.size() && units[j] < 128 &&
+                   kAsciiKinds[units[j]] & Letter)
                 wordSyllables.add(char(units[j++] | 0x20));
             if (j > i) {
                 w.letters += std::uint32_t(j - i);
@@ -282,7 +287,15 @@ void ScanLine(QStringView text, const LanguageData *language, ScannedLine &out) 
             }
         }
         if (kind & LineBreak) {
-            endSentence(at);
+            // A break that opens a word ends the sentence before that word.
+            if (inWord && words.back().start == at) {
+                const ScannedWord opened = words.back();
+                words.pop_back();
+                endSentence(at);
+                words.push_back(opened);
+            } else {
+                endSentence(at);
+            }
         } else if (kind & Terminator && i > markRunEnd) {
             qsizetype j = i;
             int dots = c == '.';
