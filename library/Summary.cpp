@@ -98,7 +98,7 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
         const qsizetype first = part.next;
         const qsizetype count = std::min(kBatch, keys.size() - first);
         std::atomic<qsizetype> firstFailure{count};
-        InParallelChunks(count, 8, [&](qsizetype begin, qsizetype end) {
+        const auto make = [&](qsizetype begin, qsizetype end) {
             for (qsizetype i = begin; i < end && i < firstFailure; ++i) {
                 Piece &piece = pieces[size_t(i)];
                 piece.text.clear();
@@ -112,7 +112,10 @@ SummaryPart BuildSummaryPart(const ArticleStore &store, const QStringList &keys,
                         firstFailure.compare_exchange_weak(seen, i);
                 }
             }
-        });
+        };
+        // Reading the files is mostly the system's work, which more threads share out: with
+        // four helpers rather than two, a window's parts come about as fast as its memo takes them.
+        InParallelChunks(count, 4, make, 4);
         const qsizetype kept = std::min(firstFailure.load() + 1, count);
         for (qsizetype i = 0; i < kept; ++i) {
             Piece &piece = pieces[size_t(i)];

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -68,18 +69,20 @@ void TFrmSummary::BuildSummary() {
     Guarded([this] {
         QStringList keys = m_store.ListArticleKeys();
         SummaryPart part = BuildSummaryPart(m_store, keys, 0, kPartCharacters);
+        if (!part.error && part.next < keys.size()) {
+            // The rest is built from now on on a thread of its own, while the start is set and
+            // painted, and made ready for the memo there, so that this thread only puts it in.
+            m_rest = std::make_unique<SummaryPartsAhead>(
+                m_store, std::move(keys), part.next, kPartCharacters, [](SummaryPart &ahead) {
+                    ahead.prepared = PrepareMemoText(std::move(ahead.text), MemoBlocks::Read);
+                });
+        }
         // Set at once: thousands of articles appended line by line would take minutes.
         SetMemoText(m_ui->Memo1, std::move(part.text), MemoBlocks::Read);
         MarkCuts(0, std::move(part.cuts));
         if (part.error)
             throw PenwispError(*part.error);
-        if (part.next < keys.size()) {
-            // The rest is built from now on on a thread of its own, while the start is painted,
-            // and made ready for the memo there, so that this thread only puts it in.
-            m_rest = std::make_unique<SummaryPartsAhead>(
-                m_store, std::move(keys), part.next, kPartCharacters, [](SummaryPart &ahead) {
-                    ahead.prepared = PrepareMemoText(std::move(ahead.text), MemoBlocks::Read);
-                });
+        if (m_rest) {
             // Nothing typed meanwhile can land among the parts, nor be undone with one.
             m_ui->Memo1->setReadOnly(true);
             m_ui->Memo1->document()->setUndoRedoEnabled(false);
@@ -106,14 +109,12 @@ void TFrmSummary::FillSome() {
         const std::unique_ptr<SummaryPart> part = m_rest->Take();
         if (!part)
             return;
-        // While the rest comes, the memo and its scroll bars repaint once a frame at most
-        // rather than after every part: a repaint costs a third of what a part does, and the
-        // start on the screen does not change.
-        m_ui->Memo1->setUpdatesEnabled(false);
         const qsizetype base = m_ui->Memo1->document()->characterCount() - 1;
         {
-            // Working out the scroll bars' range lays out the memo's last lines, a long block
-            // of them: a third of what a part costs. It waits for the repaint, like the screen.
+            // The layout's signals would repaint the memo and work out its scroll bars' range,
+            // which lays out its last lines, a long block of them: a third of what a part
+            // costs. The scroll bars follow once a frame at most; the screen shows the start,
+            // which the parts leave as it is, and repaints only when the end is in view.
             const QSignalBlocker later(m_ui->Memo1->document()->documentLayout());
             AppendMemoText(m_ui->Memo1, std::any_cast<MemoTextReady>(std::move(part->prepared)));
             MarkCuts(base, std::move(part->cuts));
@@ -135,10 +136,16 @@ void TFrmSummary::FillSome() {
 }
 
 void TFrmSummary::ShowFilled() {
-    // The size the memo's scroll bars follow, held back while the parts came.
+    // The size the memo's scroll bars follow, held back while the parts came. Repainting the
+    // whole memo as well took 2 ms a frame, most of what a part costs, for a screen that shows the
+    // same lines unless it was scrolled to the end, where the parts came in.
     QAbstractTextDocumentLayout *layout = m_ui->Memo1->document()->documentLayout();
+    const QScrollBar *bar = m_ui->Memo1->verticalScrollBar();
+    const bool endInView = bar->value() >= bar->maximum();
     emit layout->documentSizeChanged(layout->documentSize());
-    m_ui->Memo1->setUpdatesEnabled(true);
+    if (endInView)
+        m_ui->Memo1->viewport()->update();
+    m_sincePaint.start();
 }
 
 void TFrmSummary::FinishFilling() {

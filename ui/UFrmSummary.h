@@ -52,7 +52,9 @@ private:
 
     // The rest of a long report, built while the memo takes the parts before it.
     std::unique_ptr<SummaryPartsAhead> m_rest;
-    QElapsedTimer m_sincePaint; // since the memo last painted; not started before its first paint
+    // Since the memo last painted or its scroll bars last followed the parts; not started before
+    // its first paint.
+    QElapsedTimer m_sincePaint;
     QString *m_lastFolder;
     // The notices the report made, each marked in the memo with its index here.
     QList<SummaryCut> m_cuts;
