@@ -497,7 +497,8 @@ void ArticleIndex::LoadMemory() {
     m_completedText.clear();
     m_maxId = 0;
     Statement read(m_db, "SELECT id, key, completed, title, niche, keywords, stamp FROM article");
-    while (read.step()) {
+    // A program quitting waits for this thread: it stops here too.
+    while (!m_stop && read.step()) {
         const qint32 id = qint32(read.integer(0));
         m_ids.insert(read.text(1), id);
         if (id >= 0) {
@@ -678,6 +679,8 @@ void ArticleIndex::CatchUp() {
         }
         // What the index holds, as it was when the look began; each key's stamp is compared
         // as soon as its files are looked at, on several threads.
+        if (m_stop)
+            return;
         QHash<QString, qint32> ids;
         std::vector<QByteArray> known;
         {
@@ -685,7 +688,9 @@ void ArticleIndex::CatchUp() {
             ids = m_ids;
             known = m_stamps;
         }
-        const QStringList keys = m_store.ListArticleKeys();
+        const QStringList keys = m_store.ListArticleKeys(&m_stop);
+        if (m_stop)
+            return;
         std::vector<char> differs(size_t(keys.size()));
         std::vector<char> seen(known.size());
         {

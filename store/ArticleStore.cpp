@@ -231,12 +231,18 @@ bool ListTaskFiles(DIR *dir, TaskFileListing &listing, qsizetype entries = -1) {
 
 } // namespace
 
-QStringList ArticleStore::ListArticleKeys() const {
+QStringList ArticleStore::ListArticleKeys(const std::atomic<bool> *stop) const {
     QStringList keys;
 #ifdef Q_OS_UNIX
     if (DIR *dir = ::opendir(QFile::encodeName(ArticlesFolder()).constData())) {
         TaskFileListing listing;
-        ListTaskFiles(dir, listing);
+        // In steps, so a caller quitting need not wait for a huge folder's listing.
+        while (!ListTaskFiles(dir, listing, 4096)) {
+            if (stop && *stop) {
+                ::closedir(dir);
+                return keys;
+            }
+        }
         ::closedir(dir);
         listing.sort();
         keys.reserve(qsizetype(listing.entries.size()));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,8 +85,9 @@ public:
     QString BodyFilePath(const QString &key) const;
     QString ResourceBoxFilePath(const QString &key) const;
 
-    // Every entry named "*.tsk", sub-folders and hidden entries included, sorted by name.
-    QStringList ListArticleKeys() const;
+    // Every entry named "*.tsk", sub-folders and hidden entries included, sorted by name. When
+    // `stop` is set meanwhile, the listing ends early, giving none.
+    QStringList ListArticleKeys(const std::atomic<bool> *stop = nullptr) const;
     ListFields ReadListFields(const QString &key) const;
     // ReadListFields of every key ListArticleKeys gives, in its order, from one listing: the
     // task files are read and parsed on a few threads when the processor has more than one

@@ -119,6 +119,13 @@ void TestStore::listArticleKeys() {
 
     QCOMPARE(store.ListArticleKeys(),
              (QStringList{".hidden.tsk", "a.tsk", "b.tsk", "broken.tsk", "sub.tsk"}));
+
+    // Told to stop, a listing longer than one step ends early and gives nothing, not a part.
+    for (int i = 0; i < 5000; ++i)
+        folder.put(QStringLiteral("Articles/n%1.tsk").arg(i), "");
+    const std::atomic<bool> stop{true}, go{false};
+    QCOMPARE(store.ListArticleKeys(&stop), QStringList());
+    QCOMPARE(store.ListArticleKeys(&go).size(), 5005);
 }
 
 // The quick listing of a large store gives exactly what QDirIterator lists.

@@ -137,8 +137,14 @@ void TFrmMain::FormCreate() {
         // The first screens of a large store show at once, the rest follows.
         m_filter->setCompletedHidden(m_ui->HideCompletedTasks1->isChecked());
         m_model->setRowsInParts(m_library.store(), m_ui->HideCompletedTasks1->isChecked());
-        // The index catches up behind the list; the search uses it once it has.
-        m_library.index().StartCatchUp();
+        // The index catches up once the list is in, and the search uses it once it has: both
+        // read the whole folder, and side by side they held up the window's first paint.
+        if (m_model->readingRows())
+            connect(
+                m_model, &ArticleListModel::lastRowListed, this,
+                [this] { m_library.index().StartCatchUp(); }, Qt::SingleShotConnection);
+        else
+            m_library.index().StartCatchUp();
         LoadSchedule();
         ApplyBranding();
         NicheSortFlag = false;
