@@ -9,6 +9,7 @@
 #include "Readability.h"
 #include "StatisticsFigures.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -28,11 +29,15 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -229,9 +234,13 @@ public:
 // measure; the figures a key changes are mostly numbers.
 // With `wrapLast`, the last column's text wraps at the column's width: Qt's views measure a
 // wrapped text as one line unless told its width.
-class RememberedSizes : public QStyledItemDelegate {
+// A cell's text is painted from lines laid out once per paragraph of it, where the style
+// would shape the whole text three or four times at each paint (measuring it, eliding it,
+// drawing it): a changed figure lays out its own line alone, the advice under it kept. The
+// lines go where the style puts them, in its pen; the style paints the rest of the cell.
+class RememberedText : public QStyledItemDelegate {
 public:
-    RememberedSizes(QAbstractItemView *view, QHeaderView *columns, bool wrapLast)
+    RememberedText(QAbstractItemView *view, QHeaderView *columns, bool wrapLast)
         : QStyledItemDelegate(view), m_view(view), m_columns(columns), m_wrapLast(wrapLast) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
@@ -278,13 +287,152 @@ public:
         return size;
     }
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (!paintsText(opt)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        // The style's text rectangle: the whole cell, less its margins, for a cell without an
+        // icon or a check box whose selection covers it all.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(opt.features & QStyleOptionViewItem::WrapText
+                                   ? QTextOption::WordWrap
+                                   : QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        const QStringList paragraphs = opt.text.split(QChar::LineSeparator);
+        forgetLayouts(opt.font);
+        QList<const QTextLayout *> layouts;
+        layouts.reserve(paragraphs.size());
+        qreal height = 0;
+        for (const QString &paragraph : paragraphs) {
+            if (paragraph.isEmpty()) { // an empty line between two
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+                return;
+            }
+            const QTextLayout *layout = laidOut(paragraph, opt.font, textOption, textRect.width());
+            layouts.append(layout);
+            for (int i = 0; i < layout->lineCount(); ++i)
+                height += layout->lineAt(i).height();
+        }
+        const QRect layoutRect =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                QSizeF(textRect.width(), height).toSize(), textRect);
+        if (!fits(layouts, textRect, layoutRect.top())) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        QStyleOptionViewItem bare = opt;
+        bare.text.clear();
+        bare.features &= ~QStyleOptionViewItem::HasDisplay;
+        style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        QPointF at(textRect.x(), layoutRect.top());
+        for (const QTextLayout *layout : layouts) {
+            layout->draw(painter, at);
+            for (int i = 0; i < layout->lineCount(); ++i)
+                at.ry() += layout->lineAt(i).height();
+        }
+        painter->restore();
+    }
+
 private:
+    // Layouts of another font, or too many, forgotten before a cell takes any.
+    void forgetLayouts(const QFont &font) const {
+        if (!m_layoutFont || font != *m_layoutFont || m_layouts.size() > 256) {
+            m_layouts.clear();
+            m_layoutFont = font;
+        }
+    }
+
+    // Whether the text goes where the style would put it: a cell of text alone, whose
+    // selection the style paints over the whole cell, and plain paragraphs.
+    static bool paintsText(const QStyleOptionViewItem &opt) {
+        constexpr auto others =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+        return !opt.text.isEmpty() && (opt.features & QStyleOptionViewItem::HasDisplay) &&
+               !(opt.features & others) && opt.showDecorationSelected &&
+               !(opt.state & QStyle::State_Editing) && !opt.text.contains(u'\n') &&
+               !opt.text.contains(QChar::ParagraphSeparator);
+    }
+
+    // Whether every line shows whole, so the style would draw the text as it is rather than
+    // elided: none wider than the room, and each line's next fully below the cell's top...
+    static bool fits(const QList<const QTextLayout *> &layouts, const QRect &textRect, int top) {
+        QList<QTextLine> lines;
+        for (const QTextLayout *layout : layouts) {
+            for (int i = 0; i < layout->lineCount(); ++i)
+                lines.append(layout->lineAt(i));
+        }
+        qreal height = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            height += lines[i].height();
+            if (lines[i].naturalTextWidth() > textRect.width())
+                return false;
+            if (i + 1 < lines.size()) {
+                // The style takes the next line to be as tall as this one, and elides the
+                // last line it shows when less than half the next one would.
+                if (height + lines[i].height() > textRect.height())
+                    return false;
+                if (int(height + lines[i + 1].height() / 2) + top >
+                    textRect.height() + textRect.top())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The paragraph laid out at this width, as the style lays out a cell's text; kept until
+    // the next cell's paint forgets what it kept (forgetLayouts).
+    const QTextLayout *laidOut(const QString &paragraph, const QFont &font,
+                               const QTextOption &textOption, int width) const {
+        const QChar room[] = {QChar(char16_t(width)), QChar(char16_t(textOption.wrapMode())),
+                              QChar(char16_t(textOption.textDirection())),
+                              QChar(char16_t(textOption.alignment().toInt()))};
+        QString key = paragraph;
+        key.append(room, 4);
+        std::unique_ptr<QTextLayout> &kept = m_layouts[key];
+        if (!kept) {
+            kept = std::make_unique<QTextLayout>(paragraph, font);
+            kept->setTextOption(textOption);
+            // Drawing would otherwise drop the shaped glyphs.
+            kept->setCacheEnabled(true);
+            qreal height = 0;
+            kept->beginLayout();
+            for (QTextLine line = kept->createLine(); line.isValid(); line = kept->createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, height));
+                height += line.height();
+            }
+            kept->endLayout();
+        }
+        return kept.get();
+    }
+
     QAbstractItemView *m_view;
     QHeaderView *m_columns;
     bool m_wrapLast;
     mutable std::optional<QFont> m_font; // the font the sizes were measured in
     mutable bool m_sameDigits = false;
     mutable QHash<QString, QSize> m_sizes;
+    mutable std::optional<QFont> m_layoutFont; // the font the paragraphs were laid out in
+    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
 };
 
 // The cell made or given this text; whether it changed.
@@ -414,7 +562,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
          //: The checklist's column of each check's figure and advice
          tr("What to do")});
     m_checklist->setRootIsDecorated(false);
-    m_checklist->setItemDelegate(new RememberedSizes(m_checklist, m_checklist->header(), true));
+    m_checklist->setItemDelegate(new RememberedText(m_checklist, m_checklist->header(), true));
     m_checklist->setTextElideMode(Qt::ElideNone);
     // Rows are as tall as their wrapped text at the column's width: measured again when it
     // changes.
@@ -477,8 +625,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_phrases->verticalHeader()->hide();
-    m_phrases->setItemDelegate(
-        new RememberedSizes(m_phrases, m_phrases->horizontalHeader(), false));
+    m_phrases->setItemDelegate(new RememberedText(m_phrases, m_phrases->horizontalHeader(), false));
     m_phrases->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_phrases, 2);
@@ -500,7 +647,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->setSelectionMode(QAbstractItemView::NoSelection);
     m_readability->verticalHeader()->hide();
     m_readability->setItemDelegate(
-        new RememberedSizes(m_readability, m_readability->horizontalHeader(), false));
+        new RememberedText(m_readability, m_readability->horizontalHeader(), false));
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Fitted to its texts by showReadability, only when their width changes.
     m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
