@@ -36,7 +36,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -161,6 +163,18 @@ QString Percent(double value) {
     return EditorStatistics::tr("%1 %").arg(Numbers().toString(value, 'f', 1));
 }
 
+// Whether two shares read alike with one decimal, found without writing them out: the same
+// number of tenths, neither near half a tenth, where the writing's own rounding decides.
+bool SameTenths(double a, double b) {
+    if (a == b)
+        return true;
+    const auto nearHalf = [](double tenths) {
+        return std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6;
+    };
+    const double x = a * 10, y = b * 10;
+    return !nearHalf(x) && !nearHalf(y) && std::round(x) == std::round(y);
+}
+
 QString Score(double value) {
     return Numbers().toString(std::round(value * 10) / 10, 'f', 1);
 }
@@ -199,6 +213,13 @@ DensityBand WorstBand(const QList<PhraseReport> &reports) {
             worst = r.band;
     }
     return worst;
+}
+
+// Whether the keyword table's row of one report reads as the other's.
+bool ShowAlike(const PhraseReport &a, const PhraseReport &b) {
+    return a.phrase == b.phrase && a.occurrences == b.occurrences &&
+           SameTenths(a.density, b.density) && a.band == b.band && a.inTitle == b.inTitle &&
+           a.inFirstParagraph == b.inFirstParagraph;
 }
 
 QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft) {
@@ -246,6 +267,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         if (!m_font || option.font != *m_font || m_sizes.size() > 1024) {
             m_sizes.clear();
+            m_asked.clear();
             m_font = option.font;
             const QFontMetrics metrics(option.font);
             m_sameDigits = true;
@@ -255,36 +277,15 @@ public:
         }
         const int width = m_columns->sectionSize(index.column());
         const QString text = index.data(Qt::DisplayRole).toString();
-        QString key = text;
-        if (m_sameDigits) {
-            for (QChar &c : key) {
-                if (c >= u'1' && c <= u'9')
-                    c = u'0';
-            }
-        }
-        // The column, its width, the cell's and whether it has an icon: all the measure
-        // depends on besides the text and the font.
-        const QChar room[] = {QChar(char16_t(index.column())), QChar(char16_t(width)),
-                              QChar(char16_t(option.rect.width())),
-                              QChar(char16_t(index.data(Qt::DecorationRole).isValid()))};
-        key.append(room, 4);
-        if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
-            return *found;
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (m_wrapLast && index.column() == m_columns->count() - 1 && width > 0 &&
-            !text.isEmpty()) {
-            // The text's margins within the cell, as the style paints it.
-            const int margin =
-                m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
-            const QRect room(0, 0, std::max(1, width - 2 * margin), 1 << 20);
-            const int height = QFontMetrics(option.font)
-                                   .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text)
-                                   .height() +
-                               2 * margin;
-            size.setHeight(std::max(size.height(), height));
-        }
-        m_sizes.insert(key, size);
-        return size;
+        const bool icon = index.data(Qt::DecorationRole).isValid();
+        // The cell asked again about the text it had: the view asks each of a row's cells
+        // whenever one of them changes.
+        Asked &asked = m_asked[{index.internalId(), index.row(), index.column()}];
+        if (asked.width == width && asked.cellWidth == option.rect.width() && asked.icon == icon &&
+            asked.text == text)
+            return asked.size;
+        asked = {text, width, option.rect.width(), icon, measure(option, index, text, width, icon)};
+        return asked.size;
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -353,6 +354,40 @@ public:
     }
 
 private:
+    // The cell's size for this text, measured once for every text of its shape.
+    QSize measure(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text,
+                  int width, bool icon) const {
+        QString key = text;
+        if (m_sameDigits) {
+            for (QChar &c : key) {
+                if (c >= u'1' && c <= u'9')
+                    c = u'0';
+            }
+        }
+        // The column, its width, the cell's and whether it has an icon: all the measure
+        // depends on besides the text and the font.
+        const QChar room[] = {QChar(char16_t(index.column())), QChar(char16_t(width)),
+                              QChar(char16_t(option.rect.width())), QChar(char16_t(icon))};
+        key.append(room, 4);
+        if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
+            return *found;
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_wrapLast && index.column() == m_columns->count() - 1 && width > 0 &&
+            !text.isEmpty()) {
+            // The text's margins within the cell, as the style paints it.
+            const int margin =
+                m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, m_view) * 2 + 2;
+            const QRect room(0, 0, std::max(1, width - 2 * margin), 1 << 20);
+            const int height = QFontMetrics(option.font)
+                                   .boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text)
+                                   .height() +
+                               2 * margin;
+            size.setHeight(std::max(size.height(), height));
+        }
+        m_sizes.insert(key, size);
+        return size;
+    }
+
     // Layouts of another font, or too many, forgotten before a cell takes any.
     void forgetLayouts(const QFont &font) const {
         if (!m_layoutFont || font != *m_layoutFont || m_layouts.size() > 256) {
@@ -431,6 +466,15 @@ private:
     mutable std::optional<QFont> m_font; // the font the sizes were measured in
     mutable bool m_sameDigits = false;
     mutable QHash<QString, QSize> m_sizes;
+    // What each cell was last asked about and answered.
+    struct Asked {
+        QString text;
+        int width = -1;
+        int cellWidth = -1;
+        bool icon = false;
+        QSize size;
+    };
+    mutable std::map<std::tuple<quintptr, int, int>, Asked> m_asked;
     mutable std::optional<QFont> m_layoutFont; // the font the paragraphs were laid out in
     mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
 };
@@ -451,13 +495,15 @@ bool SetCell(QTableWidget *table, int row, int column, const QString &text,
 
 // The column as wide as its widest text, as QHeaderView::ResizeToContents makes it, set only
 // when that width changes: a header resizing to its contents measures the column and paints
-// itself again at every changed cell.
-void FitColumn(QTableView *table, int column) {
+// itself again at every changed cell. The header's own width is measured once (a negative
+// `headerWidth`) until its font changes.
+void FitColumn(QTableView *table, int column, int &headerWidth) {
     const QHeaderView *header = table->horizontalHeader();
     const QAbstractItemView *view = table; // where the contents' width is public
-    const int width =
-        std::clamp(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)),
-                   header->minimumSectionSize(), header->maximumSectionSize());
+    if (headerWidth < 0)
+        headerWidth = header->sectionSizeHint(column);
+    const int width = std::clamp(std::max(view->sizeHintForColumn(column), headerWidth),
+                                 header->minimumSectionSize(), header->maximumSectionSize());
     if (table->columnWidth(column) != width)
         table->setColumnWidth(column, width);
 }
@@ -719,8 +765,11 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
         fitColumns();
-    if (watched == m_readability && event->type() == QEvent::FontChange)
-        FitColumn(m_readability, 1);
+    if (watched == m_readability &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        m_figuresHeaderWidth = -1;
+        FitColumn(m_readability, 1, m_figuresHeaderWidth);
+    }
     if (watched == m_checklist && event->type() == QEvent::FontChange)
         fitChecklist();
     return QObject::eventFilter(watched, event);
@@ -778,8 +827,37 @@ void EditorStatistics::showPanels() {
     const ChecklistResult &checklist = m_figures->checklist();
     const std::optional<double> flesch = m_figures->flesch();
     const bool dark = IsDark(m_editor);
+    // Each panel is written out again only when what it shows changed.
+    bool keywordsAlike =
+        m_panelReports && m_panelReports->size() == reports.size() && m_panelDark == dark;
+    for (qsizetype i = 0; keywordsAlike && i < reports.size(); ++i) {
+        const PhraseReport &was = (*m_panelReports)[i];
+        keywordsAlike = was.band == reports[i].band &&
+                        (reports.size() != 1 || (was.phrase == reports[i].phrase &&
+                                                 SameTenths(was.density, reports[i].density)));
+    }
+    m_panelReports = reports;
+    const Light worst = checklist.checks.isEmpty() ? Light::Grey : checklist.worstReadability();
+    const QList<double> readabilityFor = {
+        double(dark),
+        double(flesch.has_value()),
+        flesch ? double(std::lround(*flesch)) : 0.0,
+        double(std::lround(Lix(figures))),
+        double(figures.sentences > 0),
+        double(worst),
+        double(checklist.checks.isEmpty() ? 0 : checklist.readabilityToImprove())};
+    const bool readabilityAlike = m_panelDark == dark && m_readabilityPanelFor == readabilityFor;
+    m_readabilityPanelFor = readabilityFor;
+    m_panelDark = dark;
+    if (!keywordsAlike)
+        showKeywordPanel(dark);
+    if (!readabilityAlike)
+        showReadabilityPanel(dark);
+}
 
-    // The keyword panel: one phrase and its density, or how many are where they should be.
+void EditorStatistics::showKeywordPanel(bool dark) {
+    const QList<PhraseReport> &reports = m_figures->phrases();
+    // One phrase and its density, or how many are where they should be.
     QString panel;
     DensityBand band = DensityBand::Unjudged;
     if (reports.size() == 1) {
@@ -800,7 +878,12 @@ void EditorStatistics::showPanels() {
     }
     SetFigure(m_keywordPanel, panel);
     SetColour(m_keywordPanel, BandColour(band, dark));
+}
 
+void EditorStatistics::showReadabilityPanel(bool dark) {
+    const TextFigures &figures = m_figures->text();
+    const ChecklistResult &checklist = m_figures->checklist();
+    const std::optional<double> flesch = m_figures->flesch();
     QString readability;
     if (flesch)
         //: Two readability scores, Flesch Reading Ease (as the language adapts it) and LIX
@@ -827,9 +910,16 @@ bool EditorStatistics::showPhrases() {
     const QSignalBlocker quiet(m_phrases);
     bool changed = m_phrases->rowCount() != reports.size();
     m_phrases->setRowCount(int(reports.size()));
+    if (changed || dark != m_shownPhrasesDark)
+        m_shownPhrases.clear();
+    m_shownPhrasesDark = dark;
     int chosenRow = -1;
     for (int row = 0; row < reports.size(); ++row) {
         const PhraseReport &r = reports[row];
+        if (r.phrase == m_chosen)
+            chosenRow = row;
+        if (row < m_shownPhrases.size() && ShowAlike(m_shownPhrases[row], r))
+            continue;
         changed |= SetCell(m_phrases, row, 0, r.phrase);
         changed |= SetCell(m_phrases, row, 1, Whole(r.occurrences), Qt::AlignRight);
         changed |= SetCell(m_phrases, row, 2, Percent(r.density), Qt::AlignRight);
@@ -845,9 +935,8 @@ bool EditorStatistics::showPhrases() {
             bandCell->setForeground(foreground);
         changed |= SetCell(m_phrases, row, 4, YesNo(r.inTitle));
         changed |= SetCell(m_phrases, row, 5, YesNo(r.inFirstParagraph));
-        if (r.phrase == m_chosen)
-            chosenRow = row;
     }
+    m_shownPhrases = reports;
     if (chosenRow >= 0) {
         if (m_phrases->currentRow() != chosenRow || !m_phrases->item(chosenRow, 0)->isSelected())
             m_phrases->selectRow(chosenRow);
@@ -862,26 +951,67 @@ bool EditorStatistics::showPhrases() {
 void EditorStatistics::showReadability() {
     const TextFigures &figures = m_figures->text();
     const std::uint64_t words = m_figures->words();
-    QList<std::pair<QString, QString>> rows = {
-        {tr("Words"), Whole(words)},
-        {tr("Sentences"), Whole(figures.sentences)},
-        {tr("Average sentence length"),
-         //: The average sentence length; %1 is a number with one decimal, such as 12.5
-         tr("%1 words").arg(Score(AverageSentenceLength(figures)))},
-        {tr("Reading time (238 words a minute)"), ReadingTime(words)},
-        {tr("LIX"), Score(Lix(figures))},
-        {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
-    if (const std::optional<double> flesch = m_figures->flesch())
-        rows.append({tr("Flesch Reading Ease"), Score(*flesch)});
+    const std::optional<double> flesch = m_figures->flesch();
+    // Each row's figure as it is shown (scores in tenths), so only a changed one is written
+    // out again.
+    QList<double> shown = {double(words),
+                           double(figures.sentences),
+                           std::round(AverageSentenceLength(figures) * 10),
+                           double(ReadingSeconds(words)),
+                           std::round(Lix(figures) * 10),
+                           std::round(ColemanLiau(figures) * 10)};
+    if (flesch)
+        shown.append(std::round(*flesch * 10));
+    const auto label = [](int row) {
+        switch (row) {
+        case 0:
+            return tr("Words");
+        case 1:
+            return tr("Sentences");
+        case 2:
+            return tr("Average sentence length");
+        case 3:
+            return tr("Reading time (238 words a minute)");
+        case 4:
+            return tr("LIX");
+        case 5:
+            return tr("Coleman\u2013Liau index");
+        default:
+            return tr("Flesch Reading Ease");
+        }
+    };
+    const auto figure = [&](int row) {
+        switch (row) {
+        case 0:
+            return Whole(words);
+        case 1:
+            return Whole(figures.sentences);
+        case 2:
+            //: The average sentence length; %1 is a number with one decimal, such as 12.5
+            return tr("%1 words").arg(Score(AverageSentenceLength(figures)));
+        case 3:
+            return ReadingTime(words);
+        case 4:
+            return Score(Lix(figures));
+        case 5:
+            return Score(ColemanLiau(figures));
+        default:
+            return Score(*flesch);
+        }
+    };
     // The figures' column fitted again only when one of its texts came, went or changed.
-    bool changed = m_readability->rowCount() != rows.size();
-    m_readability->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        SetCell(m_readability, row, 0, rows[row].first);
-        changed |= SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
+    const bool rows = m_readability->rowCount() != shown.size();
+    bool changed = rows;
+    m_readability->setRowCount(int(shown.size()));
+    for (int row = 0; row < shown.size(); ++row) {
+        if (!rows && row < m_shownReadability.size() && m_shownReadability[row] == shown[row])
+            continue;
+        SetCell(m_readability, row, 0, label(row));
+        changed |= SetCell(m_readability, row, 1, figure(row), Qt::AlignRight);
     }
+    m_shownReadability = std::move(shown);
     if (changed)
-        FitColumn(m_readability, 1);
+        FitColumn(m_readability, 1, m_figuresHeaderWidth);
 }
 
 void EditorStatistics::showChecklist() {
@@ -893,6 +1023,11 @@ void EditorStatistics::showChecklist() {
         const int library = LibraryRow(k);
         const CheckResult &check =
             library >= 0 && m_libraryRows[library] ? *m_libraryRows[library] : checklist.checks[k];
+        std::optional<ShownCheck> &shown = m_shownChecks[k];
+        if (shown && shown->dark == dark && shown->light == check.light &&
+            shown->figure == check.figure && shown->advice == check.advice)
+            continue;
+        shown = ShownCheck{dark, check.light, check.figure, check.advice};
         QTreeWidgetItem *row = m_checkRows[k];
         const QString word = LightWord(check.light);
         if (row->text(0) != word || row->data(0, Qt::UserRole + 1).toInt() != int(check.light)) {

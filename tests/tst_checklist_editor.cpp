@@ -151,6 +151,30 @@ private:
     const QAbstractItemDelegate *m_sizes;
 };
 
+// Everything the window and the panels show, cell by cell: texts, the lights' colours and the
+// panels' colours.
+QStringList shownTexts(const Editor &editor) {
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(editor.checklist()); *it; ++it)
+        shown.append((*it)->text(0) + u'|' + (*it)->text(2) + u'|' +
+                     (*it)->foreground(0).color().name());
+    for (const char *name : {"KeywordTable", "ReadabilityTable"}) {
+        const auto *table = child<QTableWidget>(*editor.statistics->table(), name);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *cell = table->item(row, column);
+                shown.append(cell ? cell->text() + u'|' + cell->foreground().color().name()
+                                  : QStringLiteral("(none)"));
+            }
+        }
+    }
+    for (const char *name : {"KeywordDensity", "Readability"}) {
+        const auto *panel = child<QLabel>(editor.window, name);
+        shown.append(panel->text() + u'|' + panel->styleSheet());
+    }
+    return shown;
+}
+
 const QString kArticle = QStringLiteral(
     "Running shoes need grip. The sole was made by hand in Portugal. However, most buyers "
     "never ask about it.\n"
@@ -561,6 +585,31 @@ private slots:
         };
         QCOMPARE(figuresWidth(edited), figuresWidth(fresh));
         QCOMPARE(heights(fresh) != first, otherRoom);
+    }
+
+    // After many looks at an edited text, the window and the panels read exactly as a window
+    // opened on the text: the rows, cells and panels that a look left alone, its figures
+    // unchanged, show what they should.
+    void windowReadsAsAFreshOne() {
+        const QString keywords = QStringLiteral("running shoes, grip, the heel");
+        Editor edited(kArticle.repeated(6), keywords);
+        edited.statistics->showTable();
+        QRandomGenerator random(11);
+        const QStringList pieces = {QStringLiteral("a"),
+                                    QStringLiteral(" "),
+                                    QStringLiteral("grip "),
+                                    QStringLiteral(". "),
+                                    QStringLiteral("The heel. "),
+                                    QStringLiteral("\n"),
+                                    QStringLiteral("running shoes "),
+                                    QStringLiteral("## Grip and fit\n")};
+        for (int i = 0; i < 80; ++i) {
+            randomMemoEdit(edited.body, random, pieces, 30);
+            edited.statistics->update();
+        }
+        Editor fresh(MemoText(edited.body), keywords);
+        fresh.statistics->showTable();
+        QCOMPARE(shownTexts(edited), shownTexts(fresh));
     }
 
     // The cells' texts, painted from the lines the window's views keep, look exactly as Qt
