@@ -999,7 +999,8 @@ void EditorStatistics::showReadability() {
             return Score(*flesch);
         }
     };
-    // The figures' column fitted again only when one of its texts came, went or changed.
+    // The figures' column fitted again only when one of its texts came or went, or changed
+    // its width.
     const bool rows = m_readability->rowCount() != shown.size();
     bool changed = rows;
     m_readability->setRowCount(int(shown.size()));
@@ -1007,7 +1008,11 @@ void EditorStatistics::showReadability() {
         if (!rows && row < m_shownReadability.size() && m_shownReadability[row] == shown[row])
             continue;
         SetCell(m_readability, row, 0, label(row));
-        changed |= SetCell(m_readability, row, 1, figure(row), Qt::AlignRight);
+        const QModelIndex cell = m_readability->model()->index(row, 1);
+        const int width =
+            m_readability->item(row, 1) ? m_readability->sizeHintForIndex(cell).width() : -1;
+        if (SetCell(m_readability, row, 1, figure(row), Qt::AlignRight))
+            changed |= width < 0 || m_readability->sizeHintForIndex(cell).width() != width;
     }
     m_shownReadability = std::move(shown);
     if (changed)
