@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -953,65 +954,44 @@ void EditorStatistics::showReadability() {
     const std::uint64_t words = m_figures->words();
     const std::optional<double> flesch = m_figures->flesch();
     // Each row's figure as it is shown (scores in tenths), so only a changed one is written
-    // out again.
-    QList<double> shown = {double(words),
-                           double(figures.sentences),
-                           std::round(AverageSentenceLength(figures) * 10),
-                           double(ReadingSeconds(words)),
-                           std::round(Lix(figures) * 10),
-                           std::round(ColemanLiau(figures) * 10)};
+    // out again, and its name and figure as they read.
+    using Texts = std::pair<QString, QString>;
+    QList<std::pair<double, std::function<Texts()>>> rows = {
+        {double(words), [&] { return Texts(tr("Words"), Whole(words)); }},
+        {double(figures.sentences),
+         [&] { return Texts(tr("Sentences"), Whole(figures.sentences)); }},
+        {std::round(AverageSentenceLength(figures) * 10),
+         [&] {
+             return Texts(tr("Average sentence length"),
+                          //: The average sentence length; %1 is a number with one decimal,
+                          //: such as 12.5
+                          tr("%1 words").arg(Score(AverageSentenceLength(figures))));
+         }},
+        {double(ReadingSeconds(words)),
+         [&] { return Texts(tr("Reading time (238 words a minute)"), ReadingTime(words)); }},
+        {std::round(Lix(figures) * 10), [&] { return Texts(tr("LIX"), Score(Lix(figures))); }},
+        {std::round(ColemanLiau(figures) * 10),
+         [&] { return Texts(tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))); }}};
     if (flesch)
-        shown.append(std::round(*flesch * 10));
-    const auto label = [](int row) {
-        switch (row) {
-        case 0:
-            return tr("Words");
-        case 1:
-            return tr("Sentences");
-        case 2:
-            return tr("Average sentence length");
-        case 3:
-            return tr("Reading time (238 words a minute)");
-        case 4:
-            return tr("LIX");
-        case 5:
-            return tr("Coleman\u2013Liau index");
-        default:
-            return tr("Flesch Reading Ease");
-        }
-    };
-    const auto figure = [&](int row) {
-        switch (row) {
-        case 0:
-            return Whole(words);
-        case 1:
-            return Whole(figures.sentences);
-        case 2:
-            //: The average sentence length; %1 is a number with one decimal, such as 12.5
-            return tr("%1 words").arg(Score(AverageSentenceLength(figures)));
-        case 3:
-            return ReadingTime(words);
-        case 4:
-            return Score(Lix(figures));
-        case 5:
-            return Score(ColemanLiau(figures));
-        default:
-            return Score(*flesch);
-        }
-    };
+        rows.append({std::round(*flesch * 10),
+                     [&] { return Texts(tr("Flesch Reading Ease"), Score(*flesch)); }});
+    QList<double> shown;
+    for (const auto &row : rows)
+        shown.append(row.first);
     // The figures' column fitted again only when one of its texts came or went, or changed
     // its width.
-    const bool rows = m_readability->rowCount() != shown.size();
-    bool changed = rows;
+    const bool newRows = m_readability->rowCount() != shown.size();
+    bool changed = newRows;
     m_readability->setRowCount(int(shown.size()));
     for (int row = 0; row < shown.size(); ++row) {
-        if (!rows && row < m_shownReadability.size() && m_shownReadability[row] == shown[row])
+        if (!newRows && row < m_shownReadability.size() && m_shownReadability[row] == shown[row])
             continue;
-        SetCell(m_readability, row, 0, label(row));
+        const Texts texts = rows[row].second();
+        SetCell(m_readability, row, 0, texts.first);
         const QModelIndex cell = m_readability->model()->index(row, 1);
         const int width =
             m_readability->item(row, 1) ? m_readability->sizeHintForIndex(cell).width() : -1;
-        if (SetCell(m_readability, row, 1, figure(row), Qt::AlignRight))
+        if (SetCell(m_readability, row, 1, texts.second, Qt::AlignRight))
             changed |= width < 0 || m_readability->sizeHintForIndex(cell).width() != width;
     }
     m_shownReadability = std::move(shown);
