@@ -409,7 +409,7 @@ private:
     }
 
     // Whether every line shows whole, so the style would draw the text as it is rather than
-    // elided: none wider than the room, and each line's next fully below the cell's top...
+    // elide it: no line wider than the room, and room below each line for the next.
     static bool fits(const QList<const QTextLayout *> &layouts, const QRect &textRect, int top) {
         QList<QTextLine> lines;
         for (const QTextLayout *layout : layouts) {
