@@ -9,6 +9,7 @@
 #include "Readability.h"
 #include "StatisticsFigures.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -28,11 +29,18 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -156,6 +164,18 @@ QString Percent(double value) {
     return EditorStatistics::tr("%1 %").arg(Numbers().toString(value, 'f', 1));
 }
 
+// Whether two shares read alike with one decimal, found without writing them out: the same
+// number of tenths, neither near half a tenth, where the writing's own rounding decides.
+bool SameTenths(double a, double b) {
+    if (a == b)
+        return true;
+    const auto nearHalf = [](double tenths) {
+        return std::abs(tenths - std::floor(tenths) - 0.5) < 1e-6;
+    };
+    const double x = a * 10, y = b * 10;
+    return !nearHalf(x) && !nearHalf(y) && std::round(x) == std::round(y);
+}
+
 QString Score(double value) {
     return Numbers().toString(std::round(value * 10) / 10, 'f', 1);
 }
@@ -196,6 +216,13 @@ DensityBand WorstBand(const QList<PhraseReport> &reports) {
     return worst;
 }
 
+// Whether the keyword table's row of one report reads as the other's.
+bool ShowAlike(const PhraseReport &a, const PhraseReport &b) {
+    return a.phrase == b.phrase && a.occurrences == b.occurrences &&
+           SameTenths(a.density, b.density) && a.band == b.band && a.inTitle == b.inTitle &&
+           a.inFirstParagraph == b.inFirstParagraph;
+}
+
 QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft) {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -229,14 +256,19 @@ public:
 // measure; the figures a key changes are mostly numbers.
 // With `wrapLast`, the last column's text wraps at the column's width: Qt's views measure a
 // wrapped text as one line unless told its width.
-class RememberedSizes : public QStyledItemDelegate {
+// A cell's text is painted from lines laid out once per paragraph of it, where the style
+// would shape the whole text three or four times at each paint (measuring it, eliding it,
+// drawing it): a changed figure lays out its own line alone, the advice under it kept. The
+// lines go where the style puts them, in its pen; the style paints the rest of the cell.
+class RememberedText : public QStyledItemDelegate {
 public:
-    RememberedSizes(QAbstractItemView *view, QHeaderView *columns, bool wrapLast)
+    RememberedText(QAbstractItemView *view, QHeaderView *columns, bool wrapLast)
         : QStyledItemDelegate(view), m_view(view), m_columns(columns), m_wrapLast(wrapLast) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         if (!m_font || option.font != *m_font || m_sizes.size() > 1024) {
             m_sizes.clear();
+            m_asked.clear();
             m_font = option.font;
             const QFontMetrics metrics(option.font);
             m_sameDigits = true;
@@ -246,6 +278,86 @@ public:
         }
         const int width = m_columns->sectionSize(index.column());
         const QString text = index.data(Qt::DisplayRole).toString();
+        const bool icon = index.data(Qt::DecorationRole).isValid();
+        // The cell asked again about the text it had: the view asks each of a row's cells
+        // whenever one of them changes.
+        Asked &asked = m_asked[{index.internalId(), index.row(), index.column()}];
+        if (asked.width == width && asked.cellWidth == option.rect.width() && asked.icon == icon &&
+            asked.text == text)
+            return asked.size;
+        asked = {text, width, option.rect.width(), icon, measure(option, index, text, width, icon)};
+        return asked.size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (!paintsText(opt)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        // The style's text rectangle: the whole cell, less its margins, for a cell without an
+        // icon or a check box whose selection covers it all.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(opt.features & QStyleOptionViewItem::WrapText
+                                   ? QTextOption::WordWrap
+                                   : QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        const QStringList paragraphs = opt.text.split(QChar::LineSeparator);
+        forgetLayouts(opt.font);
+        QList<const QTextLayout *> layouts;
+        layouts.reserve(paragraphs.size());
+        qreal height = 0;
+        for (const QString &paragraph : paragraphs) {
+            if (paragraph.isEmpty()) { // an empty line between two
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+                return;
+            }
+            const QTextLayout *layout = laidOut(paragraph, opt.font, textOption, textRect.width());
+            layouts.append(layout);
+            for (int i = 0; i < layout->lineCount(); ++i)
+                height += layout->lineAt(i).height();
+        }
+        const QRect layoutRect =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                QSizeF(textRect.width(), height).toSize(), textRect);
+        if (!fits(layouts, textRect, layoutRect.top())) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        QStyleOptionViewItem bare = opt;
+        bare.text.clear();
+        bare.features &= ~QStyleOptionViewItem::HasDisplay;
+        style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
+
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        QPointF at(textRect.x(), layoutRect.top());
+        for (const QTextLayout *layout : layouts) {
+            layout->draw(painter, at);
+            for (int i = 0; i < layout->lineCount(); ++i)
+                at.ry() += layout->lineAt(i).height();
+        }
+        painter->restore();
+    }
+
+private:
+    // The cell's size for this text, measured once for every text of its shape.
+    QSize measure(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &text,
+                  int width, bool icon) const {
         QString key = text;
         if (m_sameDigits) {
             for (QChar &c : key) {
@@ -256,8 +368,7 @@ public:
         // The column, its width, the cell's and whether it has an icon: all the measure
         // depends on besides the text and the font.
         const QChar room[] = {QChar(char16_t(index.column())), QChar(char16_t(width)),
-                              QChar(char16_t(option.rect.width())),
-                              QChar(char16_t(index.data(Qt::DecorationRole).isValid()))};
+                              QChar(char16_t(option.rect.width())), QChar(char16_t(icon))};
         key.append(room, 4);
         if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
             return *found;
@@ -278,13 +389,95 @@ public:
         return size;
     }
 
-private:
+    // Layouts of another font, or too many, forgotten before a cell takes any.
+    void forgetLayouts(const QFont &font) const {
+        if (!m_layoutFont || font != *m_layoutFont || m_layouts.size() > 256) {
+            m_layouts.clear();
+            m_layoutFont = font;
+        }
+    }
+
+    // Whether the text goes where the style would put it: a cell of text alone, whose
+    // selection the style paints over the whole cell, and plain paragraphs.
+    static bool paintsText(const QStyleOptionViewItem &opt) {
+        constexpr auto others =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+        return !opt.text.isEmpty() && (opt.features & QStyleOptionViewItem::HasDisplay) &&
+               !(opt.features & others) && opt.showDecorationSelected &&
+               !(opt.state & QStyle::State_Editing) && !opt.text.contains(u'\n') &&
+               !opt.text.contains(QChar::ParagraphSeparator);
+    }
+
+    // Whether every line shows whole, so the style would draw the text as it is rather than
+    // elide it: no line wider than the room, and room below each line for the next.
+    static bool fits(const QList<const QTextLayout *> &layouts, const QRect &textRect, int top) {
+        QList<QTextLine> lines;
+        for (const QTextLayout *layout : layouts) {
+            for (int i = 0; i < layout->lineCount(); ++i)
+                lines.append(layout->lineAt(i));
+        }
+        qreal height = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            height += lines[i].height();
+            if (lines[i].naturalTextWidth() > textRect.width())
+                return false;
+            if (i + 1 < lines.size()) {
+                // The style takes the next line to be as tall as this one, and elides the
+                // last line it shows when less than half the next one would.
+                if (height + lines[i].height() > textRect.height())
+                    return false;
+                if (int(height + lines[i + 1].height() / 2) + top >
+                    textRect.height() + textRect.top())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The paragraph laid out at this width, as the style lays out a cell's text; kept until
+    // the next cell's paint forgets what it kept (forgetLayouts).
+    const QTextLayout *laidOut(const QString &paragraph, const QFont &font,
+                               const QTextOption &textOption, int width) const {
+        const QChar room[] = {QChar(char16_t(width)), QChar(char16_t(textOption.wrapMode())),
+                              QChar(char16_t(textOption.textDirection())),
+                              QChar(char16_t(textOption.alignment().toInt()))};
+        QString key = paragraph;
+        key.append(room, 4);
+        std::unique_ptr<QTextLayout> &kept = m_layouts[key];
+        if (!kept) {
+            kept = std::make_unique<QTextLayout>(paragraph, font);
+            kept->setTextOption(textOption);
+            // Drawing would otherwise drop the shaped glyphs.
+            kept->setCacheEnabled(true);
+            qreal height = 0;
+            kept->beginLayout();
+            for (QTextLine line = kept->createLine(); line.isValid(); line = kept->createLine()) {
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, height));
+                height += line.height();
+            }
+            kept->endLayout();
+        }
+        return kept.get();
+    }
+
     QAbstractItemView *m_view;
     QHeaderView *m_columns;
     bool m_wrapLast;
     mutable std::optional<QFont> m_font; // the font the sizes were measured in
     mutable bool m_sameDigits = false;
     mutable QHash<QString, QSize> m_sizes;
+    // What each cell was last asked about and answered.
+    struct Asked {
+        QString text;
+        int width = -1;
+        int cellWidth = -1;
+        bool icon = false;
+        QSize size;
+    };
+    mutable std::map<std::tuple<quintptr, int, int>, Asked> m_asked;
+    mutable std::optional<QFont> m_layoutFont; // the font the paragraphs were laid out in
+    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
 };
 
 // The cell made or given this text; whether it changed.
@@ -303,13 +496,15 @@ bool SetCell(QTableWidget *table, int row, int column, const QString &text,
 
 // The column as wide as its widest text, as QHeaderView::ResizeToContents makes it, set only
 // when that width changes: a header resizing to its contents measures the column and paints
-// itself again at every changed cell.
-void FitColumn(QTableView *table, int column) {
+// itself again at every changed cell. The header's own width is measured once (a negative
+// `headerWidth`) until its font changes.
+void FitColumn(QTableView *table, int column, int &headerWidth) {
     const QHeaderView *header = table->horizontalHeader();
     const QAbstractItemView *view = table; // where the contents' width is public
-    const int width =
-        std::clamp(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)),
-                   header->minimumSectionSize(), header->maximumSectionSize());
+    if (headerWidth < 0)
+        headerWidth = header->sectionSizeHint(column);
+    const int width = std::clamp(std::max(view->sizeHintForColumn(column), headerWidth),
+                                 header->minimumSectionSize(), header->maximumSectionSize());
     if (table->columnWidth(column) != width)
         table->setColumnWidth(column, width);
 }
@@ -414,7 +609,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
          //: The checklist's column of each check's figure and advice
          tr("What to do")});
     m_checklist->setRootIsDecorated(false);
-    m_checklist->setItemDelegate(new RememberedSizes(m_checklist, m_checklist->header(), true));
+    m_checklist->setItemDelegate(new RememberedText(m_checklist, m_checklist->header(), true));
     m_checklist->setTextElideMode(Qt::ElideNone);
     // Rows are as tall as their wrapped text at the column's width: measured again when it
     // changes.
@@ -477,8 +672,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_phrases->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_phrases->verticalHeader()->hide();
-    m_phrases->setItemDelegate(
-        new RememberedSizes(m_phrases, m_phrases->horizontalHeader(), false));
+    m_phrases->setItemDelegate(new RememberedText(m_phrases, m_phrases->horizontalHeader(), false));
     m_phrases->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_phrases->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_phrases, 2);
@@ -500,7 +694,7 @@ void EditorStatistics::buildTable(QWidget *editor) {
     m_readability->setSelectionMode(QAbstractItemView::NoSelection);
     m_readability->verticalHeader()->hide();
     m_readability->setItemDelegate(
-        new RememberedSizes(m_readability, m_readability->horizontalHeader(), false));
+        new RememberedText(m_readability, m_readability->horizontalHeader(), false));
     m_readability->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Fitted to its texts by showReadability, only when their width changes.
     m_readability->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
@@ -572,8 +766,11 @@ bool EditorStatistics::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_phrases && event->type() == QEvent::FontChange && m_table->isVisible())
         fitColumns();
-    if (watched == m_readability && event->type() == QEvent::FontChange)
-        FitColumn(m_readability, 1);
+    if (watched == m_readability &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        m_figuresHeaderWidth = -1;
+        FitColumn(m_readability, 1, m_figuresHeaderWidth);
+    }
     if (watched == m_checklist && event->type() == QEvent::FontChange)
         fitChecklist();
     return QObject::eventFilter(watched, event);
@@ -631,8 +828,37 @@ void EditorStatistics::showPanels() {
     const ChecklistResult &checklist = m_figures->checklist();
     const std::optional<double> flesch = m_figures->flesch();
     const bool dark = IsDark(m_editor);
+    // Each panel is written out again only when what it shows changed.
+    bool keywordsAlike =
+        m_panelReports && m_panelReports->size() == reports.size() && m_panelDark == dark;
+    for (qsizetype i = 0; keywordsAlike && i < reports.size(); ++i) {
+        const PhraseReport &was = (*m_panelReports)[i];
+        keywordsAlike = was.band == reports[i].band &&
+                        (reports.size() != 1 || (was.phrase == reports[i].phrase &&
+                                                 SameTenths(was.density, reports[i].density)));
+    }
+    m_panelReports = reports;
+    const Light worst = checklist.checks.isEmpty() ? Light::Grey : checklist.worstReadability();
+    const QList<double> readabilityFor = {
+        double(dark),
+        double(flesch.has_value()),
+        flesch ? double(std::lround(*flesch)) : 0.0,
+        double(std::lround(Lix(figures))),
+        double(figures.sentences > 0),
+        double(worst),
+        double(checklist.checks.isEmpty() ? 0 : checklist.readabilityToImprove())};
+    const bool readabilityAlike = m_panelDark == dark && m_readabilityPanelFor == readabilityFor;
+    m_readabilityPanelFor = readabilityFor;
+    m_panelDark = dark;
+    if (!keywordsAlike)
+        showKeywordPanel(dark);
+    if (!readabilityAlike)
+        showReadabilityPanel(dark);
+}
 
-    // The keyword panel: one phrase and its density, or how many are where they should be.
+void EditorStatistics::showKeywordPanel(bool dark) {
+    const QList<PhraseReport> &reports = m_figures->phrases();
+    // One phrase and its density, or how many are where they should be.
     QString panel;
     DensityBand band = DensityBand::Unjudged;
     if (reports.size() == 1) {
@@ -653,7 +879,12 @@ void EditorStatistics::showPanels() {
     }
     SetFigure(m_keywordPanel, panel);
     SetColour(m_keywordPanel, BandColour(band, dark));
+}
 
+void EditorStatistics::showReadabilityPanel(bool dark) {
+    const TextFigures &figures = m_figures->text();
+    const ChecklistResult &checklist = m_figures->checklist();
+    const std::optional<double> flesch = m_figures->flesch();
     QString readability;
     if (flesch)
         //: Two readability scores, Flesch Reading Ease (as the language adapts it) and LIX
@@ -680,9 +911,16 @@ bool EditorStatistics::showPhrases() {
     const QSignalBlocker quiet(m_phrases);
     bool changed = m_phrases->rowCount() != reports.size();
     m_phrases->setRowCount(int(reports.size()));
+    if (changed || dark != m_shownPhrasesDark)
+        m_shownPhrases.clear();
+    m_shownPhrasesDark = dark;
     int chosenRow = -1;
     for (int row = 0; row < reports.size(); ++row) {
         const PhraseReport &r = reports[row];
+        if (r.phrase == m_chosen)
+            chosenRow = row;
+        if (row < m_shownPhrases.size() && ShowAlike(m_shownPhrases[row], r))
+            continue;
         changed |= SetCell(m_phrases, row, 0, r.phrase);
         changed |= SetCell(m_phrases, row, 1, Whole(r.occurrences), Qt::AlignRight);
         changed |= SetCell(m_phrases, row, 2, Percent(r.density), Qt::AlignRight);
@@ -698,9 +936,8 @@ bool EditorStatistics::showPhrases() {
             bandCell->setForeground(foreground);
         changed |= SetCell(m_phrases, row, 4, YesNo(r.inTitle));
         changed |= SetCell(m_phrases, row, 5, YesNo(r.inFirstParagraph));
-        if (r.phrase == m_chosen)
-            chosenRow = row;
     }
+    m_shownPhrases = reports;
     if (chosenRow >= 0) {
         if (m_phrases->currentRow() != chosenRow || !m_phrases->item(chosenRow, 0)->isSelected())
             m_phrases->selectRow(chosenRow);
@@ -715,26 +952,51 @@ bool EditorStatistics::showPhrases() {
 void EditorStatistics::showReadability() {
     const TextFigures &figures = m_figures->text();
     const std::uint64_t words = m_figures->words();
-    QList<std::pair<QString, QString>> rows = {
-        {tr("Words"), Whole(words)},
-        {tr("Sentences"), Whole(figures.sentences)},
-        {tr("Average sentence length"),
-         //: The average sentence length; %1 is a number with one decimal, such as 12.5
-         tr("%1 words").arg(Score(AverageSentenceLength(figures)))},
-        {tr("Reading time (238 words a minute)"), ReadingTime(words)},
-        {tr("LIX"), Score(Lix(figures))},
-        {tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))}};
-    if (const std::optional<double> flesch = m_figures->flesch())
-        rows.append({tr("Flesch Reading Ease"), Score(*flesch)});
-    // The figures' column fitted again only when one of its texts came, went or changed.
-    bool changed = m_readability->rowCount() != rows.size();
-    m_readability->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        SetCell(m_readability, row, 0, rows[row].first);
-        changed |= SetCell(m_readability, row, 1, rows[row].second, Qt::AlignRight);
+    const std::optional<double> flesch = m_figures->flesch();
+    // Each row's figure as it is shown (scores in tenths), so only a changed one is written
+    // out again, and its name and figure as they read.
+    using Texts = std::pair<QString, QString>;
+    QList<std::pair<double, std::function<Texts()>>> rows = {
+        {double(words), [&] { return Texts(tr("Words"), Whole(words)); }},
+        {double(figures.sentences),
+         [&] { return Texts(tr("Sentences"), Whole(figures.sentences)); }},
+        {std::round(AverageSentenceLength(figures) * 10),
+         [&] {
+             return Texts(tr("Average sentence length"),
+                          //: The average sentence length; %1 is a number with one decimal,
+                          //: such as 12.5
+                          tr("%1 words").arg(Score(AverageSentenceLength(figures))));
+         }},
+        {double(ReadingSeconds(words)),
+         [&] { return Texts(tr("Reading time (238 words a minute)"), ReadingTime(words)); }},
+        {std::round(Lix(figures) * 10), [&] { return Texts(tr("LIX"), Score(Lix(figures))); }},
+        {std::round(ColemanLiau(figures) * 10),
+         [&] { return Texts(tr("Coleman\u2013Liau index"), Score(ColemanLiau(figures))); }}};
+    if (flesch)
+        rows.append({std::round(*flesch * 10),
+                     [&] { return Texts(tr("Flesch Reading Ease"), Score(*flesch)); }});
+    QList<double> shown;
+    for (const auto &row : rows)
+        shown.append(row.first);
+    // The figures' column fitted again only when one of its texts came or went, or changed
+    // its width.
+    const bool newRows = m_readability->rowCount() != shown.size();
+    bool changed = newRows;
+    m_readability->setRowCount(int(shown.size()));
+    for (int row = 0; row < shown.size(); ++row) {
+        if (!newRows && row < m_shownReadability.size() && m_shownReadability[row] == shown[row])
+            continue;
+        const Texts texts = rows[row].second();
+        SetCell(m_readability, row, 0, texts.first);
+        const QModelIndex cell = m_readability->model()->index(row, 1);
+        const int width =
+            m_readability->item(row, 1) ? m_readability->sizeHintForIndex(cell).width() : -1;
+        if (SetCell(m_readability, row, 1, texts.second, Qt::AlignRight))
+            changed |= width < 0 || m_readability->sizeHintForIndex(cell).width() != width;
     }
+    m_shownReadability = std::move(shown);
     if (changed)
-        FitColumn(m_readability, 1);
+        FitColumn(m_readability, 1, m_figuresHeaderWidth);
 }
 
 void EditorStatistics::showChecklist() {
@@ -746,6 +1008,11 @@ void EditorStatistics::showChecklist() {
         const int library = LibraryRow(k);
         const CheckResult &check =
             library >= 0 && m_libraryRows[library] ? *m_libraryRows[library] : checklist.checks[k];
+        std::optional<ShownCheck> &shown = m_shownChecks[k];
+        if (shown && shown->dark == dark && shown->light == check.light &&
+            shown->figure == check.figure && shown->advice == check.advice)
+            continue;
+        shown = ShownCheck{dark, check.light, check.figure, check.advice};
         QTreeWidgetItem *row = m_checkRows[k];
         const QString word = LightWord(check.light);
         if (row->text(0) != word || row->data(0, Qt::UserRole + 1).toInt() != int(check.light)) {

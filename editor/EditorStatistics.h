@@ -3,6 +3,7 @@
 
 #include "BlockData.h"
 #include "Checklist.h"
+#include "KeywordReport.h"
 
 #include <QHash>
 #include <QObject>
@@ -82,6 +83,8 @@ private:
     void fitChecklist();
     QSize frameMargins() const;
     void showPanels();
+    void showKeywordPanel(bool dark);
+    void showReadabilityPanel(bool dark);
     void showTableContents();
     bool showPhrases(); // whether a cell changed
     void showReadability();
@@ -110,6 +113,20 @@ private:
     QTableWidget *m_readability = nullptr;
     QTreeWidget *m_checklist = nullptr;
     QTreeWidgetItem *m_checkRows[kCheckCount] = {};
+    // What the rows show, so a look leaves alone the rows whose figures it did not change.
+    struct ShownCheck {
+        bool dark = false;
+        Light light = Light::Grey;
+        QString figure, advice;
+    };
+    std::optional<ShownCheck> m_shownChecks[kCheckCount];
+    QList<PhraseReport> m_shownPhrases; // in the keyword table, in its order
+    bool m_shownPhrasesDark = false;    // the palette the table's bands were coloured for
+    QList<double> m_shownReadability;   // the readability table's figures, as compared
+    int m_figuresHeaderWidth = -1;      // the readability figures' header, once measured
+    std::optional<QList<PhraseReport>> m_panelReports; // what the panels were last shown for
+    QList<double> m_readabilityPanelFor;
+    bool m_panelDark = false;
     QString m_chosen;                     // the phrase chosen in the table
     std::optional<CheckId> m_chosenCheck; // or the check chosen in the checklist
     // The marks of a check about runs of sentences or sections, which an edit in one block can

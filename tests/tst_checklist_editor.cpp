@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -105,6 +106,73 @@ QStringList checkTexts(const ChecklistResult &result) {
                          .arg(QLatin1String(CheckIdName(c.id)), QLatin1String(LightName(c.light)),
                               c.figure, c.advice));
     return texts;
+}
+
+// The Fusion style in a light or a dark palette for as long as it lives, then the style and
+// palette before it.
+class PaletteInUse {
+public:
+    explicit PaletteInUse(bool dark)
+        : m_before(QApplication::palette()), m_style(QApplication::style()->name()) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = QApplication::palette();
+        if (dark) {
+            for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+                palette.setColor(role, QColor(45, 45, 45));
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor(230, 230, 230));
+        } else {
+            palette.setColor(QPalette::Base, Qt::white);
+        }
+        QApplication::setPalette(palette);
+    }
+    ~PaletteInUse() {
+        QApplication::setPalette(m_before);
+        QApplication::setStyle(QStyleFactory::create(m_style));
+    }
+    PaletteInUse(const PaletteInUse &) = delete;
+    PaletteInUse &operator=(const PaletteInUse &) = delete;
+
+private:
+    QPalette m_before;
+    QString m_style;
+};
+
+// Cells painted by Qt's own delegate, at the sizes the view's delegate gives them.
+class QtPainting : public QStyledItemDelegate {
+public:
+    explicit QtPainting(const QAbstractItemDelegate *sizes) : m_sizes(sizes) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return m_sizes->sizeHint(option, index);
+    }
+
+private:
+    const QAbstractItemDelegate *m_sizes;
+};
+
+// Everything the window and the panels show, cell by cell: texts, the lights' colours and the
+// panels' colours.
+QStringList shownTexts(const Editor &editor) {
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(editor.checklist()); *it; ++it)
+        shown.append((*it)->text(0) + u'|' + (*it)->text(2) + u'|' +
+                     (*it)->foreground(0).color().name());
+    for (const char *name : {"KeywordTable", "ReadabilityTable"}) {
+        const auto *table = child<QTableWidget>(*editor.statistics->table(), name);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *cell = table->item(row, column);
+                shown.append(cell ? cell->text() + u'|' + cell->foreground().color().name()
+                                  : QStringLiteral("(none)"));
+            }
+        }
+    }
+    for (const char *name : {"KeywordDensity", "Readability"}) {
+        const auto *panel = child<QLabel>(editor.window, name);
+        shown.append(panel->text() + u'|' + panel->styleSheet());
+    }
+    return shown;
 }
 
 const QString kArticle = QStringLiteral(
@@ -416,24 +484,7 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(QColor, tint);
         QFETCH(QColor, green);
-        const QPalette before = QApplication::palette();
-        const QString styleBefore = QApplication::style()->name();
-        const auto restore = qScopeGuard([&] {
-            QApplication::setPalette(before);
-            QApplication::setStyle(QStyleFactory::create(styleBefore));
-        });
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QPalette palette = QApplication::palette();
-        if (dark) {
-            for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
-                palette.setColor(role, QColor(45, 45, 45));
-            palette.setColor(QPalette::Base, QColor(30, 30, 30));
-            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                palette.setColor(role, QColor(230, 230, 230));
-        } else {
-            palette.setColor(QPalette::Base, Qt::white);
-        }
-        QApplication::setPalette(palette);
+        const PaletteInUse palette(dark);
 
         QFile article(QFINDTESTDATA("articles/trail-running-shoes.txt"));
         QVERIFY(article.open(QIODevice::ReadOnly));
@@ -534,6 +585,89 @@ private slots:
         };
         QCOMPARE(figuresWidth(edited), figuresWidth(fresh));
         QCOMPARE(heights(fresh) != first, otherRoom);
+    }
+
+    // After many looks at an edited text, the window and the panels read exactly as a window
+    // opened on the text: the rows, cells and panels that a look left alone, its figures
+    // unchanged, show what they should.
+    void windowReadsAsAFreshOne() {
+        const QString keywords = QStringLiteral("running shoes, grip, the heel");
+        Editor edited(kArticle.repeated(6), keywords);
+        edited.statistics->showTable();
+        QRandomGenerator random(11);
+        const QStringList pieces = {QStringLiteral("a"),
+                                    QStringLiteral(" "),
+                                    QStringLiteral("grip "),
+                                    QStringLiteral(". "),
+                                    QStringLiteral("The heel. "),
+                                    QStringLiteral("\n"),
+                                    QStringLiteral("running shoes "),
+                                    QStringLiteral("## Grip and fit\n")};
+        for (int i = 0; i < 80; ++i) {
+            randomMemoEdit(edited.body, random, pieces, 30);
+            edited.statistics->update();
+        }
+        Editor fresh(MemoText(edited.body), keywords);
+        fresh.statistics->showTable();
+        QCOMPARE(shownTexts(edited), shownTexts(fresh));
+    }
+
+    // The cells' texts, painted from the lines the window's views keep, look exactly as Qt
+    // paints them: the chosen row and the others, figures with their advice wrapped under
+    // them, figures aligned right, in the light and a dark palette.
+    void cellsPaintAsQtPaintsThem_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void cellsPaintAsQtPaintsThem() {
+        QFETCH(bool, dark);
+        const PaletteInUse palette(dark);
+        Editor editor(kArticle.repeated(3), QStringLiteral("running shoes, grip"));
+        editor.statistics->table()->resize(420, 900);
+        editor.statistics->showTable();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.statistics->table()));
+        editor.choose(CheckId::SentenceLength);
+        QCoreApplication::processEvents();
+        int advised = 0; // rows whose advice wraps under their figure
+        for (QTreeWidgetItemIterator it(editor.checklist()); *it; ++it)
+            advised += (*it)->text(2).contains(u'\n');
+        QVERIFY(advised >= 3);
+        // How many pixels of the box differ from Qt's painting of it.
+        const auto differ = [](QAbstractItemView *view, const QRect &box) {
+            const QImage kept = view->viewport()->grab(box).toImage();
+            QAbstractItemDelegate *own = view->itemDelegate();
+            QtPainting qt(own);
+            view->setItemDelegate(&qt);
+            const QImage painted = view->viewport()->grab(box).toImage();
+            view->setItemDelegate(own);
+            int n = 0;
+            for (int y = 0; y < kept.height(); ++y) {
+                for (int x = 0; x < kept.width(); ++x)
+                    n += kept.pixel(x, y) != painted.pixel(x, y);
+            }
+            return n;
+        };
+        for (const char *name : {"Checklist", "KeywordTable", "ReadabilityTable"}) {
+            auto *view = child<QAbstractItemView>(*editor.statistics->table(), name);
+            const int n = differ(view, view->viewport()->rect());
+            QVERIFY2(n == 0, qPrintable(QStringLiteral("%1: %2 pixels differ from Qt's")
+                                            .arg(QLatin1String(name))
+                                            .arg(n)));
+        }
+        // A figure changing again and again, with its advice: the lines kept for other texts
+        // are let go on the way.
+        QTreeWidget *checklist = editor.checklist();
+        QTreeWidgetItem *row = editor.row(CheckId::TextLength);
+        for (int i = 0; i < 400; ++i) {
+            row->setText(
+                2, QStringLiteral("%1 words\nWrite %2 more.\nOr %3.").arg(i).arg(i + 1).arg(i + 2));
+            const int n = differ(checklist, checklist->visualItemRect(row));
+            QVERIFY2(
+                n == 0,
+                qPrintable(
+                    QStringLiteral("after %1 figures, %2 pixels differ from Qt's").arg(i).arg(n)));
+        }
     }
 
     // Every row shows its light as a word and is read whole by a screen reader: the check, the
