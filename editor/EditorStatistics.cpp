@@ -9,6 +9,8 @@
 #include "Readability.h"
 #include "StatisticsFigures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -590,7 +592,20 @@ EditorStatistics::EditorStatistics(MemoEdit *body, QLineEdit *title, QLineEdit *
     connect(keywords, &QLineEdit::textChanged, m_figures, &StatisticsFigures::setKeywords);
 }
 
+// A screen reader is told the table is a window: Qt gives a plain widget's window the role of
+// a filler, which is read as no window at all.
+QAccessibleInterface *TableWindowAccessible(const QString &, QObject *object) {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow() && widget->objectName() == QLatin1String("TextStatistics"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 void EditorStatistics::buildTable(QWidget *editor) {
+    [[maybe_unused]] static const bool described = [] {
+        QAccessible::installFactory(TableWindowAccessible);
+        return true;
+    }();
     m_table = new QWidget(editor, Qt::Tool);
     m_table->setObjectName(QStringLiteral("TextStatistics"));
     m_table->setWindowTitle(tr("Keywords and Readability"));

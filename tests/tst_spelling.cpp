@@ -1036,6 +1036,10 @@ private slots:
         statistics(editor)->showTable(); // its tables follow the figures while it is open
         QWidget *table = statistics(editor)->table();
         QCOMPARE(table->windowTitle(), "<Keywords and Readability>");
+        // Read as a window of that name, not as a nameless part of one.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(table);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), "<Keywords and Readability>");
         auto *phrases = child<QTableWidget>(*table, "KeywordTable");
         QCOMPARE(headerTexts(phrases), (QStringList{"<Phrase>", "<Count>", "<Density>", "<Band>",
                                                     "<In title>", "<In first paragraph>"}));
