@@ -677,10 +677,10 @@ void ArticleIndex::CatchUp() {
                 LoadMemory();
             }
         }
-        // What the index holds, as it was when the look began; each key's stamp is compared
-        // as soon as its files are looked at, on several threads.
         if (m_stop)
             return;
+        // What the index holds, as it was when the look began; each key's stamp is compared
+        // as soon as its files are looked at, on several threads.
         QHash<QString, qint32> ids;
         std::vector<QByteArray> known;
         {

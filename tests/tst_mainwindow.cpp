@@ -180,7 +180,8 @@ private slots:
 
     // A folder of more entries than are listed before the window shows is listed and read on
     // a thread: every row comes in folder order and the end is told once; a sort clicked
-    // before the last row orders every row; a window closed meanwhile stops the reading.
+    // before the last row orders every row; a rebuild before it tells the end too (the index
+    // waits for it to catch up); a window closed meanwhile stops the reading.
     void hugeFolderListsWhileTheWindowOpens() {
         ProgramFolder folder;
         constexpr int kCount = 6000; // with their text files, 18,000 entries
@@ -204,6 +205,15 @@ private slots:
             QCOMPARE(ended.size(), 1);
             QCOMPARE(Column(w, &ListFields::key), keys);
             QCOMPARE(listModel(w)->rows()[17].title, QStringLiteral("T17"));
+        }
+        {
+            TFrmMain w(ProgramPath(folder));
+            QSignalSpy ended(listModel(w), &ArticleListModel::lastRowListed);
+            QVERIFY(listModel(w)->readingRows());
+            child<QAction>(w, "HideCompletedTasks1")->trigger(); // the list rebuilt whole
+            QVERIFY(!listModel(w)->readingRows());
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(listModel(w)->rowCount(), kCount);
         }
         TFrmMain w(ProgramPath(folder));
         QVERIFY(listModel(w)->readingRows());

@@ -302,6 +302,7 @@ ArticleListModel::~ArticleListModel() {
 }
 
 void ArticleListModel::setRows(std::vector<ListFields> rows) {
+    const bool wasReading = readingRows();
     stopReading();
     beginResetModel();
     m_rows = std::move(rows);
@@ -311,6 +312,10 @@ void ArticleListModel::setRows(std::vector<ListFields> rows) {
     for (size_t i = 0; i < m_rows.size(); ++i)
         m_written[i] = m_rows[i].completed;
     endResetModel();
+    // Rows set whole in place of a reading under way: its last row is in after all, and what
+    // waits for it must not wait for ever.
+    if (wasReading)
+        emit lastRowListed();
 }
 
 void ArticleListModel::revertTick(int row) {

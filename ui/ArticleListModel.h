@@ -71,7 +71,8 @@ public:
 signals:
     // The writer ticked or unticked a row.
     void tickChanged(int row);
-    // The last row setRowsInParts reads is in, or its reading stopped at a failure.
+    // The last row setRowsInParts reads is in, or its reading stopped at a failure, or setRows
+    // put every row in its place.
     void lastRowListed();
 
 private:
